@@ -1,0 +1,226 @@
+#include "database/FireBEmbed.h"
+
+#include "database/ScriptSql.h"
+#include "database/TListe.h"
+#include "platform/Interaction.h"
+#include "platform/Reglages.h"
+#include "resources/SchemaSql.h"
+
+FireBEmbed* BaseConfig = nullptr;
+
+namespace {
+
+const char* const Utilisateur = "SYSDBA";
+
+// The password is a setting (never shown nor logged) whose default is the delivered database's.
+std::string MotDePasse() {
+  return LireReglage(QStringLiteral("MotDePasseBase")).value_or(QStringLiteral("plumbview"))
+      .toStdString();
+}
+
+void MontrerErreur(const fb::Error& erreur) { AfficherMessage(std::string(erreur.what())); }
+
+std::string Nettoyer(const std::string& texte) {
+  std::size_t debut = 0, fin = texte.size();
+  while (debut < fin && static_cast<unsigned char>(texte[debut]) <= ' ') ++debut;
+  while (fin > debut && static_cast<unsigned char>(texte[fin - 1]) <= ' ') --fin;
+  return texte.substr(debut, fin - debut);
+}
+
+// The common pattern of the read primitives: start, a new statement, execute, every row handed
+// to lireLigne, close, commit. Errors pass to the caller.
+template <typename F>
+void Parcourir(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
+  base->Transaction->Start();
+  fb::Statement& requete = base->NouvelleRequete();
+  requete.Execute(sql);
+  while (requete.Fetch()) lireLigne(requete);
+  requete.Close();
+  base->Transaction->Commit();
+}
+
+}  // namespace
+
+static void RemplirBaseNeuve(const std::filesystem::path& fichier);
+
+FireBEmbed::FireBEmbed(const std::filesystem::path& fichier) {
+  try {
+    if (!std::filesystem::exists(fichier)) CreerBaseConfiguration(fichier);
+    BaseDonnees = std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse());
+    BaseDonnees->Connect();
+    Connecte = BaseDonnees->Connected();
+    if (Connecte) Transaction = std::make_shared<fb::Transaction>(BaseDonnees);
+  } catch (const fb::Error& erreur) {
+    MontrerErreur(erreur);
+    Connecte = false;
+  }
+}
+
+FireBEmbed::~FireBEmbed() {
+  Requete.reset();
+  Transaction.reset();
+  if (Connecte) {
+    try {
+      BaseDonnees->Disconnect();
+    } catch (const fb::Error&) {
+      // The process ends; the engine drops the attachment.
+    }
+  }
+  BaseDonnees.reset();
+}
+
+fb::Statement& FireBEmbed::NouvelleRequete() {
+  Requete = std::make_shared<fb::Statement>(BaseDonnees, Transaction);
+  return *Requete;
+}
+
+bool ExecuterSql(FireBEmbed* base, const std::string& sql) {
+  if (!base->Connecte) return false;
+  try {
+    base->Transaction->Start();
+    base->NouvelleRequete().Execute(sql);
+    base->Requete->Close();
+    base->Transaction->Commit();
+    return true;
+  } catch (const fb::Error& erreur) {
+    MontrerErreur(erreur);
+    return false;
+  }
+}
+
+bool ExecuterDansTransaction(FireBEmbed* base, const std::string& sql) {
+  if (!base->Connecte) return false;
+  try {
+    base->NouvelleRequete().Execute(sql);
+    base->Requete->Close();
+    return true;
+  } catch (const fb::Error& erreur) {
+    MontrerErreur(erreur);
+    return false;
+  }
+}
+
+int LireEntier(FireBEmbed* base, const std::string& sql) {
+  if (!base->Connecte) return -1;
+  int resultat = -1;
+  try {
+    Parcourir(base, sql, [&](fb::Statement& r) { r.Get(1, resultat); });
+    return resultat;
+  } catch (const fb::Error& erreur) {
+    MontrerErreur(erreur);
+    return -1;
+  }
+}
+
+std::string LireTexte(FireBEmbed* base, const std::string& sql) {
+  if (!base->Connecte) return {};
+  std::string resultat;
+  try {
+    Parcourir(base, sql, [&](fb::Statement& r) {
+      r.Get(1, base->Tampon, sizeof base->Tampon);
+      resultat = base->Tampon;
+    });
+    return resultat;
+  } catch (const fb::Error& erreur) {
+    MontrerErreur(erreur);
+    return {};
+  }
+}
+
+bool LireColonnesEntieres(FireBEmbed* base, const std::string& sql, TListe* liste, int n) {
+  if (!base->Connecte) return false;
+  try {
+    Parcourir(base, sql, [&](fb::Statement& r) {
+      for (int colonne = 1; colonne <= n; ++colonne) {
+        int valeur = 0;
+        r.Get(colonne, valeur);
+        liste->Ajouter(valeur);
+      }
+    });
+    return true;
+  } catch (const fb::Error& erreur) {
+    MontrerErreur(erreur);
+    return false;
+  }
+}
+
+int LireListeTextes(FireBEmbed* base, const std::string& sql, std::vector<std::string>& liste) {
+  liste.clear();
+  if (!base->Connecte) return -1;
+  int lignes = 0;
+  try {
+    Parcourir(base, sql, [&](fb::Statement& r) {
+      ++lignes;
+      r.Get(1, base->Tampon, sizeof base->Tampon);
+      liste.emplace_back(base->Tampon);
+    });
+    return lignes == 0 ? -1 : lignes;
+  } catch (const fb::Error& erreur) {
+    liste.clear();
+    MontrerErreur(erreur);
+    return -1;
+  }
+}
+
+int LireListeEntiers(FireBEmbed* base, const std::string& sql, TListe* liste) {
+  liste->Vider();
+  if (!base->Connecte) return -1;
+  int lignes = 0;
+  try {
+    Parcourir(base, sql, [&](fb::Statement& r) {
+      ++lignes;
+      int valeur = 0;
+      r.Get(1, valeur);
+      liste->Ajouter(valeur);
+    });
+    return lignes == 0 ? -1 : lignes;
+  } catch (const fb::Error& erreur) {
+    MontrerErreur(erreur);
+    return -1;
+  }
+}
+
+bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste) {
+  liste.clear();
+  if (!base->Connecte) return false;
+  // Base tables only: the dump views must never be emptied like a table.
+  static const std::string sql =
+      "select distinct RDB$RELATION_NAME from RDB$RELATIONS where RDB$VIEW_BLR is null and "
+      "coalesce(RDB$SYSTEM_FLAG, 0) = 0;";
+  try {
+    Parcourir(base, sql, [&](fb::Statement& r) {
+      r.Get(1, base->Tampon, sizeof base->Tampon);
+      liste.push_back(Nettoyer(base->Tampon));
+    });
+    return true;
+  } catch (const fb::Error& erreur) {
+    MontrerErreur(erreur);
+    return false;
+  }
+}
+
+void CreerBaseConfiguration(const std::filesystem::path& fichier) {
+  try {
+    RemplirBaseNeuve(fichier);
+  } catch (...) {
+    // A half-built file would be taken for the database at the next start.
+    std::error_code ignoree;
+    std::filesystem::remove(fichier, ignoree);
+    throw;
+  }
+}
+
+static void RemplirBaseNeuve(const std::filesystem::path& fichier) {
+  auto base = std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse());
+  base->Create();
+  // Each statement commits on its own: a table must exist before a view or procedure names it.
+  for (const std::string& instruction : DecouperScript(SchemaSql())) {
+    auto transaction = std::make_shared<fb::Transaction>(base);
+    transaction->Start();
+    fb::Statement requete(base, transaction);
+    requete.Execute(instruction);
+    requete.Close();
+    transaction->Commit();
+  }
+  base->Disconnect();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The one session on the configuration database and the primitives through which every SQL text
+// of the program runs. The primitives never let a database error escape: its text is shown in a
+// message box and a fixed failure value is returned.
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/firebird/Firebird.h"
+
+class TListe;
+
+class FireBEmbed {
+ public:
+  // Connects to the database file, creating it from the schema when it does not exist yet.
+  explicit FireBEmbed(const std::filesystem::path& fichier);
+  ~FireBEmbed();
+  FireBEmbed(const FireBEmbed&) = delete;
+  FireBEmbed& operator=(const FireBEmbed&) = delete;
+
+  std::shared_ptr<fb::Database> BaseDonnees;
+  std::shared_ptr<fb::Transaction> Transaction;
+  std::shared_ptr<fb::Statement> Requete;
+  char Tampon[512] = {};
+  int BaseModbusFonction = 0;
+  int BaseModbusVoie = 0;
+  int BaseModbusSousAdresse = 0;
+  int Colonne11 = 0;
+  int Colonne12 = 0;
+  bool Connecte = false;
+
+  // A new statement on the session's database and transaction; it replaces Requete.
+  fb::Statement& NouvelleRequete();
+};
+
+// The session of the program (never null once main() has built it; tests point it at theirs).
+extern FireBEmbed* BaseConfig;
+
+// The database file name in the program folder.
+inline constexpr const char* NomBaseConfiguration = "valtoriaDB.FDB";
+
+bool ExecuterSql(FireBEmbed* base, const std::string& sql);
+// Runs in the transaction the caller started; neither starts nor commits it.
+bool ExecuterDansTransaction(FireBEmbed* base, const std::string& sql);
+int LireEntier(FireBEmbed* base, const std::string& sql);
+std::string LireTexte(FireBEmbed* base, const std::string& sql);
+bool LireColonnesEntieres(FireBEmbed* base, const std::string& sql, TListe* liste, int n);
+int LireListeTextes(FireBEmbed* base, const std::string& sql, std::vector<std::string>& liste);
+int LireListeEntiers(FireBEmbed* base, const std::string& sql, TListe* liste);
+bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste);
+
+// Creates a database file holding the configuration schema (the program's first run, the build's
+// fresh database).
+void CreerBaseConfiguration(const std::filesystem::path& fichier);

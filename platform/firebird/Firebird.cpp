@@ -1,0 +1,371 @@
+#include "platform/firebird/Firebird.h"
+
+#include <firebird/Interface.h>
+#include <ibase.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+using namespace Firebird;
+
+namespace fb {
+namespace {
+
+IMaster* Master() {
+  static IMaster* master = fb_get_master_interface();
+  return master;
+}
+
+// The engine keeps its lock files in a shared folder; an ordinary user who cannot write there
+// gets a folder of their own, before the first attach.
+void PrepareLockFolder() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  if (std::getenv("FIREBIRD_LOCK") != nullptr) return;
+  if (access("/tmp/firebird", W_OK) == 0 || (access("/tmp/firebird", F_OK) != 0 &&
+                                              access("/tmp", W_OK) == 0 && geteuid() == 0))
+    return;
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("firebird-" + std::to_string(geteuid()));
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  setenv("FIREBIRD_LOCK", folder.c_str(), 0);
+}
+
+// One status object per call, turning the library's exception into ours with its text.
+class Status {
+ public:
+  Status() : wrapper_(Master()->getStatus()) {}
+  ~Status() { wrapper_.dispose(); }
+  ThrowStatusWrapper* operator&() { return &wrapper_; }
+
+ private:
+  ThrowStatusWrapper wrapper_;
+};
+
+[[noreturn]] void Raise(const FbException& exception) {
+  char text[1024] = {};
+  Master()->getUtilInterface()->formatStatus(text, sizeof text - 1, exception.getStatus());
+  throw Error(text);
+}
+
+template <typename F>
+auto Call(F&& f) {
+  try {
+    Status status;
+    return f(&status);
+  } catch (const FbException& exception) {
+    Raise(exception);
+  }
+}
+
+IAttachment* Attachment(void* p) { return static_cast<IAttachment*>(p); }
+ITransaction* Handle(void* p) { return static_cast<ITransaction*>(p); }
+
+std::vector<unsigned char> Parameters(const std::string& user, const std::string& password,
+                                      bool create) {
+  return Call([&](ThrowStatusWrapper* status) {
+    IXpbBuilder* dpb =
+        Master()->getUtilInterface()->getXpbBuilder(status, IXpbBuilder::DPB, nullptr, 0);
+    // Always the embedded engine, whatever the machine's configuration says.
+    dpb->insertString(status, isc_dpb_config, "Providers=Engine12");
+    dpb->insertString(status, isc_dpb_user_name, user.c_str());
+    dpb->insertString(status, isc_dpb_password, password.c_str());
+    if (create) {
+      dpb->insertInt(status, isc_dpb_page_size, 8192);
+      dpb->insertInt(status, isc_dpb_sql_dialect, 3);
+    }
+    const unsigned char* buffer = dpb->getBuffer(status);
+    std::vector<unsigned char> bytes(buffer, buffer + dpb->getBufferLength(status));
+    dpb->dispose();
+    return bytes;
+  });
+}
+
+}  // namespace
+
+Database::Database(std::string path, std::string user, std::string password)
+    : path_(std::move(path)), user_(std::move(user)), password_(std::move(password)) {}
+
+Database::~Database() {
+  try {
+    Disconnect();
+  } catch (const Error&) {
+    // Nothing more can be done at this point; the engine frees the attachment with the process.
+  }
+}
+
+void Database::Create() {
+  PrepareLockFolder();
+  const auto dpb = Parameters(user_, password_, true);
+  attachment_ = Call([&](ThrowStatusWrapper* status) {
+    IProvider* provider = Master()->getDispatcher();
+    IAttachment* a = provider->createDatabase(status, path_.c_str(),
+                                              static_cast<unsigned>(dpb.size()), dpb.data());
+    provider->release();
+    return a;
+  });
+}
+
+void Database::Connect() {
+  PrepareLockFolder();
+  const auto dpb = Parameters(user_, password_, false);
+  attachment_ = Call([&](ThrowStatusWrapper* status) {
+    IProvider* provider = Master()->getDispatcher();
+    IAttachment* a = provider->attachDatabase(status, path_.c_str(),
+                                              static_cast<unsigned>(dpb.size()), dpb.data());
+    provider->release();
+    return a;
+  });
+}
+
+bool Database::Connected() const { return attachment_ != nullptr; }
+
+void Database::Disconnect() {
+  if (attachment_ == nullptr) return;
+  IAttachment* a = Attachment(attachment_);
+  attachment_ = nullptr;
+  Call([&](ThrowStatusWrapper* status) {
+    a->detach(status);
+    return 0;
+  });
+}
+
+Transaction::Transaction(std::shared_ptr<Database> database) : database_(std::move(database)) {}
+
+Transaction::~Transaction() {
+  if (handle_ == nullptr) return;
+  try {
+    Rollback();
+  } catch (const Error&) {
+    // The engine rolls it back when the attachment goes.
+  }
+}
+
+void Transaction::Start() {
+  if (handle_ != nullptr) return;
+  if (!database_->Connected()) throw Error("database not connected");
+  static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
+                                      isc_tpb_wait};
+  handle_ = Call([&](ThrowStatusWrapper* status) {
+    return Attachment(database_->attachment_)->startTransaction(status, sizeof tpb, tpb);
+  });
+}
+
+void Transaction::Commit() {
+  if (handle_ == nullptr) return;
+  Call([&](ThrowStatusWrapper* status) {
+    Handle(handle_)->commit(status);
+    return 0;
+  });
+  handle_ = nullptr;
+}
+
+void Transaction::Rollback() {
+  if (handle_ == nullptr) return;
+  ITransaction* t = Handle(handle_);
+  handle_ = nullptr;
+  Call([&](ThrowStatusWrapper* status) {
+    t->rollback(status);
+    return 0;
+  });
+}
+
+Statement::Statement(std::shared_ptr<Database> database, std::shared_ptr<Transaction> transaction)
+    : database_(std::move(database)), transaction_(std::move(transaction)) {}
+
+Statement::~Statement() {
+  try {
+    Close();
+  } catch (const Error&) {
+    // Released with the transaction.
+  }
+}
+
+void Statement::Execute(const std::string& sql) {
+  Close();
+  if (!database_->Connected() || !transaction_->Started())
+    throw Error("statement without a connected database and a started transaction");
+  Call([&](ThrowStatusWrapper* status) {
+    ITransaction* t = Handle(transaction_->handle_);
+    IStatement* s = Attachment(database_->attachment_)
+                        ->prepare(status, t, static_cast<unsigned>(sql.size()), sql.c_str(),
+                                  SQL_DIALECT_V6, IStatement::PREPARE_PREFETCH_METADATA);
+    statement_ = s;
+    IMessageMetadata* meta = s->getOutputMetadata(status);
+    metadata_ = meta;
+    const unsigned count = meta->getCount(status);
+    columns_.clear();
+    for (unsigned i = 0; i < count; ++i)
+      columns_.push_back({meta->getType(status, i) & ~1u, meta->getLength(status, i),
+                          meta->getOffset(status, i), meta->getNullOffset(status, i),
+                          meta->getScale(status, i)});
+    row_.assign(meta->getMessageLength(status), 0);
+    if (s->getFlags(status) & IStatement::FLAG_HAS_CURSOR) {
+      cursor_ = s->openCursor(status, t, nullptr, nullptr, meta, 0);
+    } else {
+      s->execute(status, t, nullptr, nullptr, count > 0 ? meta : nullptr,
+                 count > 0 ? row_.data() : nullptr);
+      singleton_ = count > 0;
+    }
+    return 0;
+  });
+}
+
+bool Statement::Fetch() {
+  hasRow_ = false;
+  if (singleton_) {
+    singleton_ = false;
+    hasRow_ = true;
+  } else if (cursor_ != nullptr) {
+    hasRow_ = Call([&](ThrowStatusWrapper* status) {
+      return static_cast<IResultSet*>(cursor_)->fetchNext(status, row_.data()) ==
+             IStatus::RESULT_OK;
+    });
+  }
+  return hasRow_;
+}
+
+int Statement::Columns() const { return static_cast<int>(columns_.size()); }
+
+const Statement::Column& Statement::At(int column) const {
+  if (!hasRow_) throw Error("no current row");
+  if (column < 1 || column > Columns())
+    throw Error("column " + std::to_string(column) + " out of range");
+  return columns_[static_cast<std::size_t>(column - 1)];
+}
+
+bool Statement::IsNull(const Column& c) const {
+  short flag;
+  std::memcpy(&flag, row_.data() + c.nullOffset, sizeof flag);
+  return flag != 0;
+}
+
+std::string Statement::AsText(const Column& c) const {
+  const unsigned char* p = row_.data() + c.offset;
+  switch (c.type) {
+    case SQL_VARYING: {
+      unsigned short length;
+      std::memcpy(&length, p, sizeof length);
+      return std::string(reinterpret_cast<const char*>(p + 2), length);
+    }
+    case SQL_TEXT:
+      return std::string(reinterpret_cast<const char*>(p), c.length);
+    default: {
+      // Numbers read as text come back in decimal.
+      return std::to_string(static_cast<long long>([&] {
+        switch (c.type) {
+          case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return static_cast<long long>(v); }
+          case SQL_LONG: { ISC_LONG v; std::memcpy(&v, p, sizeof v); return static_cast<long long>(v); }
+          case SQL_INT64: { ISC_INT64 v; std::memcpy(&v, p, sizeof v); return static_cast<long long>(v); }
+          default: throw Error("column type cannot be read as text");
+        }
+      }()));
+    }
+  }
+}
+
+bool Statement::Get(int column, int& value) {
+  const Column& c = At(column);
+  if (IsNull(c)) return false;
+  const unsigned char* p = row_.data() + c.offset;
+  long long raw;
+  switch (c.type) {
+    case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); raw = v; break; }
+    case SQL_LONG: { ISC_LONG v; std::memcpy(&v, p, sizeof v); raw = v; break; }
+    case SQL_INT64: { ISC_INT64 v; std::memcpy(&v, p, sizeof v); raw = v; break; }
+    case SQL_BOOLEAN: raw = *p != 0; break;
+    case SQL_DOUBLE: { double v; std::memcpy(&v, p, sizeof v); value = static_cast<int>(v); return true; }
+    case SQL_FLOAT: { float v; std::memcpy(&v, p, sizeof v); value = static_cast<int>(v); return true; }
+    case SQL_TEXT:
+    case SQL_VARYING:
+      try {
+        value = std::stoi(AsText(c));
+      } catch (const std::exception&) {
+        throw Error("column " + std::to_string(column) + " is not a number");
+      }
+      return true;
+    default: throw Error("column " + std::to_string(column) + " cannot be read as an integer");
+  }
+  for (int s = c.scale; s < 0; ++s) raw /= 10;
+  value = static_cast<int>(raw);
+  return true;
+}
+
+bool Statement::Get(int column, char* buffer, std::size_t size) {
+  const Column& c = At(column);
+  if (IsNull(c) || size == 0) return false;
+  const std::string text = AsText(c);
+  const std::size_t n = std::min(text.size(), size - 1);
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+  return true;
+}
+
+bool Statement::Get(int column, std::string& value) {
+  const Column& c = At(column);
+  if (IsNull(c)) return false;
+  value = AsText(c);
+  return true;
+}
+
+bool Statement::Get(int column, DateTime& value) {
+  const Column& c = At(column);
+  if (IsNull(c)) return false;
+  const unsigned char* p = row_.data() + c.offset;
+  IUtil* util = Master()->getUtilInterface();
+  unsigned y = 0, m = 0, d = 0, h = 0, mi = 0, s = 0, fractions = 0;
+  switch (c.type) {
+    case SQL_TIMESTAMP: {
+      ISC_TIMESTAMP t;
+      std::memcpy(&t, p, sizeof t);
+      util->decodeDate(t.timestamp_date, &y, &m, &d);
+      util->decodeTime(t.timestamp_time, &h, &mi, &s, &fractions);
+      break;
+    }
+    case SQL_TYPE_DATE: {
+      ISC_DATE t;
+      std::memcpy(&t, p, sizeof t);
+      util->decodeDate(t, &y, &m, &d);
+      break;
+    }
+    default: throw Error("column " + std::to_string(column) + " cannot be read as a date");
+  }
+  value = {static_cast<int>(y), static_cast<int>(m), static_cast<int>(d),
+           static_cast<int>(h), static_cast<int>(mi), static_cast<int>(s)};
+  return true;
+}
+
+bool Statement::Get(int column, bool& value) {
+  int v = 0;
+  if (!Get(column, v)) return false;
+  value = v != 0;
+  return true;
+}
+
+void Statement::Close() {
+  hasRow_ = false;
+  singleton_ = false;
+  if (cursor_ != nullptr) {
+    auto* cursor = static_cast<IResultSet*>(cursor_);
+    cursor_ = nullptr;
+    try {
+      Call([&](ThrowStatusWrapper* status) {
+        cursor->close(status);
+        return 0;
+      });
+    } catch (const Error&) {
+      cursor->release();
+      throw;
+    }
+  }
+  if (metadata_ != nullptr) static_cast<IMessageMetadata*>(metadata_)->release();
+  metadata_ = nullptr;
+  if (statement_ != nullptr) static_cast<IStatement*>(statement_)->release();
+  statement_ = nullptr;
+}
+
+}  // namespace fb

@@ -1,0 +1,107 @@
+#pragma once
+// A small layer over Firebird's own C++ interface, shaped like what the configuration session
+// needs: a database, one transaction, statements executed from text with their rows fetched and
+// read column by column. The engine always runs embedded in the process; no server is involved.
+// Texts pass unchanged as 8-bit bytes (no connection character set).
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fb {
+
+// Error raised by the database library, carrying the engine's message text.
+class Error : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct DateTime {
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
+};
+
+class Database;
+class Transaction;
+
+class Database {
+ public:
+  Database(std::string path, std::string user, std::string password);
+  ~Database();
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+
+  // Creates the file (page size 8192, dialect 3, default character set NONE) and stays connected.
+  void Create();
+  void Connect();
+  bool Connected() const;
+  void Disconnect();
+  const std::string& Path() const { return path_; }
+
+ private:
+  friend class Transaction;
+  friend class Statement;
+  std::string path_, user_, password_;
+  void* attachment_ = nullptr;  // Firebird::IAttachment*
+};
+
+class Transaction {
+ public:
+  // Write access, concurrency isolation, wait on lock conflicts.
+  explicit Transaction(std::shared_ptr<Database> database);
+  ~Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+
+  // Starting a started transaction leaves it started.
+  void Start();
+  bool Started() const { return handle_ != nullptr; }
+  void Commit();
+  void Rollback();
+
+ private:
+  friend class Statement;
+  std::shared_ptr<Database> database_;
+  void* handle_ = nullptr;  // Firebird::ITransaction*
+};
+
+class Statement {
+ public:
+  Statement(std::shared_ptr<Database> database, std::shared_ptr<Transaction> transaction);
+  ~Statement();
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+
+  void Execute(const std::string& sql);
+  // Moves to the next row; false when none is left.
+  bool Fetch();
+  // Column c (1-based) of the current row; a NULL column leaves the target unchanged and
+  // returns false.
+  bool Get(int column, int& value);
+  bool Get(int column, char* buffer, std::size_t size);  // zero-terminated, cut to size - 1
+  bool Get(int column, std::string& value);
+  bool Get(int column, DateTime& value);
+  bool Get(int column, bool& value);
+  int Columns() const;
+  void Close();
+
+ private:
+  struct Column {
+    unsigned type, length, offset, nullOffset;
+    int scale;
+  };
+  const Column& At(int column) const;
+  bool IsNull(const Column& c) const;
+  std::string AsText(const Column& c) const;
+
+  std::shared_ptr<Database> database_;
+  std::shared_ptr<Transaction> transaction_;
+  void* statement_ = nullptr;  // Firebird::IStatement*
+  void* cursor_ = nullptr;     // Firebird::IResultSet*
+  void* metadata_ = nullptr;   // Firebird::IMessageMetadata*
+  std::vector<Column> columns_;
+  std::vector<unsigned char> row_;
+  bool singleton_ = false;  // an executed procedure's one output row, not yet fetched
+  bool hasRow_ = false;
+};
+
+}  // namespace fb

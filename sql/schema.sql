@@ -1,0 +1,2 @@
+-- Configuration database of Brenlow-PC, schema version 1.04.
+-- Read by the program when it creates "valtoriaDB.FDB"; also a valid isql script.

@@ -1,0 +1,41 @@
+#include "tests/commun/Environnement.h"
+
+#include <cstdlib>
+
+#include "platform/Reglages.h"
+
+void TestDossier::SetUp() {
+  ASSERT_TRUE(Temporaire.isValid());
+  setenv("BRENLOW_HOME", Temporaire.path().toLocal8Bit().constData(), 1);
+  FixerFichierReglages(Temporaire.filePath(QStringLiteral("reglages.ini")));
+  ReinitialiserUtilisateur();
+}
+
+void TestDossier::TearDown() {
+  FixerFichierReglages(QString());
+  unsetenv("BRENLOW_HOME");
+}
+
+std::filesystem::path TestDossier::Dossier() const {
+  return std::filesystem::path(Temporaire.path().toStdString());
+}
+
+void CopierBaseModele(const std::filesystem::path& cible) {
+  std::filesystem::copy_file(BRENLOW_BASE_MODELE, cible,
+                             std::filesystem::copy_options::overwrite_existing);
+}
+
+void TestAvecBase::SetUp() {
+  TestDossier::SetUp();
+  const auto fichier = Dossier() / NomBaseConfiguration;
+  CopierBaseModele(fichier);
+  Session = std::make_unique<FireBEmbed>(fichier);
+  ASSERT_TRUE(Session->Connecte);
+  BaseConfig = Session.get();
+}
+
+void TestAvecBase::TearDown() {
+  BaseConfig = nullptr;
+  Session.reset();
+  TestDossier::TearDown();
+}

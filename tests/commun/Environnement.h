@@ -1,0 +1,33 @@
+#pragma once
+// Test fixtures: each test gets its own program folder (BRENLOW_HOME), its own settings file and,
+// when it needs one, its own copy of the template database made once by the build.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+
+#include "database/FireBEmbed.h"
+#include "tests/commun/InteractionScriptee.h"
+
+// A temporary program folder with its own settings; the scripted user is fresh.
+class TestDossier : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  std::filesystem::path Dossier() const;
+
+  QTemporaryDir Temporaire;
+};
+
+// The same, with a session on a copy of the template database (BaseConfig points to it).
+class TestAvecBase : public TestDossier {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::unique_ptr<FireBEmbed> Session;
+};
+
+// A copy of the template database at the given path.
+void CopierBaseModele(const std::filesystem::path& cible);

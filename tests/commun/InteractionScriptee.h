@@ -1,0 +1,44 @@
+#pragma once
+// Plays the user's part in tests: records every box, chooser and dialog the program shows and
+// answers from scripts; with no scripted answer a question gets "Annuler" (or "Non"), a chooser
+// nothing and a dialog "rejected", so no test can ever block on a real modal box.
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/Interaction.h"
+
+struct TBoiteVue {
+  QString Texte;
+  QString Titre;
+  TBoutons Boutons;
+  TIcone Icone;
+};
+
+class TInteractionScriptee final : public TInteraction {
+ public:
+  TReponse Boite(const QString& texte, TBoutons boutons, TIcone icone,
+                 const QString& titre) override;
+  std::optional<QString> FichierAOuvrir(const QString& titre, const QString& filtre,
+                                        const QString& dossier) override;
+  std::optional<QString> FichierAEnregistrer(const QString& titre, const QString& filtre,
+                                             const QString& dossier) override;
+  int Montrer(QDialog& dialogue) override;
+
+  std::vector<TBoiteVue> Boites;
+  std::deque<TReponse> Reponses;
+  std::deque<std::optional<QString>> Fichiers;
+  // Each showing takes the next script: it may fill the dialog and returns its result code.
+  std::deque<std::function<int(QDialog&)>> Dialogues;
+  int DialoguesMontres = 0;
+
+  // The texts shown, in order.
+  std::vector<QString> Textes() const;
+};
+
+// The scripted interaction installed for the current test.
+TInteractionScriptee& Utilisateur();
+// Installs a fresh one (done before each test).
+void ReinitialiserUtilisateur();

@@ -1,0 +1,21 @@
+// Leaves a fresh configuration database in the given program folder (a build step).
+#include <cstdio>
+#include <filesystem>
+
+#include "database/FireBEmbed.h"
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: creer-base PROGRAM_FOLDER\n");
+    return 2;
+  }
+  const std::filesystem::path fichier = std::filesystem::path(argv[1]) / NomBaseConfiguration;
+  try {
+    std::filesystem::remove(fichier);
+    CreerBaseConfiguration(fichier);
+  } catch (const std::exception& erreur) {
+    std::fprintf(stderr, "creer-base: %s\n", erreur.what());
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,8 @@
+#include "ui/TraiterMessage.h"
+
+#include <QCoreApplication>
+
+void TraiterMessage() {
+  if (QCoreApplication::instance() != nullptr)
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
