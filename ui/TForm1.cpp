@@ -233,8 +233,14 @@ void TForm1::AjusterAEcran() {
   const QRect zone = ecran->geometry();
   // The design's minimum gives way to a smaller screen.
   setMinimumSize(std::min(MinimumLargeur, zone.width()), std::min(MinimumHauteur, zone.height()));
-  if (zone.width() < width()) resize(zone.width(), height());
-  if (zone.height() < height()) resize(width(), zone.height());
+  if (zone.width() < width()) {
+    resize(zone.width(), height());
+    FormResize();
+  }
+  if (zone.height() < height()) {
+    resize(width(), zone.height());
+    FormResize();
+  }
   move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
 }
 
@@ -246,7 +252,12 @@ int TForm1::HauteurMaximale() const {
 
 void TForm1::resizeEvent(QResizeEvent* evenement) {
   QMainWindow::resizeEvent(evenement);
+  FormResize();
+}
+
+void TForm1::FormResize() {
   setMaximumHeight(HauteurMaximale());
+  // The central area before the first layout: the window less its bars.
   const int hauteur = centralWidget()->height();
   Panel1->resize(Panel1->width(), hauteur);
   for (QScrollArea* volet : {ScrollBox1, ScrollBox2, ScrollBox3}) {
@@ -323,10 +334,11 @@ void TForm1::AfficherTextes() {
 }
 
 void TForm1::CreerPanneauxBus() {
+  // W and H are the size of a pane's contents (805 x 675), which scroll in a smaller pane.
   // Bus pane: the module strip on top, the five channel panels below it.
   {
-    const int W = ScrollBox1->width();
-    const int H = ScrollBox1->height();
+    const int W = ScrollBox1->widget()->width();
+    const int H = ScrollBox1->widget()->height();
     const int gauche = W / 40;
     GroupBus->setGeometry(gauche, H / 40, W - 2 * gauche, H / 7);
     const int h = (H - GroupBus->y() - GroupBus->height()) / 6;
@@ -375,8 +387,8 @@ void TForm1::CreerPanneauxBus() {
 
   // Rack pane: the function title below the frame, the input and output lists side by side.
   {
-    const int W = ScrollBox2->width();
-    const int H = ScrollBox2->height();
+    const int W = ScrollBox2->widget()->width();
+    const int H = ScrollBox2->widget()->height();
     LabelFonction->move(0, ImageRackBottom->y() + ImageRackBottom->height() + H / 40);
     Centrer(LabelFonction, W);
     const int gauche = W / 40;
@@ -395,8 +407,8 @@ void TForm1::CreerPanneauxBus() {
 
   // Zone pane.
   {
-    const int W = ScrollBox3->width();
-    const int H = ScrollBox3->height();
+    const int W = ScrollBox3->widget()->width();
+    const int H = ScrollBox3->widget()->height();
     LabelZone->move(0, H / 20);
     Centrer(LabelZone, W);
     LabelTitreListeZone->adjustSize();
@@ -409,8 +421,8 @@ void TForm1::CreerPanneauxBus() {
 
   // Repeater pane.
   {
-    const int W = ScrollBox4->width();
-    const int H = ScrollBox4->height();
+    const int W = ScrollBox4->widget()->width();
+    const int H = ScrollBox4->widget()->height();
     TitreNemroScrollBox->move(0, H / 20);
     Centrer(TitreNemroScrollBox, W);
     TitreListeZoneNemro->adjustSize();

@@ -206,6 +206,8 @@ class TForm1 : public QMainWindow {
  private:
   void ConstruireFormulaire();
   void AjusterAEcran();
+  // Keeps the window within the screen and the panes beside the tree panel.
+  void FormResize();
   // The close question; false when the window must stay open.
   bool FormCloseQuery();
   void FormClose();
