@@ -1,5 +1,6 @@
 #include "ui/TForm1.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,6 +11,7 @@
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/LumiereBase.h"
+#include "ui/TForm2.h"
 
 TForm1* Form1 = nullptr;
 unsigned InstantAppui = 0;
@@ -18,6 +20,9 @@ namespace {
 // Design sizes of the window and its panes.
 constexpr int LargeurClient = 997;
 constexpr int HauteurClient = 724;
+// The design's minimum outer size, 1004 x 692, less the window frame.
+constexpr int MinimumLargeur = 988;
+constexpr int MinimumHauteur = 654;
 constexpr int LargeurPanel1 = 194;
 constexpr int LargeurVolet = 805;
 constexpr int HauteurVolet = 675;
@@ -64,13 +69,22 @@ void Centrer(QWidget* controle, int largeurVolet) {
 
 QString FiltreFichierProjet() { return QStringLiteral("Fichier de configuration (*.brn)"); }
 
+int HauteurBarreTaches() {
+  // The taskbar is what the screen keeps out of the windows' reach, above or below them.
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return -1;
+  const int hauteur = ecran->geometry().height() - ecran->availableGeometry().height();
+  return hauteur > 0 ? hauteur : -1;
+}
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ConstruireFormulaire();
+  AjusterAEcran();
   NoeudRacine = TreeMateriel->invisibleRootItem();
   ListeNumeros = std::make_unique<TListe>();
   AfficherTextes();
   CreerPanneauxBus();
-  Ihm = std::make_unique<TIHM>(this);
+  Ihm = std::make_unique<TIHM>(this, GroupRack->size(), GroupBus->size());
 }
 
 TForm1::~TForm1() {
@@ -213,6 +227,91 @@ void TForm1::ConstruireFormulaire() {
   Timer1->setInterval(1000);
 }
 
+void TForm1::AjusterAEcran() {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return;
+  const QRect zone = ecran->geometry();
+  // The design's minimum gives way to a smaller screen.
+  setMinimumSize(std::min(MinimumLargeur, zone.width()), std::min(MinimumHauteur, zone.height()));
+  if (zone.width() < width()) {
+    resize(zone.width(), height());
+    FormResize();
+  }
+  if (zone.height() < height()) {
+    resize(width(), zone.height());
+    FormResize();
+  }
+  move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
+}
+
+int TForm1::HauteurMaximale() const {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return QWIDGETSIZE_MAX;
+  return ecran->geometry().height() - HauteurBarreTaches();
+}
+
+void TForm1::resizeEvent(QResizeEvent* evenement) {
+  QMainWindow::resizeEvent(evenement);
+  FormResize();
+}
+
+void TForm1::FormResize() {
+  setMaximumHeight(HauteurMaximale());
+  // The central area before the first layout: the window less its bars.
+  const int hauteur = centralWidget()->height();
+  Panel1->resize(Panel1->width(), hauteur);
+  for (QScrollArea* volet : {ScrollBox1, ScrollBox2, ScrollBox3}) {
+    const int largeur = width() <= 1078 ? width() - Panel1->width() : volet->width();
+    volet->setGeometry(Panel1->width(), 0, largeur, hauteur);
+  }
+  ScrollBox4->resize(ScrollBox4->width(), hauteur);
+}
+
+void TForm1::showEvent(QShowEvent* evenement) {
+  QMainWindow::showEvent(evenement);
+  // The start menu was left without a choice: the program ends.
+  if (FermerAuDemarrage) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TForm1::closeEvent(QCloseEvent* evenement) {
+  if (!FormCloseQuery()) {
+    evenement->ignore();
+    return;
+  }
+  FormClose();
+  evenement->accept();
+}
+
+bool TForm1::FormCloseQuery() {
+  if (ConfigChargee && !ConfigSauvee) {
+    switch (PoserQuestion(TexteMulti(22), TBoutons::OuiNonAnnuler)) {
+      case TReponse::Oui:
+        // A save that did not write the file keeps the window, so nothing is lost.
+        if (!(Enregistrer1->isEnabled() ? Enregistrer1Click() : Enregistrersous1Click()))
+          return false;
+        break;
+      case TReponse::Non:
+        break;
+      default:
+        return false;
+    }
+  }
+  // Deleting the tree nodes during the teardown must not change the current object.
+  IgnorerChangement = true;
+  return true;
+}
+
+void TForm1::FormClose() {
+  const auto attente = TForm2::Montrer(20);
+  TexteStatut->setText(TexteMulti(21));
+  LibererPanneaux();
+  ConfigChargee = false;
+  Selection.clear();
+  CopieSelection.clear();
+  ListeNumeros->Vider();
+  attente->close();
+}
+
 void TForm1::AfficherTextes() {
   setWindowTitle(TexteMulti(0));
   Fichier1->setTitle(TexteMulti(1));
@@ -235,10 +334,11 @@ void TForm1::AfficherTextes() {
 }
 
 void TForm1::CreerPanneauxBus() {
+  // W and H are the size of a pane's contents (805 x 675), which scroll in a smaller pane.
   // Bus pane: the module strip on top, the five channel panels below it.
   {
-    const int W = ScrollBox1->width();
-    const int H = ScrollBox1->height();
+    const int W = ScrollBox1->widget()->width();
+    const int H = ScrollBox1->widget()->height();
     const int gauche = W / 40;
     GroupBus->setGeometry(gauche, H / 40, W - 2 * gauche, H / 7);
     const int h = (H - GroupBus->y() - GroupBus->height()) / 6;
@@ -287,8 +387,8 @@ void TForm1::CreerPanneauxBus() {
 
   // Rack pane: the function title below the frame, the input and output lists side by side.
   {
-    const int W = ScrollBox2->width();
-    const int H = ScrollBox2->height();
+    const int W = ScrollBox2->widget()->width();
+    const int H = ScrollBox2->widget()->height();
     LabelFonction->move(0, ImageRackBottom->y() + ImageRackBottom->height() + H / 40);
     Centrer(LabelFonction, W);
     const int gauche = W / 40;
@@ -307,8 +407,8 @@ void TForm1::CreerPanneauxBus() {
 
   // Zone pane.
   {
-    const int W = ScrollBox3->width();
-    const int H = ScrollBox3->height();
+    const int W = ScrollBox3->widget()->width();
+    const int H = ScrollBox3->widget()->height();
     LabelZone->move(0, H / 20);
     Centrer(LabelZone, W);
     LabelTitreListeZone->adjustSize();
@@ -321,8 +421,8 @@ void TForm1::CreerPanneauxBus() {
 
   // Repeater pane.
   {
-    const int W = ScrollBox4->width();
-    const int H = ScrollBox4->height();
+    const int W = ScrollBox4->widget()->width();
+    const int H = ScrollBox4->widget()->height();
     TitreNemroScrollBox->move(0, H / 20);
     Centrer(TitreNemroScrollBox, W);
     TitreListeZoneNemro->adjustSize();

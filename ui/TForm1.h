@@ -167,13 +167,56 @@ class TForm1 : public QMainWindow {
   void AfficherVolet(int volet);
   void AfficherTextes();
   void CreerPanneauxBus();
+  // Largest height of the window (the screen less the taskbar).
+  int HauteurMaximale() const;
+
+  // ---- Start and end ----
+  // The first configuration: the project file named by the arguments (joined by blanks), else
+  // the start menu. Nothing is loaded when the database session is not connected.
+  void ChoisirConfigurationDeDepart(const QStringList& arguments);
+  // Opens a project file at start (command line, start menu): loads it, records it when asked
+  // and rebuilds the tree behind the please-wait window. A name refused by its ending or a failed
+  // load shows text 65; true when the file was loaded.
+  bool OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser);
+  // Loads the empty configuration "000.sql" of the program folder.
+  bool ChargerConfigurationVide();
+
+  // ---- The current file ----
+  // Records the file (and the configuration's name and version) as the last configuration.
+  void MemoriserDernierFichier(const std::string& chemin);
+  // The save commands; true when the file was written.
+  bool Enregistrer1Click();
+  bool Enregistrersous1Click();
+
+  // ---- Provided by the rebuild of the tree and the configuration dialog ----
+  // Empties the window and builds the objects and the tree from the database; true when rebuilt.
+  bool ReconstruireDepuisBase();
+  // The configuration dialog for a new configuration (cancel allowed); its result, 2 when
+  // cancelled.
+  int NouvelleConfiguration();
+  // Deletes the panels (their children, pictures and tree nodes with them) and empties TabCMSI
+  // and TabECS; the database is not touched.
+  void LibererPanneaux();
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+  void resizeEvent(QResizeEvent* evenement) override;
+  void closeEvent(QCloseEvent* evenement) override;
 
  private:
   void ConstruireFormulaire();
+  void AjusterAEcran();
+  // Keeps the window within the screen and the panes beside the tree panel.
+  void FormResize();
+  // The close question; false when the window must stay open.
+  bool FormCloseQuery();
+  void FormClose();
 };
 
 // Filter of the project-file choosers.
 QString FiltreFichierProjet();
+// Height of the system's taskbar, -1 when there is none.
+int HauteurBarreTaches();
 
 extern TForm1* Form1;
 

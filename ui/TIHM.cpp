@@ -1,7 +1,5 @@
 #include "ui/TIHM.h"
 
-#include "ui/TForm1.h"
-
 namespace {
 // The label offsets were tuned with extended precision: a product such as 175 x 0.2857142857142857
 // x 2 lies just below 100 there and is truncated to 99, where double arithmetic rounds it to 100.
@@ -10,11 +8,11 @@ int ProduitTronque(int valeur, long double facteur) {
 }
 }  // namespace
 
-TIHM::TIHM(TForm1* fenetre) : Fenetre(fenetre) {
-  const int hauteurRack = fenetre->GroupRack->height();
-  const int largeurRack = fenetre->GroupRack->width();
-  const int hauteurBus = fenetre->GroupBus->height();
-  const int largeurBus = fenetre->GroupBus->width();
+TIHM::TIHM(TForm1* fenetre, QSize groupRack, QSize groupBus) : Fenetre(fenetre) {
+  const int hauteurRack = groupRack.height();
+  const int largeurRack = groupRack.width();
+  const int hauteurBus = groupBus.height();
+  const int largeurBus = groupBus.width();
 
   HauteurCase = hauteurRack / 8;
   LargeurCase = largeurRack / 4;

@@ -1,11 +1,14 @@
 #pragma once
 // Geometry of the pictures of the bus and rack panes, computed once from the sizes of GroupRack
 // and GroupBus when the main window is built; resizing the window later changes nothing.
+#include <QSize>
+
 class TForm1;
 
 class TIHM {
  public:
-  explicit TIHM(TForm1* fenetre);
+  // From the sizes of the window's GroupRack and GroupBus.
+  TIHM(TForm1* fenetre, QSize groupRack, QSize groupBus);
 
   TForm1* Fenetre;
   int HauteurCase;
