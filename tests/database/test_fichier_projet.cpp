@@ -216,3 +216,33 @@ TEST_F(TestProjet, SansLigneInfoBaseLaLectureRendLEtatInitial) {
   EXPECT_EQ(info.VersionFichier, "");
   EXPECT_EQ(info.TexteCreation, "");
 }
+
+// A row that would not read back as one statement (stored by some other road than the checked
+// writes) fails the save; the file on disk stays as it was.
+TEST_F(TestProjet, UneLigneIllisibleFaitEchouerLEnregistrement) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string avant = Octets("plan.brn");
+  for (const std::string libelle : {"a;b", "a|b", "a\r\nb"}) {
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "UPDATE adresse SET Libelle = '" + libelle +
+                                            "' WHERE IDAdresse = 41;"));
+    Form1->ConfigSauvee = false;
+    Utilisateur().Boites.clear();
+    EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("plan.brn"))) << libelle;
+    EXPECT_FALSE(Form1->ConfigSauvee) << libelle;
+    EXPECT_EQ(Utilisateur().Boites.size(), 1u) << libelle;
+    EXPECT_EQ(Octets("plan.brn"), avant) << libelle;
+  }
+}
+
+// "000.sql" is recognised under any spelling of its path: opened, it names no file in the
+// caption; broken, it is not loaded again in a loop.
+TEST_F(TestProjet, LaConfigurationVideSousUnAutreChemin) {
+  std::filesystem::create_directory(Dossier() / "sous");
+  const std::string detour = AnsiDepuisChemin(Dossier() / "sous" / ".." / "." / "000.sql");
+  EXPECT_TRUE(ChargerFichierProjet(BaseConfig, detour, false, Version));
+  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC"));
+  Ecrire("000.sql", "DROP TABLE adresse;\r\n|crc=0-0|\r\n");
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, detour, false, Version));
+  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC"));
+}
