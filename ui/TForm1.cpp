@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -28,6 +29,26 @@ constexpr int LargeurVolet = 805;
 constexpr int HauteurVolet = 675;
 const QColor FondFenetre(58, 110, 165);
 const QColor FondRack(85, 197, 159);
+
+// A rail of the rack's frame, shaded across its width.
+QPixmap RailRack(Qt::Orientation sens, int longueur, int epaisseur) {
+  const bool horizontal = sens == Qt::Horizontal;
+  QPixmap image(horizontal ? longueur : epaisseur, horizontal ? epaisseur : longueur);
+  QPainter peintre(&image);
+  QLinearGradient degrade(0, 0, horizontal ? 0 : epaisseur, horizontal ? epaisseur : 0);
+  degrade.setColorAt(0, QColor(110, 115, 120));
+  degrade.setColorAt(0.5, QColor(215, 220, 225));
+  degrade.setColorAt(1, QColor(110, 115, 120));
+  peintre.fillRect(image.rect(), degrade);
+  // The fixing holes along the rail.
+  peintre.setBrush(QColor(60, 60, 60));
+  peintre.setPen(Qt::NoPen);
+  for (int position = epaisseur * 2; position < longueur - epaisseur; position += epaisseur * 4)
+    peintre.drawEllipse(horizontal ? QPointF(position, epaisseur / 2.0)
+                                   : QPointF(epaisseur / 2.0, position),
+                        epaisseur / 5.0, epaisseur / 5.0);
+  return image;
+}
 
 QScrollArea* NouveauVolet(QWidget* parent) {
   auto* volet = new QScrollArea(parent);
@@ -187,8 +208,10 @@ void TForm1::ConstruireFormulaire() {
   ImageRackRight->setGeometry(GaucheCadre + Cadre + 701, HautCadre + Cadre, Cadre, 286);
   ImageRackBottom = new QLabel(rack);
   ImageRackBottom->setGeometry(GaucheCadre, HautCadre + Cadre + 286, 701 + 2 * Cadre, Cadre);
-  for (QLabel* bord : {ImageRackTop, ImageRackLeft, ImageRackRight, ImageRackBottom})
-    bord->setScaledContents(true);
+  for (QLabel* bord : {ImageRackTop, ImageRackLeft, ImageRackRight, ImageRackBottom}) {
+    const Qt::Orientation sens = bord->width() > bord->height() ? Qt::Horizontal : Qt::Vertical;
+    bord->setPixmap(RailRack(sens, std::max(bord->width(), bord->height()), Cadre));
+  }
   BtnRackImprim = new QPushButton(QStringLiteral("Imprimer le Rack"), rack);
   BtnRackImprim->adjustSize();
   BtnRackImprim->move(GaucheCadre + 701 + 2 * Cadre - BtnRackImprim->width(), 6);
