@@ -2,6 +2,7 @@
 // call and answers from a script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <string>
