@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/FireBEmbed.h"
+#include "database/TInfoBase.h"
 
 // Writes the configuration into the file (through a temporary file renamed over it); true when
 // the whole file was written.
@@ -16,5 +17,8 @@ bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sau
 bool InitialiserInfoBase(FireBEmbed* base, const std::string& installateur,
                          const std::string& nom, int modeReseau);
 bool EcrireDateModification(FireBEmbed* base);
+// The information row (ID 1); the record in its initial state when there is none. Errors of the
+// database library pass to the caller.
+TInfoBase LireInfoBase(FireBEmbed* base);
 std::string FormaterTexteCrc(int crc);
 int CalculerNumeroVersion(const std::string& version);

@@ -1,0 +1,297 @@
+// The session and its primitives against a real embedded database: results and failure values,
+// what happens to the lists, the message shown for a database error, base tables only, a session
+// that could not connect, and a session on a program folder without a database.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "database/FireBEmbed.h"
+#include "database/TListe.h"
+#include "tests/commun/Environnement.h"
+
+namespace {
+
+std::string Texte(const TListe& liste) {
+  std::string texte = "[";
+  for (int i = 0; i < liste.Nombre(); ++i) texte += (i ? " " : "") + std::to_string(liste.Lire(i));
+  return texte + "]";
+}
+
+std::string Texte(const std::vector<std::string>& liste) {
+  std::string texte = "[";
+  for (std::size_t i = 0; i < liste.size(); ++i) texte += (i ? " " : "") + liste[i];
+  return texte + "]";
+}
+
+TListe ListeDe(std::initializer_list<int> valeurs) {
+  TListe liste;
+  for (int v : valeurs) liste.Ajouter(v);
+  return liste;
+}
+
+// One primitive run on a session, its outcome written as text: the result, then the list it
+// filled when it has one.
+struct TCas {
+  const char* Nom;
+  std::function<std::string(FireBEmbed*)> Executer;
+  std::string Attendu;
+};
+
+std::ostream& operator<<(std::ostream& flux, const TCas& cas) { return flux << cas.Nom; }
+
+std::string Entier(FireBEmbed* b, const std::string& sql) { return std::to_string(LireEntier(b, sql)); }
+
+std::string Colonnes(FireBEmbed* b, const std::string& sql, int n) {
+  TListe liste = ListeDe({7});
+  const bool ok = LireColonnesEntieres(b, sql, &liste, n);
+  return std::to_string(ok) + " " + Texte(liste);
+}
+
+std::string Entiers(FireBEmbed* b, const std::string& sql) {
+  TListe liste = ListeDe({5});
+  const int lignes = LireListeEntiers(b, sql, &liste);
+  return std::to_string(lignes) + " " + Texte(liste);
+}
+
+std::string Textes(FireBEmbed* b, const std::string& sql) {
+  std::vector<std::string> liste{"avant"};
+  const int lignes = LireListeTextes(b, sql, liste);
+  return std::to_string(lignes) + " " + Texte(liste);
+}
+
+std::string Tables(FireBEmbed* b) {
+  std::vector<std::string> liste{"avant"};
+  const bool ok = ListerTables(b, liste);
+  return std::to_string(ok) + " " + Texte(liste);
+}
+
+// Two rows: (1, 10, NULL, 30, 'un') and (2, 40, 50, NULL, 'deux'); an empty table beside.
+class Primitives : public TestAvecBase {
+ protected:
+  void SetUp() override {
+    TestAvecBase::SetUp();
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "create table ESSAI_LIGNE (ID integer, A integer, "
+                                        "B integer, C integer, NOM varchar(600))"));
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "create table ESSAI_VIDE (ID integer)"));
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "insert into ESSAI_LIGNE values (1, 10, null, 30, 'un')"));
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "insert into ESSAI_LIGNE values (2, 40, 50, null, 'deux')"));
+    ASSERT_TRUE(Utilisateur().Boites.empty());
+  }
+
+  int NombreDeLignes() { return LireEntier(BaseConfig, "select count(*) from ESSAI_LIGNE"); }
+};
+
+class PrimitivesCas : public Primitives, public ::testing::WithParamInterface<TCas> {};
+
+TEST_P(PrimitivesCas, ResultatSansMessage) {
+  EXPECT_EQ(GetParam().Executer(BaseConfig), GetParam().Attendu);
+  EXPECT_TRUE(Utilisateur().Boites.empty());
+  EXPECT_FALSE(BaseConfig->Transaction->Started());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, PrimitivesCas,
+    ::testing::Values(
+        TCas{"max over an empty table is -1",
+             [](auto b) { return Entier(b, "select max(ID) from ESSAI_VIDE"); }, "-1"},
+        TCas{"integer without a row is -1",
+             [](auto b) { return Entier(b, "select ID from ESSAI_VIDE"); }, "-1"},
+        TCas{"integer of several rows is the last row's",
+             [](auto b) { return Entier(b, "select A from ESSAI_LIGNE order by ID"); }, "40"},
+        TCas{"a NULL last row keeps the previous value",
+             [](auto b) { return Entier(b, "select B from ESSAI_LIGNE order by ID desc"); }, "50"},
+        TCas{"text of several rows is the last row's",
+             [](auto b) { return LireTexte(b, "select NOM from ESSAI_LIGNE order by ID"); }, "deux"},
+        TCas{"text without a row is empty",
+             [](auto b) { return LireTexte(b, "select NOM from ESSAI_LIGNE where ID = 9"); }, ""},
+        TCas{"text longer than the buffer keeps 511 bytes",
+             [](auto b) {
+               return LireTexte(b, "select cast(lpad('', 600, 'x') as varchar(600)) "
+                                   "from RDB$DATABASE");
+             },
+             std::string(511, 'x')},
+        TCas{"text bytes come back unchanged",
+             [](auto b) { return LireTexte(b, "select '20\xB0 \x80 \xE9' from RDB$DATABASE"); },
+             "20\xB0 \x80 \xE9"},
+        TCas{"three columns of two rows after the values held",
+             [](auto b) { return Colonnes(b, "select A, B, C from ESSAI_LIGNE order by ID", 3); },
+             "1 [7 10 0 30 40 50 0]"},
+        TCas{"integer list emptied first",
+             [](auto b) { return Entiers(b, "select ID from ESSAI_LIGNE order by ID"); },
+             "2 [1 2]"},
+        TCas{"integer list without a row is -1 and empty",
+             [](auto b) { return Entiers(b, "select ID from ESSAI_VIDE"); }, "-1 []"},
+        TCas{"text list emptied first",
+             [](auto b) { return Textes(b, "select NOM from ESSAI_LIGNE order by ID"); },
+             "2 [un deux]"},
+        TCas{"text list without a row is -1 and empty",
+             [](auto b) { return Textes(b, "select NOM from ESSAI_LIGNE where ID = 9"); },
+             "-1 []"}));
+
+// Each primitive meeting a database error: its failure value, one message with the database's
+// text, what stays in its list; the session then works as before.
+class PrimitivesEnErreur : public Primitives, public ::testing::WithParamInterface<TCas> {};
+
+TEST_P(PrimitivesEnErreur, ValeurDEchecUnMessagePuisLaSuiteFonctionne) {
+  EXPECT_EQ(GetParam().Executer(BaseConfig), GetParam().Attendu);
+  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
+  EXPECT_EQ(Utilisateur().Boites[0].Boutons, TBoutons::Ok);
+  EXPECT_FALSE(Utilisateur().Boites[0].Texte.isEmpty());
+
+  // The transaction left started does not stop the next primitive, whose commit ends it.
+  EXPECT_TRUE(ExecuterSql(BaseConfig, "insert into ESSAI_LIGNE (ID) values (3)"));
+  EXPECT_EQ(NombreDeLignes(), 3);
+  EXPECT_FALSE(BaseConfig->Transaction->Started());
+  EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Session, PrimitivesEnErreur,
+    ::testing::Values(
+        TCas{"command", [](auto b) { return std::to_string(ExecuterSql(b, "delete from ABSENTE")); },
+             "0"},
+        TCas{"command breaking a constraint",
+             [](auto b) {
+               ExecuterSql(b, "alter table ESSAI_VIDE add constraint ESSAI_CLE unique (ID)");
+               ExecuterSql(b, "insert into ESSAI_VIDE values (1)");
+               return std::to_string(ExecuterSql(b, "insert into ESSAI_VIDE values (1)"));
+             },
+             "0"},
+        TCas{"command in the caller's transaction",
+             [](auto b) {
+               b->Transaction->Start();
+               return std::to_string(ExecuterDansTransaction(b, "delete from ABSENTE"));
+             },
+             "0"},
+        TCas{"integer", [](auto b) { return Entier(b, "select ID from ABSENTE"); }, "-1"},
+        TCas{"integer from a text column",
+             [](auto b) { return Entier(b, "select NOM from ESSAI_LIGNE"); }, "-1"},
+        TCas{"text", [](auto b) { return LireTexte(b, "select NOM from ABSENTE"); }, ""},
+        TCas{"columns keep what came before the error",
+             [](auto b) { return Colonnes(b, "select A, B, C from ESSAI_LIGNE order by ID", 4); },
+             "0 [7 10 0 30]"},
+        TCas{"integer list keeps what came before the error",
+             [](auto b) { return Entiers(b, "select 1 / (ID - 2) from ESSAI_LIGNE order by ID"); },
+             "-1 [-1]"},
+        TCas{"text list is emptied again",
+             [](auto b) { return Textes(b, "select 1 / (ID - 2) from ESSAI_LIGNE order by ID"); },
+             "-1 []"}));
+
+TEST_F(Primitives, LeMessageEstLeTexteDeLaBase) {
+  EXPECT_FALSE(ExecuterSql(BaseConfig, "delete from ESSAI_ABSENTE"));
+  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(u"Table unknown"));
+  EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(u"ESSAI_ABSENTE"));
+}
+
+TEST_F(Primitives, DansLaTransactionDeLAppelant) {
+  BaseConfig->Transaction->Start();
+  EXPECT_TRUE(ExecuterDansTransaction(BaseConfig, "insert into ESSAI_LIGNE (ID) values (3)"));
+  EXPECT_TRUE(ExecuterDansTransaction(BaseConfig, "insert into ESSAI_LIGNE (ID) values (4)"));
+  EXPECT_TRUE(BaseConfig->Transaction->Started());
+  BaseConfig->Transaction->Rollback();
+  EXPECT_EQ(NombreDeLignes(), 2);
+
+  BaseConfig->Transaction->Start();
+  EXPECT_TRUE(ExecuterDansTransaction(BaseConfig, "insert into ESSAI_LIGNE (ID) values (3)"));
+  BaseConfig->Transaction->Commit();
+  EXPECT_EQ(NombreDeLignes(), 3);
+  EXPECT_TRUE(Utilisateur().Boites.empty());
+}
+
+// Emptying a view would delete through it or fail: only base tables are listed, without the
+// blanks the names are filled up with.
+TEST_F(Primitives, ListerTablesNeDonneQueLesTables) {
+  std::vector<std::string> avant;
+  ASSERT_TRUE(ListerTables(BaseConfig, avant));
+  // Like a dump view: a column computed from the table's, one taken as it is.
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "create view ESSAI_VUE (ID, LIGNE) as select ID, "
+                                      "'insert into ESSAI_LIGNE (NOM) values (' || NOM || ');' "
+                                      "from ESSAI_LIGNE"));
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "create table ESSAI_AUTRE (X integer)"));
+  std::vector<std::string> apres{"avant"};
+  ASSERT_TRUE(ListerTables(BaseConfig, apres));
+
+  std::set<std::string> attendu(avant.begin(), avant.end());
+  attendu.insert("ESSAI_AUTRE");
+  EXPECT_EQ(std::set<std::string>(apres.begin(), apres.end()), attendu);
+  EXPECT_TRUE(attendu.count("ESSAI_LIGNE") && attendu.count("ESSAI_VIDE"));
+  EXPECT_EQ(apres.size(), attendu.size());
+  for (const std::string& nom : apres) {
+    EXPECT_EQ(nom.rfind("RDB$", 0), std::string::npos) << nom;
+    EXPECT_EQ(nom.rfind("MON$", 0), std::string::npos) << nom;
+  }
+  EXPECT_TRUE(Utilisateur().Boites.empty());
+}
+
+// A session that could not connect: one message at construction, then every primitive gives its
+// failure value at once and shows nothing.
+class SessionNonConnectee : public TestDossier {
+ protected:
+  void SetUp() override {
+    TestDossier::SetUp();
+    std::ofstream(Dossier() / NomBaseConfiguration) << "pas une base de donnees\n";
+    Session = std::make_unique<FireBEmbed>(Dossier() / NomBaseConfiguration);
+  }
+  std::unique_ptr<FireBEmbed> Session;
+};
+
+TEST_F(SessionNonConnectee, ChaquePrimitiveEchoueSansMessage) {
+  ASSERT_FALSE(Session->Connecte);
+  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
+  Utilisateur().Boites.clear();
+  FireBEmbed* b = Session.get();
+  const std::vector<TCas> cas = {
+      {"command", [](auto b) { return std::to_string(ExecuterSql(b, "delete from T")); }, "0"},
+      {"in transaction",
+       [](auto b) { return std::to_string(ExecuterDansTransaction(b, "delete from T")); }, "0"},
+      {"integer", [](auto b) { return Entier(b, "select 1 from RDB$DATABASE"); }, "-1"},
+      {"text", [](auto b) { return LireTexte(b, "select 'a' from RDB$DATABASE"); }, ""},
+      {"columns", [](auto b) { return Colonnes(b, "select 1 from RDB$DATABASE", 1); }, "0 [7]"},
+      {"integer list", [](auto b) { return Entiers(b, "select 1 from RDB$DATABASE"); }, "-1 []"},
+      {"text list", [](auto b) { return Textes(b, "select 'a' from RDB$DATABASE"); }, "-1 []"},
+      {"tables", [](auto b) { return Tables(b); }, "0 []"},
+  };
+  for (const TCas& c : cas) EXPECT_EQ(c.Executer(b), c.Attendu) << c.Nom;
+  EXPECT_TRUE(Utilisateur().Boites.empty());
+}
+
+TEST_F(TestDossier, UnEchecDeConnexionMontreUnSeulMessage) {
+  struct TEchec {
+    const char* Nom;
+    std::filesystem::path Fichier;
+  };
+  std::ofstream(Dossier() / "illisible.fdb") << "pas une base de donnees\n";
+  const std::vector<TEchec> echecs = {
+      {"a file that is not a database", Dossier() / "illisible.fdb"},
+      {"a folder that does not exist", Dossier() / "absent" / NomBaseConfiguration},
+  };
+  for (const TEchec& echec : echecs) {
+    Utilisateur().Boites.clear();
+    FireBEmbed session(echec.Fichier);
+    EXPECT_FALSE(session.Connecte) << echec.Nom;
+    ASSERT_EQ(Utilisateur().Boites.size(), 1u) << echec.Nom;
+    EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
+    EXPECT_FALSE(Utilisateur().Boites[0].Texte.isEmpty()) << echec.Nom;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Dossier() / "absent"));
+}
+
+// The first run on a fresh machine: the program folder has no database yet.
+TEST_F(TestDossier, LaSessionCreeLaBaseAbsente) {
+  const auto fichier = Dossier() / NomBaseConfiguration;
+  FireBEmbed session(fichier);
+  EXPECT_TRUE(session.Connecte);
+  EXPECT_TRUE(std::filesystem::is_regular_file(fichier));
+  EXPECT_TRUE(Utilisateur().Boites.empty());
+  std::vector<std::string> tables;
+  EXPECT_TRUE(ListerTables(&session, tables));
+  EXPECT_EQ(LireEntier(&session, "select 42 from RDB$DATABASE"), 42);
+}
+
+}  // namespace

@@ -1,0 +1,58 @@
+// An exception escaping an event handler is shown in a message box and the program goes on.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <stdexcept>
+
+#include "tests/commun/InteractionScriptee.h"
+
+namespace {
+
+class TPiege : public QObject {
+ public:
+  int Recus = 0;
+  bool event(QEvent* evenement) override {
+    if (evenement->type() != QEvent::User) return QObject::event(evenement);
+    ++Recus;
+    if (Recus == 1) throw std::runtime_error("Adresse Modbus d\xE9j\xE0 utilis\xE9" "e");
+    if (Recus == 2) throw 42;
+    return true;
+  }
+};
+
+class ExceptionDansUnEvenement : public ::testing::Test {
+ protected:
+  void SetUp() override { ReinitialiserUtilisateur(); }
+};
+
+TEST_F(ExceptionDansUnEvenement, MontreeDansUneBoitePuisLeProgrammeContinue) {
+  TPiege piege;
+  QEvent evenement(QEvent::User);
+  EXPECT_FALSE(QCoreApplication::sendEvent(&piege, &evenement));
+  QCoreApplication::postEvent(&piege, new QEvent(QEvent::User));
+  QCoreApplication::sendPostedEvents(&piege);
+  EXPECT_TRUE(QCoreApplication::sendEvent(&piege, &evenement));
+  EXPECT_EQ(piege.Recus, 3);
+  ASSERT_EQ(Utilisateur().Boites.size(), 2u);
+  EXPECT_EQ(Utilisateur().Boites[0].Texte,
+            QString::fromUtf16(u"Adresse Modbus d\u00E9j\u00E0 utilis\u00E9e"));
+  EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
+  EXPECT_EQ(Utilisateur().Boites[0].Icone, TIcone::Erreur);
+  EXPECT_FALSE(Utilisateur().Boites[1].Texte.isEmpty());
+}
+
+TEST_F(ExceptionDansUnEvenement, DepuisUnSlotDeMinuterie) {
+  int suite = 0;
+  QTimer::singleShot(0, [] { throw std::runtime_error("panne"); });
+  QTimer::singleShot(0, [&suite] { ++suite; });
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(suite, 1);
+  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_EQ(Utilisateur().Boites[0].Texte, QStringLiteral("panne"));
+}
+
+}  // namespace
