@@ -1,6 +1,7 @@
 #include "ui/TForm1.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -96,6 +97,11 @@ int HauteurBarreTaches() {
   if (ecran == nullptr) return -1;
   const int hauteur = ecran->geometry().height() - ecran->availableGeometry().height();
   return hauteur > 0 ? hauteur : -1;
+}
+
+QPoint* LirePositionCurseur(QPoint* point) {
+  *point = QCursor::pos();
+  return point;
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
