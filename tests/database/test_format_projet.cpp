@@ -10,6 +10,7 @@
 #include "database/LectureProjet.h"
 #include "database/LigneCrc.h"
 #include "database/VersionProjet.h"
+#include "tests/database/OutilsProjet.h"
 
 TEST(LigneCrc, ValeursDeReference) {
   EXPECT_EQ(CalculerCrcTexte("abc", 0), 0x9738);
@@ -40,25 +41,10 @@ TEST(Version, NumeroEtTexteAdmis) {
   }
 }
 
-namespace {
-
-// The statement lines with CR LF and the CRC line the writer puts after them.
-std::string Fichier(const std::vector<std::string>& lignes) {
-  std::string octets;
-  std::uint16_t crc = 0;
-  for (const std::string& ligne : lignes) {
-    crc = CalculerCrcTexte(ligne, crc);
-    octets += ligne + "\r\n";
-  }
-  return octets + FormaterTexteCrc(crc) + "\r\n";
-}
-
-}  // namespace
-
 TEST(DecouperFichierProjet, InstructionsEtLigneCrc) {
   const std::vector<std::string> lignes = {"INSERT INTO zone (IdZone) VALUES (1);",
                                            "INSERT INTO zone (IdZone) VALUES (2);"};
-  const std::string bon = Fichier(lignes);
+  const std::string bon = AvecCrc(lignes);
   struct Cas {
     const char* nom;
     std::string octets;
