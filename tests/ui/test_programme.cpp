@@ -2,6 +2,7 @@
 // connects and runs.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
@@ -29,8 +30,7 @@ TEST_F(TestDossier, LeProgrammeCreeSaBaseEtSeConnecte) {
   QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
   environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   environnement.insert(QStringLiteral("BRENLOW_HOME"), QString::fromStdString(Dossier().string()));
-  // The program is killed at the end: its engine's locks stay apart from this process's.
-  std::filesystem::create_directory(Dossier() / "verrous");
+  // Killed below: its engine locks stay apart from this test program's.
   environnement.insert(QStringLiteral("FIREBIRD_LOCK"),
                        QString::fromStdString((Dossier() / "verrous").string()));
   programme.setProcessEnvironment(environnement);

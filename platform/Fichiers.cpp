@@ -1,0 +1,32 @@
+#include "platform/Fichiers.h"
+
+#include <QString>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Ansi.h"
+
+std::filesystem::path CheminDepuisAnsi(const std::string& nom) {
+  return std::filesystem::path(DepuisAnsi(nom).toStdU16String());
+}
+
+std::string AnsiDepuisChemin(const std::filesystem::path& chemin) {
+  return VersAnsi(QString::fromStdU16String(chemin.u16string()));
+}
+
+bool MemeFichier(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code erreur;
+  const auto ca = std::filesystem::weakly_canonical(std::filesystem::absolute(a), erreur);
+  if (erreur) return false;
+  const auto cb = std::filesystem::weakly_canonical(std::filesystem::absolute(b), erreur);
+  return !erreur && ca == cb;
+}
+
+std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
+  std::ifstream fichier(chemin, std::ios::binary);
+  if (!fichier) return std::nullopt;
+  std::ostringstream contenu;
+  contenu << fichier.rdbuf();
+  if (fichier.bad()) return std::nullopt;
+  return std::move(contenu).str();
+}

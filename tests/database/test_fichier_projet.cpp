@@ -1,0 +1,248 @@
+// Saving and opening project files against a real database: the round trip, the files refused
+// whole, the backups and the failures a caller must see.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <functional>
+
+#include "database/LigneCrc.h"
+#include "platform/Ansi.h"
+#include "tests/database/OutilsProjet.h"
+
+namespace {
+
+const std::string Version = "1.04";
+
+std::string Remplacer(std::string texte, const std::string& ancien, const std::string& nouveau) {
+  const std::size_t position = texte.find(ancien);
+  EXPECT_NE(position, std::string::npos) << ancien;
+  if (position != std::string::npos) texte.replace(position, ancien.size(), nouveau);
+  return texte;
+}
+
+}  // namespace
+
+TEST_F(TestProjet, EnregistrerOuvrirEnregistrerDonneLesMemesOctets) {
+  Remplir();
+  Form1->ConfigSauvee = false;
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  EXPECT_TRUE(Form1->ConfigSauvee);
+  const std::string premier = Octets("plan.brn");
+  EXPECT_NE(premier.find("VALUES (40, 0, 1, 2, 'Centrale l''aile nord', 2);\r\n"),
+            std::string::npos);
+  EXPECT_NE(premier.find("'Bus 50% \xB0'"), std::string::npos);
+  EXPECT_EQ(premier.find('"'), std::string::npos);
+  EXPECT_TRUE(premier.starts_with("INSERT INTO infobase "));
+  const auto lignes = LignesInstructions(premier);
+  EXPECT_EQ(premier, AvecCrc(lignes));  // CR LF everywhere, CRC line last
+  EXPECT_EQ(Utilisateur().Boites.size(), 0u);
+
+  BaseConfig->BaseModbusFonction = 0;
+  BaseConfig->Colonne12 = 0;
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  EXPECT_EQ(Nombre("adresse"), 0);
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
+  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC : ") + DepuisAnsi(Nom("plan.brn")));
+  EXPECT_EQ(BaseConfig->BaseModbusFonction, 1000);
+  EXPECT_EQ(BaseConfig->Colonne12, 7);
+  // New nodes are numbered after the largest loaded id.
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT GEN_ID(GEN_ADRESSE_ID, 0) FROM RDB$DATABASE;"), 500);
+  EXPECT_EQ(LireTexte(BaseConfig, "SELECT Libelle FROM adresse WHERE IDAdresse = 40;"),
+            "Centrale l'aile nord");
+
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("copie.brn")));
+  EXPECT_EQ(Octets("copie.brn"), premier);
+  EXPECT_EQ(Utilisateur().Boites.size(), 0u);
+}
+
+TEST_F(TestProjet, LeMarqueurTientLieuDeLigneCrc) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  std::string octets;
+  for (const std::string& ligne : LignesInstructions(Octets("plan.brn"))) octets += ligne + "\r\n";
+  Ecrire("main.brn", octets + MarqueurSansCrc + "\r\n");
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  EXPECT_TRUE(ChargerFichierProjet(BaseConfig, Nom("main.brn"), false, Version));
+  EXPECT_EQ(Nombre("adresse"), 3);
+}
+
+// Every refused file leaves the empty configuration of "000.sql", with the schema whole, and a
+// caption without a file name.
+TEST_F(TestProjet, UnFichierRefuseLaisseLaConfigurationVide) {
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  const std::string vide = Configuration();
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string plan = Octets("plan.brn");
+  const std::vector<std::string> lignes = LignesInstructions(plan);
+  auto plus = [&](const std::string& ligne) {
+    auto autres = lignes;
+    autres.push_back(ligne);
+    return AvecCrc(autres);
+  };
+  auto version = [&](const std::string& v) {
+    return AvecCrc(LignesInstructions(Remplacer(plan, "('1.04', 1,", "('" + v + "', 1,")));
+  };
+  const std::string ombre = AnsiDepuisChemin(Dossier() / "ombre.fdb");
+  struct Cas {
+    const char* nom;
+    std::string octets;
+  };
+  const std::vector<Cas> cas = {
+      {"octet change", Remplacer(plan, "aile nord", "aile sud ")},
+      {"ligne CRC changee", plan.substr(0, plan.find('|')) + "|crc=1-2|\r\n"},
+      {"DROP TABLE", plus("DROP TABLE adresse;")},
+      {"CREATE SHADOW", plus("CREATE SHADOW 1 '" + ombre + "';")},
+      {"UPDATE", plus("UPDATE adresse SET Libelle = 'x';")},
+      {"table inconnue", plus("INSERT INTO inconnue (IDAdresse) VALUES (1);")},
+      {"colonne inconnue", plus("INSERT INTO zone (IdZone, Couleur) VALUES (1, 2);")},
+      {"valeur calculee", plus("INSERT INTO zone (IdZone) VALUES ((SELECT 1 FROM RDB$DATABASE));")},
+      {"instruction en echec", plus(lignes[lignes.size() - 3])},  // the same key twice
+      {"version 1.01", version("1.01")},
+      {"version 1.05", version("1.05")},
+      {"version illisible", version("1/../../x")},
+      {"ligne CRC seule", "|crc=0-0|\r\n"},
+      {"tronque", plan.substr(0, plan.size() / 2)},
+      {"vide", ""},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version)) << c.nom;
+    Ecrire("refuse.brn", c.octets);
+    EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), false, Version)) << c.nom;
+    EXPECT_EQ(Configuration(), vide) << c.nom;
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC")) << c.nom;
+    std::vector<std::string> tables;
+    ASSERT_TRUE(ListerTables(BaseConfig, tables));
+    EXPECT_EQ(tables.size(), 13u) << c.nom;
+  }
+  EXPECT_FALSE(Existe("ombre.fdb"));
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("absent.brn"), false, Version));
+  EXPECT_EQ(Configuration(), vide);
+}
+
+// Without "000.sql" to fall back on, a refused file shows that nothing was emptied or run.
+TEST_F(TestProjet, UnFichierRefuseNeToucheARien) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::vector<std::string> lignes = LignesInstructions(Octets("plan.brn"));
+  std::filesystem::remove(Dossier() / "000.sql");
+  const std::string avant = Configuration();
+  for (const std::string& derniere :
+       {std::string("DELETE FROM adresse;"), lignes[lignes.size() - 3]}) {
+    auto autres = lignes;
+    autres.insert(autres.begin() + 1, "INSERT INTO ecs (IdECS, NumPort) VALUES (77, 1);");
+    autres.push_back(derniere);
+    Ecrire("refuse.brn", AvecCrc(autres));
+    EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), false, Version)) << derniere;
+    EXPECT_EQ(Configuration(), avant) << derniere;
+  }
+}
+
+TEST_F(TestProjet, LaCopieSavEstFaiteUneFois) {
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  EXPECT_FALSE(Existe("plan.brn.sav"));
+  const std::string premier = Octets("plan.brn");
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  EXPECT_EQ(Octets("plan.brn.sav"), premier);
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "UPDATE adresse SET Libelle = 'Autre' WHERE IDAdresse = 40;"));
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  EXPECT_EQ(Octets("plan.brn.sav"), premier);
+  EXPECT_NE(Octets("plan.brn").find("'Autre'"), std::string::npos);
+}
+
+TEST_F(TestProjet, UnEnregistrementImpossibleEstSignale) {
+  Ecrire("fichier", "pas un dossier");
+  Form1->ConfigSauvee = false;
+  EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("fichier/plan.brn")));
+  EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("absent/plan.brn")));
+  EXPECT_FALSE(Form1->ConfigSauvee);
+  EXPECT_EQ(Utilisateur().Boites.size(), 2u);
+  EXPECT_EQ(Octets("fichier"), "pas un dossier");
+}
+
+TEST_F(TestProjet, OldconfigBakGardeLaConfigurationAvantLOuverture) {
+  Remplir();
+  const std::string avant = Configuration();
+  Ecrire("refuse.brn", "DROP TABLE adresse;\r\n|crc=0-0|\r\n");
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), true, Version));
+  EXPECT_EQ(LignesInstructions(Octets("oldconfig.bak")), LignesInstructions(avant));
+  // Asking again makes the copy of the first backup, once.
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), true, Version));
+  EXPECT_EQ(LignesInstructions(Octets("oldconfig.bak.sav")), LignesInstructions(avant));
+  EXPECT_NE(LignesInstructions(Octets("oldconfig.bak")), LignesInstructions(avant));
+}
+
+TEST_F(TestProjet, InitialiserInfoBaseEtLireInfoBase) {
+  Form1->ConfigSauvee = false;
+  ASSERT_TRUE(InitialiserInfoBase(BaseConfig, "Jean l'installateur", "Site \xB0" "1 50%", 1));
+  EXPECT_FALSE(Form1->ConfigSauvee);
+  const TInfoBase info = LireInfoBase(BaseConfig);
+  EXPECT_EQ(info.VersionFichier, "1.04");
+  EXPECT_EQ(info.Id, 1);
+  EXPECT_EQ(info.VersionConfig, "0");
+  EXPECT_EQ(info.NomInstallateur, "Jean l'installateur");
+  EXPECT_EQ(info.NomConfig, "Site \xB0" "1 50%");
+  EXPECT_EQ(info.ModeReseau, 1);
+  EXPECT_EQ(info.BaseModbusFonction, 1);
+  const QDate aujourdhui = QDate::currentDate();
+  EXPECT_EQ(info.AnneeCreation, aujourdhui.year());
+  EXPECT_EQ(info.MoisModification, aujourdhui.month());
+  const std::string date = std::to_string(aujourdhui.day()) + "/" +
+                           std::to_string(aujourdhui.month()) + "/" +
+                           std::to_string(aujourdhui.year());
+  EXPECT_EQ(info.TexteCreation, date);
+  EXPECT_EQ(info.TexteModification, date);
+
+  ASSERT_TRUE(ExecuterSql(BaseConfig,
+                          "UPDATE infobase SET Creation = '2013-03-05' WHERE ID = 1;"));
+  EXPECT_EQ(LireInfoBase(BaseConfig).TexteCreation, "5/3/2013");
+  ASSERT_TRUE(EcrireDateModification(BaseConfig));
+
+  // Texts that would make the saved file unreadable are refused, with a message, unwritten.
+  for (const std::string interdit : {";", "|", "\"", "\n", "\r"}) {
+    Utilisateur().Boites.clear();
+    EXPECT_FALSE(InitialiserInfoBase(BaseConfig, "Jean", "Site" + interdit + "2", 0)) << interdit;
+    EXPECT_FALSE(InitialiserInfoBase(BaseConfig, "Je" + interdit + "an", "Site", 0)) << interdit;
+    EXPECT_EQ(Utilisateur().Boites.size(), 2u) << interdit;
+    EXPECT_EQ(LireInfoBase(BaseConfig).NomConfig, "Site \xB0" "1 50%");
+  }
+}
+
+TEST_F(TestProjet, SansLigneInfoBaseLaLectureRendLEtatInitial) {
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM infobase;"));
+  const TInfoBase info = LireInfoBase(BaseConfig);
+  EXPECT_EQ(info.Id, 0);
+  EXPECT_EQ(info.VersionFichier, "");
+  EXPECT_EQ(info.TexteCreation, "");
+}
+
+// A row that would not read back as one statement (stored by some other road than the checked
+// writes) fails the save; the file on disk stays as it was.
+TEST_F(TestProjet, UneLigneIllisibleFaitEchouerLEnregistrement) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string avant = Octets("plan.brn");
+  for (const std::string libelle : {"a;b", "a|b", "a\r\nb"}) {
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "UPDATE adresse SET Libelle = '" + libelle +
+                                            "' WHERE IDAdresse = 41;"));
+    Form1->ConfigSauvee = false;
+    Utilisateur().Boites.clear();
+    EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("plan.brn"))) << libelle;
+    EXPECT_FALSE(Form1->ConfigSauvee) << libelle;
+    EXPECT_EQ(Utilisateur().Boites.size(), 1u) << libelle;
+    EXPECT_EQ(Octets("plan.brn"), avant) << libelle;
+  }
+}
+
+// "000.sql" is recognised under any spelling of its path: opened, it names no file in the
+// caption; broken, it is not loaded again in a loop.
+TEST_F(TestProjet, LaConfigurationVideSousUnAutreChemin) {
+  std::filesystem::create_directory(Dossier() / "sous");
+  const std::string detour = AnsiDepuisChemin(Dossier() / "sous" / ".." / "." / "000.sql");
+  EXPECT_TRUE(ChargerFichierProjet(BaseConfig, detour, false, Version));
+  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC"));
+  Ecrire("000.sql", "DROP TABLE adresse;\r\n|crc=0-0|\r\n");
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, detour, false, Version));
+  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC"));
+}
