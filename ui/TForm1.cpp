@@ -286,7 +286,7 @@ void TForm1::resizeEvent(QResizeEvent* evenement) {
 
 void TForm1::FormResize() {
   setMaximumHeight(HauteurMaximale());
-  // The central area before the first layout: the window less its bars.
+  // The tree panel and the panes fill the height of the central area.
   const int hauteur = centralWidget()->height();
   Panel1->resize(Panel1->width(), hauteur);
   for (QScrollArea* volet : {ScrollBox1, ScrollBox2, ScrollBox3}) {
