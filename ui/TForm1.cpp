@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "model/TAdresse.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/LumiereBase.h"
@@ -479,5 +480,10 @@ void TForm1::AfficherVolet(int volet) {
           static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
           static_cast<QWidget*>(LabelFonction)})
       controle->hide();
+  } else if (volet == 3) {
+    // The zone pane of an ECS shows no list.
+    const bool zone = ObjetCourant != nullptr && ObjetCourant->LireType() == tnZone;
+    ListViewZone->setVisible(zone);
+    LabelTitreListeZone->setVisible(zone);
   }
 }
