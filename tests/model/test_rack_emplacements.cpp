@@ -5,6 +5,8 @@
 #include <QTreeWidgetItem>
 
 #include "database/FireBEmbed.h"
+#include "model/LiensScenario.h"
+#include "resources/TexteMulti.h"
 #include "model/TFonction.h"
 #include "model/TUGA.h"
 #include "tests/model/AvecInstallation.h"
@@ -217,6 +219,49 @@ TEST_F(CompteursRack, UnItemSansLigneNEstPasCree) {
   EXPECT_EQ(cmsi->NbCasesFonction, 1);
   EXPECT_EQ(cmsi->ModbusFonctions.PremierLibre(), libre);
   EXPECT_EQ(rack->Noeud->childCount(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CompteursRack, DeplacementDUnItemVersUnAutreRack) {
+  TCMSI* cmsi = NouvelleCMSI(1, 3);
+  TRack* depart = Rack(cmsi, 2);
+  TRack* arrivee = Rack(cmsi, 3);
+  Remplir(depart, Pleins(8) + "F");
+  Remplir(arrivee, "UUUU");
+  TAdresse* seul = Item(depart, 9);
+  ASSERT_TRUE(arrivee->AccepteDepot(seul));
+  arrivee->Deposer(seul);
+  EXPECT_EQ(Plan(depart), Pleins(8));
+  EXPECT_EQ(Plan(arrivee), "UUUUF");
+  EXPECT_EQ(seul->NumeroAffiche, 1);
+  VerifierRack(cmsi, depart, "rack de départ");
+  VerifierRack(cmsi, arrivee, "rack d'arrivée");
+}
+
+TEST_F(CompteursRack, PageEtVoletDuRack) {
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  Remplir(Rack(cmsi, 1), "FF");
+  Remplir(Rack(cmsi, 2), "FUUUU");
+  static_cast<TAdresse*>(Rack(cmsi, 1))->Selectionner(false);
+  EXPECT_EQ(Form1->RackAffiche, Rack(cmsi, 1));
+  EXPECT_NE(Rack(cmsi, 1)->ImageFond1, nullptr);
+  EXPECT_TRUE(static_cast<TFonction*>(Item(Rack(cmsi, 1), 2))->ImageConstruite);
+  EXPECT_EQ(Form1->BtnAjouter->text(), TexteMulti(54));
+  EXPECT_TRUE(Form1->BtnAjouter2->isVisibleTo(Form1));
+
+  static_cast<TAdresse*>(Rack(cmsi, 1))->Deselectionner();
+  static_cast<TAdresse*>(Rack(cmsi, 2))->Selectionner(false);
+  EXPECT_EQ(Form1->RackAffiche, Rack(cmsi, 2));
+  EXPECT_FALSE(Rack(cmsi, 1)->VueConstruite);
+  EXPECT_EQ(Rack(cmsi, 1)->ImageFond1, nullptr);
+  EXPECT_FALSE(static_cast<TFonction*>(Item(Rack(cmsi, 1), 2))->ImageConstruite);
+  auto* uga = static_cast<TUGA*>(Item(Rack(cmsi, 2), 2));
+  ASSERT_TRUE(uga->ImageConstruite);
+  EXPECT_EQ(uga->Etiquette->text(), QStringLiteral("UGA 2-1 "));
+  EXPECT_EQ(uga->Image->pos(), uga->PositionImage(2, false));
 }
 
 }  // namespace
