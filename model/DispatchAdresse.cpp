@@ -164,7 +164,14 @@ void TAdresse::Selectionner(bool multiple) {
 }
 
 void TAdresse::Deselectionner() {
-  if (Form1->GlisserArme || Form1->ObjetCourant != this) return;
+  if (Form1->GlisserArme) return;
+  if (Form1->ObjetCourant != this) {
+    // Only the last object of a multi-selection is current; the functions and UGAs before it
+    // still carry their mark, which goes with them so the selection is left as a whole.
+    if (Type == tnFonction) static_cast<TFonction*>(this)->Deselectionner();
+    if (Type == tnUGA) static_cast<TUGA*>(this)->Deselectionner();
+    return;
+  }
   Form1->ObjetCourant = nullptr;
   switch (Type) {
     case tnCMSI:

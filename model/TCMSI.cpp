@@ -73,6 +73,24 @@ bool TCMSI::AjouterRack() {
   return false;
 }
 
+bool TCMSI::CreerRack0() {
+  const int place = EmplacementRack(0);
+  if (LireNbEnfants() <= place || Enfants[place] != nullptr) return false;
+  auto* rack = new TRack(0, this);
+  Enfants[place] = rack;
+  if (!GarderSiInsere(rack, InsererRack(BaseConfig, 0, Identifiant))) {
+    Enfants[place] = nullptr;
+    rack->DetruireAdresse();
+    return false;
+  }
+  SelectionnerNoeudArbre(rack->Noeud);
+  Form1->SelectionnerNoeud(rack->Noeud);
+  bool ajoute = false;
+  for (int emplacement = 1; emplacement <= 32; ++emplacement)
+    ajoute = rack->AjouterFonction(emplacement);
+  return ajoute;
+}
+
 bool TCMSI::AjouterNemro() {
   std::size_t place = 0;
   while (place < Nemros.size() && Nemros[place] != nullptr) ++place;
@@ -116,7 +134,11 @@ void TCMSI::RenumeroterModbus() {
   Amorcer(ModbusSousAdresses, -1);
   Amorcer(ModbusVoies, -1);
   Amorcer(ModbusFonctions, -1);
-  // each rack and bus renumbers its items in slot order, with the racks' and modules' operations
+  // Buses, rack 0, then racks 1 to 30: each hands out its addresses in slot order.
+  for (TAdresse* enfant : Enfants) {
+    if (enfant && enfant->Type == tnRack)
+      static_cast<TRack*>(enfant)->RenumeroterModbus(&ModbusFonctions);
+  }
 }
 
 void TCMSI::Selectionner() {
@@ -126,7 +148,12 @@ void TCMSI::Selectionner() {
   Form1->BtnAjouter2->show();
   Form1->BtnAjouter3->setText(TexteMulti(141));
   Form1->BtnAjouter3->show();
-  // the pane of rack 1 is shown with the racks' operations
+  // A panel whose rack 1 could not be made has no pane to show.
+  if (LireNbEnfants() > EmplacementRack(1) && Enfants[EmplacementRack(1)]) {
+    auto* rack1 = static_cast<TRack*>(Enfants[EmplacementRack(1)]);
+    if (Form1->RackAffiche && Form1->RackAffiche != rack1) Form1->RackAffiche->CacherVue();
+    rack1->AfficherVue();
+  }
   RafraichirNoeud();
 }
 

@@ -33,6 +33,9 @@ class TCMSI : public TAdresse {
 
   bool AjouterBus(int numero);
   bool AjouterRack();
+  // Rack 0 in its place with a function in each of its 32 slots, selected; the result of the last
+  // add. Refused while the place is missing or already holds rack 0.
+  bool CreerRack0();
   bool AjouterNemro();
   void SupprimerNemro(int numero);
   int AdresseModbusLibre() const;
