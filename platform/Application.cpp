@@ -5,8 +5,9 @@
 #include "platform/Interaction.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  // The title of the program; no display name, which the window system would append to every
+  // window's caption.
   setApplicationName(TitreApplication());
-  setApplicationDisplayName(TitreApplication());
 }
 
 bool TApplication::notify(QObject* destinataire, QEvent* evenement) {

@@ -1,7 +1,477 @@
 #include "ui/TForm1.h"
 
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
 #include "platform/Interaction.h"
+#include "resources/TexteMulti.h"
+#include "ui/LumiereBase.h"
+#include "ui/TForm2.h"
 
 TForm1* Form1 = nullptr;
+unsigned InstantAppui = 0;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) { setWindowTitle(TitreApplication()); }
+namespace {
+// Design sizes of the window and its panes.
+constexpr int LargeurClient = 997;
+constexpr int HauteurClient = 724;
+// The design's minimum outer size, 1004 x 692, less the window frame.
+constexpr int MinimumLargeur = 988;
+constexpr int MinimumHauteur = 654;
+constexpr int LargeurPanel1 = 194;
+constexpr int LargeurVolet = 805;
+constexpr int HauteurVolet = 675;
+const QColor FondFenetre(58, 110, 165);
+const QColor FondRack(85, 197, 159);
+
+// A rail of the rack's frame, shaded across its width.
+QPixmap RailRack(Qt::Orientation sens, int longueur, int epaisseur) {
+  const bool horizontal = sens == Qt::Horizontal;
+  QPixmap image(horizontal ? longueur : epaisseur, horizontal ? epaisseur : longueur);
+  QPainter peintre(&image);
+  QLinearGradient degrade(0, 0, horizontal ? 0 : epaisseur, horizontal ? epaisseur : 0);
+  degrade.setColorAt(0, QColor(110, 115, 120));
+  degrade.setColorAt(0.5, QColor(215, 220, 225));
+  degrade.setColorAt(1, QColor(110, 115, 120));
+  peintre.fillRect(image.rect(), degrade);
+  // The fixing holes along the rail.
+  peintre.setBrush(QColor(60, 60, 60));
+  peintre.setPen(Qt::NoPen);
+  for (int position = epaisseur * 2; position < longueur - epaisseur; position += epaisseur * 4)
+    peintre.drawEllipse(horizontal ? QPointF(position, epaisseur / 2.0)
+                                   : QPointF(epaisseur / 2.0, position),
+                        epaisseur / 5.0, epaisseur / 5.0);
+  return image;
+}
+
+QScrollArea* NouveauVolet(QWidget* parent) {
+  auto* volet = new QScrollArea(parent);
+  volet->setMaximumWidth(LargeurVolet);
+  auto* contenu = new QWidget;
+  contenu->resize(LargeurVolet, HauteurVolet);
+  volet->setWidget(contenu);
+  volet->setGeometry(LargeurPanel1, 0, LargeurVolet, HauteurVolet);
+  volet->hide();
+  return volet;
+}
+
+QTreeWidget* NouvelleListe(QWidget* parent, bool avecOptions, bool multiSelection) {
+  auto* liste = new QTreeWidget(parent);
+  QStringList colonnes{QStringLiteral("Noms"), QStringLiteral(u"Détails"),
+                       QStringLiteral(u"Propriétés")};
+  if (avecOptions) colonnes << QStringLiteral("Option 1") << QStringLiteral("Option 2");
+  liste->setHeaderLabels(colonnes);
+  liste->setRootIsDecorated(false);
+  liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  liste->setSelectionMode(multiSelection ? QAbstractItemView::ExtendedSelection
+                                         : QAbstractItemView::SingleSelection);
+  liste->setContextMenuPolicy(Qt::CustomContextMenu);
+  return liste;
+}
+
+// The columns share 97 % of the list's width in the given parts.
+void RepartirColonnes(QTreeWidget* liste, std::initializer_list<double> parts, double total) {
+  int colonne = 0;
+  for (double part : parts)
+    liste->setColumnWidth(colonne++, static_cast<int>(liste->width() * 0.97 * part / total));
+}
+
+void Centrer(QWidget* controle, int largeurVolet) {
+  controle->adjustSize();
+  controle->move((largeurVolet - controle->width()) / 2, controle->y());
+}
+}  // namespace
+
+QString FiltreFichierProjet() { return QStringLiteral("Fichier de configuration (*.brn)"); }
+
+int HauteurBarreTaches() {
+  // The taskbar is what the screen keeps out of the windows' reach, above or below them.
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return -1;
+  const int hauteur = ecran->geometry().height() - ecran->availableGeometry().height();
+  return hauteur > 0 ? hauteur : -1;
+}
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  ConstruireFormulaire();
+  AjusterAEcran();
+  NoeudRacine = TreeMateriel->invisibleRootItem();
+  ListeNumeros = std::make_unique<TListe>();
+  AfficherTextes();
+  CreerPanneauxBus();
+  Ihm = std::make_unique<TIHM>(this, GroupRack->size(), GroupBus->size());
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::ConstruireFormulaire() {
+  resize(LargeurClient, HauteurClient);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, FondFenetre);
+  setPalette(palette);
+  QFont police(QStringLiteral("Verdana"));
+  setFont(police);
+
+  // Menus.
+  Fichier1 = menuBar()->addMenu(QString());
+  Nouveau1 = Fichier1->addAction(QString());
+  Ouvrir1 = Fichier1->addAction(QString());
+  EditConf = Fichier1->addAction(QStringLiteral("Editer Configuration"));
+  Enregistrer1 = Fichier1->addAction(QString());
+  Enregistrer1->setEnabled(false);
+  Enregistrersous1 = Fichier1->addAction(QString());
+  Fermer1 = Fichier1->addAction(QString());
+  Information1 = menuBar()->addAction(QString());
+
+  // Toolbar.
+  BarOutil = addToolBar(QStringLiteral("BarOutil"));
+  BarOutil->setMovable(false);
+  BarOutil->setFixedHeight(43);
+  BtnCMSI = new QPushButton(BarOutil);
+  BtnCMSI->setToolTip(QStringLiteral("Ajouter un CMSI"));
+  BtnCMSI->setFixedSize(75, 40);
+  BtnCMSI->setIcon(IconeListe(1));
+  BarOutil->addWidget(BtnCMSI);
+  BtnECS = new QPushButton(BarOutil);
+  BtnECS->setToolTip(QStringLiteral("Ajouter un ECS"));
+  BtnECS->setFixedSize(75, 40);
+  BtnECS->setIcon(IconeListe(2));
+  BarOutil->addWidget(BtnECS);
+
+  auto* centre = new QWidget(this);
+  centre->setAutoFillBackground(true);
+  setCentralWidget(centre);
+
+  // Left panel: the add and delete buttons above the tree.
+  Panel1 = new QWidget(centre);
+  Panel1->setGeometry(0, 0, LargeurPanel1, HauteurVolet);
+  Panel1->setMinimumWidth(185);
+  auto* disposition = new QVBoxLayout(Panel1);
+  disposition->setContentsMargins(2, 2, 2, 2);
+  auto* boutons = new QHBoxLayout;
+  auto* ajouts = new QVBoxLayout;
+  BtnAjouter = new QPushButton(Panel1);
+  BtnAjouter->setEnabled(false);
+  BtnAjouter2 = new QPushButton(Panel1);
+  BtnAjouter2->hide();
+  BtnAjouter3 = new QPushButton(Panel1);
+  BtnAjouter3->hide();
+  ajouts->addWidget(BtnAjouter);
+  ajouts->addWidget(BtnAjouter2);
+  ajouts->addWidget(BtnAjouter3);
+  boutons->addLayout(ajouts);
+  BtnSupprimer = new QPushButton(Panel1);
+  BtnSupprimer->setToolTip(QStringLiteral("Supprimer la selection"));
+  boutons->addWidget(BtnSupprimer, 0, Qt::AlignTop);
+  disposition->addLayout(boutons);
+  TreeMateriel = new QTreeWidget(Panel1);
+  TreeMateriel->setHeaderHidden(true);
+  TreeMateriel->setIndentation(35);
+  TreeMateriel->setIconSize(QSize(24, 24));
+  TreeMateriel->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  TreeMateriel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TreeMateriel->setContextMenuPolicy(Qt::PreventContextMenu);
+  disposition->addWidget(TreeMateriel, 1);
+
+  // Bus pane.
+  ScrollBox1 = NouveauVolet(centre);
+  GroupBus = new QGroupBox(ScrollBox1->widget());
+
+  // Rack pane: GroupRack framed by four pictures, the rack number above it, the link lists
+  // below.
+  ScrollBox2 = NouveauVolet(centre);
+  QWidget* rack = ScrollBox2->widget();
+  constexpr int Cadre = 16;
+  constexpr int GaucheCadre = (LargeurVolet - 701 - 2 * Cadre) / 2;
+  constexpr int HautCadre = 36;
+  LabelNumRack = new QLabel(QStringLiteral("-"), rack);
+  LabelNumRack->setGeometry(GaucheCadre, 8, 300, 24);
+  ImageRackTop = new QLabel(rack);
+  ImageRackTop->setGeometry(GaucheCadre, HautCadre, 701 + 2 * Cadre, Cadre);
+  ImageRackLeft = new QLabel(rack);
+  ImageRackLeft->setGeometry(GaucheCadre, HautCadre + Cadre, Cadre, 286);
+  GroupRack = new QFrame(rack);
+  GroupRack->setGeometry(GaucheCadre + Cadre, HautCadre + Cadre, 701, 286);
+  GroupRack->setAutoFillBackground(true);
+  QPalette fondRack = GroupRack->palette();
+  fondRack.setColor(QPalette::Window, FondRack);
+  GroupRack->setPalette(fondRack);
+  ImageRackRight = new QLabel(rack);
+  ImageRackRight->setGeometry(GaucheCadre + Cadre + 701, HautCadre + Cadre, Cadre, 286);
+  ImageRackBottom = new QLabel(rack);
+  ImageRackBottom->setGeometry(GaucheCadre, HautCadre + Cadre + 286, 701 + 2 * Cadre, Cadre);
+  for (QLabel* bord : {ImageRackTop, ImageRackLeft, ImageRackRight, ImageRackBottom}) {
+    const Qt::Orientation sens = bord->width() > bord->height() ? Qt::Horizontal : Qt::Vertical;
+    bord->setPixmap(RailRack(sens, std::max(bord->width(), bord->height()), Cadre));
+  }
+  BtnRackImprim = new QPushButton(QStringLiteral("Imprimer le Rack"), rack);
+  BtnRackImprim->adjustSize();
+  BtnRackImprim->move(GaucheCadre + 701 + 2 * Cadre - BtnRackImprim->width(), 6);
+  LabelFonction = new QLabel(rack);
+  Label1 = new QLabel(rack);
+  Label2 = new QLabel(rack);
+  ListViewEntree = NouvelleListe(rack, false, true);
+  ListViewSortie = NouvelleListe(rack, false, true);
+
+  // Zone pane.
+  ScrollBox3 = NouveauVolet(centre);
+  LabelZone = new QLabel(ScrollBox3->widget());
+  LabelTitreListeZone = new QLabel(ScrollBox3->widget());
+  ListViewZone = NouvelleListe(ScrollBox3->widget(), false, true);
+
+  // Repeater pane.
+  ScrollBox4 = NouveauVolet(centre);
+  TitreNemroScrollBox = new QLabel(QStringLiteral("NEMRO LCD "), ScrollBox4->widget());
+  TitreListeZoneNemro = new QLabel(ScrollBox4->widget());
+  ListViewZoneNemro = NouvelleListe(ScrollBox4->widget(), true, true);
+  TitreListeFonctionNemro = new QLabel(ScrollBox4->widget());
+  ListViewFonctionNemro = NouvelleListe(ScrollBox4->widget(), true, true);
+
+  // Status bar.
+  BarStatus = statusBar();
+  LumiereStatut = new LumiereBase(BarStatus);
+  BarStatus->addWidget(LumiereStatut);
+  TexteStatut = new QLabel(BarStatus);
+  BarStatus->addWidget(TexteStatut, 1);
+
+  // Popups and the drag timer.
+  PopupMenu1 = new QMenu(this);
+  for (QAction*& element : ElementsPopupMenu1) element = PopupMenu1->addAction(QString());
+  PopupMenuListe = new QMenu(this);
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(1000);
+}
+
+void TForm1::AjusterAEcran() {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return;
+  const QRect zone = ecran->geometry();
+  // The design's minimum gives way to a smaller screen.
+  setMinimumSize(std::min(MinimumLargeur, zone.width()), std::min(MinimumHauteur, zone.height()));
+  if (zone.width() < width()) {
+    resize(zone.width(), height());
+    FormResize();
+  }
+  if (zone.height() < height()) {
+    resize(width(), zone.height());
+    FormResize();
+  }
+  move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
+}
+
+int TForm1::HauteurMaximale() const {
+  const QScreen* ecran = QGuiApplication::primaryScreen();
+  if (ecran == nullptr) return QWIDGETSIZE_MAX;
+  return ecran->geometry().height() - HauteurBarreTaches();
+}
+
+void TForm1::resizeEvent(QResizeEvent* evenement) {
+  QMainWindow::resizeEvent(evenement);
+  FormResize();
+}
+
+void TForm1::FormResize() {
+  setMaximumHeight(HauteurMaximale());
+  // The central area before the first layout: the window less its bars.
+  const int hauteur = centralWidget()->height();
+  Panel1->resize(Panel1->width(), hauteur);
+  for (QScrollArea* volet : {ScrollBox1, ScrollBox2, ScrollBox3}) {
+    const int largeur = width() <= 1078 ? width() - Panel1->width() : volet->width();
+    volet->setGeometry(Panel1->width(), 0, largeur, hauteur);
+  }
+  ScrollBox4->resize(ScrollBox4->width(), hauteur);
+}
+
+void TForm1::showEvent(QShowEvent* evenement) {
+  QMainWindow::showEvent(evenement);
+  // The start menu was left without a choice: the program ends.
+  if (FermerAuDemarrage) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TForm1::closeEvent(QCloseEvent* evenement) {
+  if (!FormCloseQuery()) {
+    evenement->ignore();
+    return;
+  }
+  FormClose();
+  evenement->accept();
+}
+
+bool TForm1::FormCloseQuery() {
+  if (ConfigChargee && !ConfigSauvee) {
+    switch (PoserQuestion(TexteMulti(22), TBoutons::OuiNonAnnuler)) {
+      case TReponse::Oui:
+        // A save that did not write the file keeps the window, so nothing is lost.
+        if (!(Enregistrer1->isEnabled() ? Enregistrer1Click() : Enregistrersous1Click()))
+          return false;
+        break;
+      case TReponse::Non:
+        break;
+      default:
+        return false;
+    }
+  }
+  // Deleting the tree nodes during the teardown must not change the current object.
+  IgnorerChangement = true;
+  return true;
+}
+
+void TForm1::FormClose() {
+  const auto attente = TForm2::Montrer(20);
+  TexteStatut->setText(TexteMulti(21));
+  LibererPanneaux();
+  ConfigChargee = false;
+  Selection.clear();
+  CopieSelection.clear();
+  ListeNumeros->Vider();
+  attente->close();
+}
+
+void TForm1::AfficherTextes() {
+  setWindowTitle(TexteMulti(0));
+  Fichier1->setTitle(TexteMulti(1));
+  Information1->setText(TexteMulti(2));
+  Ouvrir1->setText(TexteMulti(3));
+  Nouveau1->setText(TexteMulti(4));
+  Enregistrer1->setText(TexteMulti(5));
+  Enregistrersous1->setText(TexteMulti(6));
+  Fermer1->setText(TexteMulti(7));
+  BtnCMSI->setText(TexteMulti(8));
+  BtnECS->setText(TexteMulti(9));
+  BtnAjouter->setText(TexteMulti(10));
+  BtnAjouter2->setText(TexteMulti(10));
+  BtnSupprimer->setText(TexteMulti(11));
+  Label1->setText(TexteMulti(13));
+  Label2->setText(TexteMulti(14));
+  GroupBus->setTitle(TexteMulti(16));
+  LabelZone->setText(TexteMulti(18));
+  LabelTitreListeZone->setText(TexteMulti(19));
+}
+
+void TForm1::CreerPanneauxBus() {
+  // W and H are the size of a pane's contents (805 x 675), which scroll in a smaller pane.
+  // Bus pane: the module strip on top, the five channel panels below it.
+  {
+    const int W = ScrollBox1->widget()->width();
+    const int H = ScrollBox1->widget()->height();
+    const int gauche = W / 40;
+    GroupBus->setGeometry(gauche, H / 40, W - 2 * gauche, H / 7);
+    const int h = (H - GroupBus->y() - GroupBus->height()) / 6;
+    QFont police(QStringLiteral("Verdana"), 8);
+    QPalette blanc;
+    blanc.setColor(QPalette::WindowText, Qt::white);
+    for (int i = 0; i < 5; ++i) {
+      auto* panneau = new QGroupBox(ScrollBox1->widget());
+      panneau->setGeometry(gauche, h / 7 * (i + 1) + GroupBus->y() + GroupBus->height() + h * i,
+                           W / 4 * 3, h);
+      panneau->setFont(police);
+      panneau->setPalette(blanc);
+      panneau->hide();
+      GroupBoxBus[i] = panneau;
+
+      const int hauteurImage = static_cast<int>(h / 5 * 3.5);
+      const int largeurImage = static_cast<int>(1.5 * hauteurImage);
+      const QRect cadreImage(0, h - hauteurImage, largeurImage, hauteurImage);
+      ImageBus[i] = new ObjectLabel(panneau);
+      ImageBus[i]->setScaledContents(true);
+      ImageBus[i]->setGeometry(cadreImage);
+      LabelImageBus[i] = new ObjectLabel(panneau);
+      LabelImageBus[i]->setGeometry(cadreImage.x(), cadreImage.y(), largeurImage,
+                                    LabelImageBus[i]->sizeHint().height());
+      LabelImageBus[i]->setAutoFillBackground(true);
+      QPalette noir = LabelImageBus[i]->palette();
+      noir.setColor(QPalette::Window, Qt::black);
+      LabelImageBus[i]->setPalette(noir);
+
+      LabelBus[i] = new QLabel(TexteMulti(17), panneau);
+      LabelBus[i]->adjustSize();
+      LabelBus[i]->move(largeurImage + 2, h / 6);
+      auto* liste = NouvelleListe(panneau, false, false);
+      const int hautListe = LabelBus[i]->y() + LabelBus[i]->height() + 2;
+      liste->setGeometry(LabelBus[i]->x(), hautListe, panneau->width() - LabelBus[i]->x(),
+                         h - hautListe);
+      QFont policeListe(QStringLiteral("Verdana"), 8);
+      liste->setFont(policeListe);
+      QPalette texteNoir = liste->palette();
+      texteNoir.setColor(QPalette::Text, Qt::black);
+      liste->setPalette(texteNoir);
+      RepartirColonnes(liste, {1, 2, 1}, 4);
+      ListViewBus[i] = liste;
+    }
+  }
+
+  // Rack pane: the function title below the frame, the input and output lists side by side.
+  {
+    const int W = ScrollBox2->widget()->width();
+    const int H = ScrollBox2->widget()->height();
+    LabelFonction->move(0, ImageRackBottom->y() + ImageRackBottom->height() + H / 40);
+    Centrer(LabelFonction, W);
+    const int gauche = W / 40;
+    Label1->adjustSize();
+    Label1->move(gauche, LabelFonction->y() + LabelFonction->height() + H / 40);
+    const int haut = Label1->y() + Label1->height();
+    const int reste = H - haut;
+    const int largeur = (W - 3 * gauche) / 2;
+    ListViewEntree->setGeometry(gauche, haut, largeur, reste - reste / 10);
+    Label2->adjustSize();
+    Label2->move(ListViewEntree->x() + largeur + gauche, Label1->y());
+    ListViewSortie->setGeometry(Label2->x(), haut, largeur, ListViewEntree->height());
+    RepartirColonnes(ListViewEntree, {1, 2, 1}, 4);
+    RepartirColonnes(ListViewSortie, {1, 2, 1}, 4);
+  }
+
+  // Zone pane.
+  {
+    const int W = ScrollBox3->widget()->width();
+    const int H = ScrollBox3->widget()->height();
+    LabelZone->move(0, H / 20);
+    Centrer(LabelZone, W);
+    LabelTitreListeZone->adjustSize();
+    LabelTitreListeZone->move(W / 40, LabelZone->y() + LabelZone->height() + H / 40);
+    const int haut = LabelTitreListeZone->y() + LabelTitreListeZone->height();
+    const int reste = H - haut;
+    ListViewZone->setGeometry(W / 40, haut, W / 4 * 3, reste - reste / 10);
+    RepartirColonnes(ListViewZone, {1, 2, 1}, 4);
+  }
+
+  // Repeater pane.
+  {
+    const int W = ScrollBox4->widget()->width();
+    const int H = ScrollBox4->widget()->height();
+    TitreNemroScrollBox->move(0, H / 20);
+    Centrer(TitreNemroScrollBox, W);
+    TitreListeZoneNemro->adjustSize();
+    TitreListeZoneNemro->move(W / 40,
+                              TitreNemroScrollBox->y() + TitreNemroScrollBox->height() + H / 40);
+    ListViewZoneNemro->setGeometry(W / 40,
+                                   TitreListeZoneNemro->y() + TitreListeZoneNemro->height(),
+                                   W / 4 * 3, H / 3);
+    TitreListeFonctionNemro->adjustSize();
+    TitreListeFonctionNemro->move(
+        W / 40, ListViewZoneNemro->y() + ListViewZoneNemro->height() + H / 40);
+    ListViewFonctionNemro->setGeometry(W / 40, H / 5 + ListViewZoneNemro->height(), W / 4 * 3,
+                                       H / 3);
+    for (QTreeWidget* liste : {ListViewZoneNemro, ListViewFonctionNemro})
+      RepartirColonnes(liste, {1.25, 3, 1.25, 0.75, 0.75}, 7);
+  }
+}
+
+void TForm1::AfficherVolet(int volet) {
+  const std::array<QScrollArea*, 4> volets{ScrollBox1, ScrollBox2, ScrollBox3, ScrollBox4};
+  for (int i = 0; i < 4; ++i) volets[i]->setVisible(volet == i + 1);
+  if (volet == 2) {
+    for (QWidget* controle :
+         {static_cast<QWidget*>(ListViewEntree), static_cast<QWidget*>(ListViewSortie),
+          static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
+          static_cast<QWidget*>(LabelFonction)})
+      controle->hide();
+  }
+}

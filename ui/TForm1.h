@@ -1,15 +1,224 @@
 #pragma once
+// The main window: the program's form and the shared state of the open configuration. The model
+// writes straight into its tree, panes and list views; the database writes clear ConfigSauvee.
+//
+// Widget kinds, to be used the same way everywhere:
+// - a tree node is a QTreeWidgetItem of TreeMateriel; its object is read with ObjetDuNoeud
+//   (model/TAdresse.h);
+// - every list view (the five of the form and the five ListViewBus) is a QTreeWidget in report
+//   form: one top-level item per line, the line's texts in its columns, no child items;
+// - a pane (ScrollBox1 to ScrollBox4) is a QScrollArea; its controls are children of its
+//   widget(), placed by coordinates;
+// - a picture that carries an object (ImageBus, LabelImageBus, the pictures the model puts on
+//   the panes) is an ObjectLabel (ui/ObjectLabel.h), which holds the object in Tag;
+// - the images of the tree and the list views come from the image list of ui/ListeImages.h by
+//   index (listeImage).
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QList>
 #include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QStringList>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <array>
+#include <memory>
+#include <string>
 
-// The main window; it owns the panels and the state the model and the dialogs share.
+#include "database/TListe.h"
+#include "ui/ListeImages.h"
+#include "ui/ObjectLabel.h"
+#include "ui/TIHM.h"
+
+class TAdresse;
+class TCMSI;
+class TECS;
+class TBus;
+class TKOVA;
+class TRack;
+class TZone;
+class LumiereBase;
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
+  // Builds the window with an empty configuration; the first configuration is chosen afterwards
+  // by ChoisirConfigurationDeDepart.
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
-  // False once the configuration changed since it was loaded or saved.
+  // ---- State of the open configuration ----
+  int CompteurCMSI = 1;  // 1 + number of CMSI panels
+  int CompteurECS = 1;   // 1 + number of ECS panels
+  QTreeWidgetItem* NoeudSurvole = nullptr;
+  QTreeWidgetItem* NoeudClique = nullptr;
+  bool AjoutRepete = false;
+  bool GlisserEnCours = false;
+  bool DoubleClicFait = false;
+  bool IgnorerChangement = false;
+  bool FermerAuDemarrage = false;
+  bool ClicDroitRack = false;
+  QTreeWidgetItem* NoeudAReselectionner = nullptr;
+  int EmplacementDepot = 0;
+  QList<QTreeWidgetItem*> CopieSelection;
+  QList<QTreeWidgetItem*> Selection;
+  bool ConfigChargee = false;
+  std::string VersionBase = "1.04";
+  std::array<TCMSI*, 5> TabCMSI{};  // panel n at index n - 1
+  std::array<TECS*, 10> TabECS{};   // panel n at index n - 1
+  // The top level of the tree: panel nodes appended at the end of the top level go under it.
+  QTreeWidgetItem* NoeudRacine = nullptr;
+  TAdresse* ObjetManipule = nullptr;
+  TAdresse* ObjetInsere = nullptr;
+  bool GlisserArme = false;
   bool ConfigSauvee = true;
+  bool DepotEffectue = false;
+  std::unique_ptr<TIHM> Ihm;
+  TKOVA* ModuleAffiche = nullptr;
+  TBus* BusAffiche = nullptr;
+  TRack* RackAffiche = nullptr;
+  TZone* ZoneAffichee = nullptr;
+  TAdresse* ObjetCourant = nullptr;
+  std::unique_ptr<TListe> ListeNumeros;
+  // Texts chosen in the chooser; the caller empties it before each chooser that returns texts.
+  QStringList ListeChoix;
+
+  // ---- Form components ----
+  QToolBar* BarOutil = nullptr;
+  QPushButton* BtnCMSI = nullptr;
+  QPushButton* BtnECS = nullptr;
+  QWidget* Panel1 = nullptr;
+  QPushButton* BtnAjouter = nullptr;
+  QPushButton* BtnAjouter2 = nullptr;
+  QPushButton* BtnAjouter3 = nullptr;
+  QPushButton* BtnSupprimer = nullptr;
+  QTreeWidget* TreeMateriel = nullptr;
+
+  // Bus pane.
+  QScrollArea* ScrollBox1 = nullptr;
+  QGroupBox* GroupBus = nullptr;
+  std::array<QGroupBox*, 5> GroupBoxBus{};
+  std::array<ObjectLabel*, 5> ImageBus{};
+  std::array<ObjectLabel*, 5> LabelImageBus{};
+  std::array<QLabel*, 5> LabelBus{};
+  std::array<QTreeWidget*, 5> ListViewBus{};
+
+  // Rack pane.
+  QScrollArea* ScrollBox2 = nullptr;
+  QFrame* GroupRack = nullptr;
+  QLabel* ImageRackLeft = nullptr;
+  QLabel* ImageRackTop = nullptr;
+  QLabel* ImageRackRight = nullptr;
+  QLabel* ImageRackBottom = nullptr;
+  QLabel* LabelNumRack = nullptr;
+  QLabel* LabelFonction = nullptr;
+  QLabel* Label1 = nullptr;
+  QTreeWidget* ListViewEntree = nullptr;
+  QLabel* Label2 = nullptr;
+  QTreeWidget* ListViewSortie = nullptr;
+  QPushButton* BtnRackImprim = nullptr;
+
+  // Zone pane.
+  QScrollArea* ScrollBox3 = nullptr;
+  QLabel* LabelZone = nullptr;
+  QLabel* LabelTitreListeZone = nullptr;
+  QTreeWidget* ListViewZone = nullptr;
+
+  // Repeater pane.
+  QScrollArea* ScrollBox4 = nullptr;
+  QLabel* TitreNemroScrollBox = nullptr;
+  QLabel* TitreListeZoneNemro = nullptr;
+  QTreeWidget* ListViewZoneNemro = nullptr;
+  QLabel* TitreListeFonctionNemro = nullptr;
+  QTreeWidget* ListViewFonctionNemro = nullptr;
+
+  // Status bar: panel 0 the database light, panel 1 the progress texts.
+  QStatusBar* BarStatus = nullptr;
+  LumiereBase* LumiereStatut = nullptr;
+  QLabel* TexteStatut = nullptr;
+
+  // Menus.
+  QMenu* Fichier1 = nullptr;
+  QAction* Nouveau1 = nullptr;
+  QAction* Ouvrir1 = nullptr;
+  QAction* EditConf = nullptr;
+  QAction* Enregistrer1 = nullptr;
+  QAction* Enregistrersous1 = nullptr;
+  QAction* Fermer1 = nullptr;
+  QAction* Information1 = nullptr;
+  // The tree popup: seven items (0 delete, 1 edit, 2-4 adds, 5 scenario, 6 mirror rack) whose
+  // captions and actions are set when it opens; the list-view popup.
+  QMenu* PopupMenu1 = nullptr;
+  std::array<QAction*, 7> ElementsPopupMenu1{};
+  QMenu* PopupMenuListe = nullptr;
+
+  // Expands the node under the cursor while something is dragged over the tree.
+  QTimer* Timer1 = nullptr;
+
+  // ---- Operations ----
+  void SelectionnerNoeud(QTreeWidgetItem* noeud);
+  void AfficherVolet(int volet);
+  void AfficherTextes();
+  void CreerPanneauxBus();
+  // Largest height of the window (the screen less the taskbar).
+  int HauteurMaximale() const;
+
+  // ---- Start and end ----
+  // The first configuration: the project file named by the arguments (joined by blanks), else
+  // the start menu. Nothing is loaded when the database session is not connected.
+  void ChoisirConfigurationDeDepart(const QStringList& arguments);
+  // Opens a project file at start (command line, start menu): loads it, records it when asked
+  // and rebuilds the tree behind the please-wait window. A name refused by its ending or a failed
+  // load shows text 65; true when the file was loaded.
+  bool OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser);
+  // Loads the empty configuration "000.sql" of the program folder.
+  bool ChargerConfigurationVide();
+
+  // ---- The current file ----
+  // Records the file (and the configuration's name and version) as the last configuration.
+  void MemoriserDernierFichier(const std::string& chemin);
+  // The save commands; true when the file was written.
+  bool Enregistrer1Click();
+  bool Enregistrersous1Click();
+
+  // ---- Provided by the rebuild of the tree and the configuration dialog ----
+  // Empties the window and builds the objects and the tree from the database; true when rebuilt.
+  bool ReconstruireDepuisBase();
+  // The configuration dialog for a new configuration (cancel allowed); its result, 2 when
+  // cancelled.
+  int NouvelleConfiguration();
+  // Deletes the panels (their children, pictures and tree nodes with them) and empties TabCMSI
+  // and TabECS; the database is not touched.
+  void LibererPanneaux();
+
+ protected:
+  void showEvent(QShowEvent* evenement) override;
+  void resizeEvent(QResizeEvent* evenement) override;
+  void closeEvent(QCloseEvent* evenement) override;
+
+ private:
+  void ConstruireFormulaire();
+  void AjusterAEcran();
+  // Keeps the window within the screen and the panes beside the tree panel.
+  void FormResize();
+  // The close question; false when the window must stay open.
+  bool FormCloseQuery();
+  void FormClose();
 };
 
+// Filter of the project-file choosers.
+QString FiltreFichierProjet();
+// Height of the system's taskbar, -1 when there is none.
+int HauteurBarreTaches();
+
 extern TForm1* Form1;
+
+// The moment an add button went down (milliseconds), 0 when none is held.
+extern unsigned InstantAppui;

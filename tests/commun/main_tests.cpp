@@ -3,14 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/Application.h"
 #include "tests/commun/InteractionScriptee.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The embedded engine's lock files of this test program only: a process killed elsewhere on
+  // the machine while holding a shared engine lock cannot stall it.
+  char verrous[] = "/tmp/brenlow-verrous-XXXXXX";
+  const bool verrousPropres = std::getenv("FIREBIRD_LOCK") == nullptr && mkdtemp(verrous) != nullptr;
+  if (verrousPropres) setenv("FIREBIRD_LOCK", verrous, 1);
   TApplication application(argc, argv);
   ReinitialiserUtilisateur();
   ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+  const int resultat = RUN_ALL_TESTS();
+  if (verrousPropres) {
+    std::error_code ignoree;
+    std::filesystem::remove_all(verrous, ignoree);
+  }
+  return resultat;
 }

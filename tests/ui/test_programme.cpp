@@ -30,6 +30,9 @@ TEST_F(TestDossier, LeProgrammeCreeSaBaseEtSeConnecte) {
   QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
   environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   environnement.insert(QStringLiteral("BRENLOW_HOME"), QString::fromStdString(Dossier().string()));
+  // Killed below: its engine locks stay apart from this test program's.
+  environnement.insert(QStringLiteral("FIREBIRD_LOCK"),
+                       QString::fromStdString((Dossier() / "verrous").string()));
   programme.setProcessEnvironment(environnement);
   programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   programme.start(QStringLiteral(BRENLOW_BUILD_DIR "/brenlow-pc"), {});

@@ -1,0 +1,197 @@
+// The main window's layout, pane geometry, panes and start-up closings.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/Reglages.h"
+#include "resources/TexteMulti.h"
+#include "tests/ui/OutilsFenetre.h"
+#include "ui/LumiereBase.h"
+#include "ui/TMenuConfig.h"
+
+namespace {
+
+TEST(GeometrieVolets, ValeursDesTailleDeConception) {
+  // GroupRack 701 x 286 and GroupBus 765 x 96 (the bus pane's 805 x 675 less its margins).
+  const TIHM ihm(nullptr, QSize(701, 286), QSize(765, 96));
+  const std::vector<std::pair<const char*, std::pair<int, int>>> valeurs = {
+      {"HauteurCase", {ihm.HauteurCase, 35}},
+      {"LargeurCase", {ihm.LargeurCase, 175}},
+      {"HauteurUGA", {ihm.HauteurUGA, 143}},
+      {"LargeurUGA", {ihm.LargeurUGA, 175}},
+      {"LargeurLibelleFonction", {ihm.LargeurLibelleFonction, 76}},
+      {"HautLibelleFonction", {ihm.HautLibelleFonction, 11}},
+      {"GaucheLibelleFonction", {ihm.GaucheLibelleFonction, 99}},
+      {"LargeurLibelleUGA", {ihm.LargeurLibelleUGA, 73}},
+      {"HautLibelleUGA", {ihm.HautLibelleUGA, 115}},
+      {"GaucheLibelleUGA", {ihm.GaucheLibelleUGA, 102}},
+      {"HauteurModule", {ihm.HauteurModule, 32}},
+      {"LargeurModule", {ihm.LargeurModule, 45}},
+      {"LargeurLibelleModule", {ihm.LargeurLibelleModule, 45}},
+      {"HautLibelleModule", {ihm.HautLibelleModule, 20}},
+      {"GaucheLibelleModule", {ihm.GaucheLibelleModule, 0}},
+      {"HauteurFond1", {ihm.HauteurFond1, 286}},
+      {"LargeurFond1", {ihm.LargeurFond1, 350}},
+      {"HautFond1", {ihm.HautFond1, 0}},
+      {"GaucheFond1", {ihm.GaucheFond1, 0}},
+      {"HauteurFond2", {ihm.HauteurFond2, 143}},
+      {"LargeurFond2", {ihm.LargeurFond2, 175}},
+      {"HautFond2", {ihm.HautFond2, 0}},
+      {"GaucheFond2", {ihm.GaucheFond2, 350}},
+      {"EcartModuleY", {ihm.EcartModuleY, 10}},
+      {"EcartModuleX", {ihm.EcartModuleX, 2}},
+  };
+  for (const auto& [nom, valeur] : valeurs) EXPECT_EQ(valeur.first, valeur.second) << nom;
+}
+
+TEST_F(TestFenetre, LaFenetreCalculeSaGeometrieDuRackDeConception) {
+  TForm1& fenetre = Fenetre();
+  EXPECT_EQ(fenetre.GroupRack->size(), QSize(701, 286));
+  EXPECT_EQ(fenetre.Ihm->Fenetre, &fenetre);
+  EXPECT_EQ(fenetre.Ihm->GaucheLibelleFonction, 99);
+  EXPECT_EQ(fenetre.Ihm->HautLibelleUGA, 115);
+}
+
+TEST_F(TestFenetre, UnePlusGrandeFenetreQueLEcranEstRameneeEtCentree) {
+  const QRect ecran = QGuiApplication::primaryScreen()->geometry();
+  ASSERT_LT(ecran.width(), 997) << "the offscreen screen is expected narrower than the window";
+  TForm1& fenetre = Fenetre();
+  EXPECT_EQ(fenetre.width(), ecran.width());
+  EXPECT_EQ(fenetre.x(), ecran.x() + (ecran.width() - fenetre.width()) / 2);
+  EXPECT_EQ(fenetre.y(), ecran.y() + (ecran.height() - fenetre.height()) / 2);
+  // Narrow window: the panes take what the tree panel leaves.
+  EXPECT_EQ(fenetre.ScrollBox2->x(), fenetre.Panel1->width());
+  EXPECT_EQ(fenetre.ScrollBox2->width(), fenetre.width() - fenetre.Panel1->width());
+}
+
+TEST_F(TestFenetre, SansBarreDesTachesLaHauteurMaximaleDepasseLEcranDeUn) {
+  // The offscreen screen has no taskbar.
+  ASSERT_EQ(HauteurBarreTaches(), -1);
+  TForm1& fenetre = Fenetre();
+  EXPECT_EQ(fenetre.maximumHeight(), QGuiApplication::primaryScreen()->geometry().height() + 1);
+}
+
+TEST_F(TestFenetre, UnSeulVoletVisible) {
+  TForm1& fenetre = Fenetre();
+  const std::array<QScrollArea*, 4> volets{fenetre.ScrollBox1, fenetre.ScrollBox2,
+                                           fenetre.ScrollBox3, fenetre.ScrollBox4};
+  for (int volet : {1, 2, 3, 4, 0, 5}) {
+    fenetre.AfficherVolet(volet);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(!volets[i]->isHidden(), volet == i + 1) << "pane " << volet << ", box " << i + 1;
+  }
+  fenetre.ListViewEntree->show();
+  fenetre.LabelFonction->show();
+  fenetre.AfficherVolet(2);
+  EXPECT_TRUE(fenetre.ListViewEntree->isHidden());
+  EXPECT_TRUE(fenetre.LabelFonction->isHidden());
+}
+
+TEST_F(TestFenetre, ColonnesDesListes) {
+  TForm1& fenetre = Fenetre();
+  const QStringList trois{QStringLiteral("Noms"), QStringLiteral(u"Détails"),
+                          QStringLiteral(u"Propriétés")};
+  const QStringList cinq = trois + QStringList{QStringLiteral("Option 1"),
+                                               QStringLiteral("Option 2")};
+  std::vector<std::pair<QTreeWidget*, const QStringList*>> listes = {
+      {fenetre.ListViewEntree, &trois},     {fenetre.ListViewSortie, &trois},
+      {fenetre.ListViewZone, &trois},       {fenetre.ListViewZoneNemro, &cinq},
+      {fenetre.ListViewFonctionNemro, &cinq}};
+  for (QTreeWidget* liste : fenetre.ListViewBus) listes.push_back({liste, &trois});
+  for (const auto& [liste, colonnes] : listes) {
+    QStringList entetes;
+    for (int i = 0; i < liste->columnCount(); ++i) entetes << liste->headerItem()->text(i);
+    EXPECT_EQ(entetes, *colonnes);
+  }
+  EXPECT_EQ(fenetre.ListViewZone->selectionMode(), QAbstractItemView::ExtendedSelection);
+  EXPECT_EQ(fenetre.ListViewBus[0]->selectionMode(), QAbstractItemView::SingleSelection);
+}
+
+TEST_F(TestFenetre, LesPanneauxDeBusSontEmpilesSousLesModules) {
+  TForm1& fenetre = Fenetre();
+  int bas = fenetre.GroupBus->geometry().bottom();
+  for (QGroupBox* panneau : fenetre.GroupBoxBus) {
+    EXPECT_TRUE(panneau->isHidden());
+    EXPECT_GT(panneau->y(), bas);
+    bas = panneau->geometry().bottom();
+  }
+  EXPECT_LE(bas, fenetre.ScrollBox1->widget()->height());
+}
+
+TEST_F(TestFenetre, SansBaseLaFenetreNeChargeRienEtSeFermeAuPremierDessin) {
+  Session->BaseDonnees.reset();
+  Session->Connecte = false;
+  TForm1& fenetre = Fenetre();
+  fenetre.ChoisirConfigurationDeDepart({Chemin("plan 2.brn")});
+  fenetre.ChoisirConfigurationDeDepart({});
+  EXPECT_EQ(Utilisateur().DialoguesMontres, 0);
+  EXPECT_TRUE(Utilisateur().Boites.empty());
+  fenetre.show();
+  QCoreApplication::processEvents();
+  fenetre.LumiereStatut->repaint();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fenetre.isVisible());
+}
+
+TEST_F(TestFenetre, AvecLaBaseLaFenetreMontreeResteOuverte) {
+  TForm1& fenetre = Fenetre();
+  fenetre.show();
+  QCoreApplication::processEvents();
+  fenetre.LumiereStatut->repaint();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fenetre.isVisible());
+  fenetre.hide();
+}
+
+TEST_F(TestFenetre, UnMenuFermeSansChoixFermeLaFenetreAuPremierAffichage) {
+  TForm1& fenetre = Fenetre();
+  fenetre.ChoisirConfigurationDeDepart({});
+  ASSERT_TRUE(fenetre.FermerAuDemarrage);
+  fenetre.show();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(fenetre.isVisible());
+}
+
+struct TCasMenu {
+  const char* Nom;
+  bool AvecFichier, AvecNomFichier, AvecNomConf, AvecVersion;
+  int LongueurLibelle;  // of the whole caption, through the length of the name; 0: a short name
+  bool Visible;
+  bool Raccourci;
+};
+
+class BoutonDerniereConfiguration : public TestFenetre,
+                                    public ::testing::WithParamInterface<TCasMenu> {};
+
+TEST_P(BoutonDerniereConfiguration, MontreLaDerniereConfiguration) {
+  const TCasMenu& cas = GetParam();
+  // Around the name: text 63, a blank, three blanks and "(x.brn)".
+  const int entourage = static_cast<int>(TexteMulti(63).size()) + 11;
+  const QString nomConf(cas.LongueurLibelle == 0 ? 4 : cas.LongueurLibelle - entourage,
+                        QLatin1Char('a'));
+  if (cas.AvecFichier) EcrireReglage(QStringLiteral("LastFile"), Chemin("x.brn"));
+  if (cas.AvecNomFichier) EcrireReglage(QStringLiteral("LastNameFile"), QStringLiteral("x.brn"));
+  if (cas.AvecNomConf) EcrireReglage(QStringLiteral("LastNameConf"), nomConf);
+  if (cas.AvecVersion) EcrireReglage(QStringLiteral("LastVersConf"), QStringLiteral("2"));
+  const TMenuConfig menu(&Fenetre());
+  EXPECT_EQ(!menu.BtnDernConf->isHidden(), cas.Visible);
+  if (!cas.Visible) return;
+  const QString entier =
+      TexteMulti(63) + QStringLiteral(" ") + nomConf + QStringLiteral("   (x.brn)");
+  EXPECT_EQ(menu.BtnDernConf->text(),
+            cas.Raccourci ? entier.left(41) + QStringLiteral("...") : entier);
+  EXPECT_EQ(menu.DernierFichier, Chemin("x.brn"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fenetre, BoutonDerniereConfiguration,
+    ::testing::Values(TCasMenu{"SansLastFile", false, true, true, true, 0, false, false},
+                      TCasMenu{"SansLastVersConf", true, true, true, false, 0, false, false},
+                      TCasMenu{"Complet", true, true, true, true, 0, true, false},
+                      TCasMenu{"QuaranteCinq", true, true, true, true, 45, true, false},
+                      TCasMenu{"QuaranteSix", true, true, true, true, 46, true, true}),
+    [](const ::testing::TestParamInfo<TCasMenu>& info) { return info.param.Nom; });
+
+}  // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// The USB link to a panel, through libusb-0.1: the device found by vendor and product
+// identifiers, configuration 1, interface 0, bulk endpoints 0x01 out and 0x83 in, 64-byte
+// transfers of at most 2 s each.
+#include <memory>
+
+#include "platform/BibliothequeUsb.h"
+#include "transfer/CodeLiaison.h"
+#include "transfer/Trame.h"
+
+constexpr int IdProduitCentrale = 0x0F00;
+// The panel's vendor identifier: the setting "UsbIdVendeur" (decimal or 0x-hexadecimal), else
+// IdVendeurCentraleDefaut.
+constexpr int IdVendeurCentraleDefaut = 0x1209;
+int IdVendeurCentrale();
+
+class TUSB {
+ public:
+  TUSB(int idVendeur, int idProduit);
+  ~TUSB();
+  TUSB(const TUSB&) = delete;
+  TUSB& operator=(const TUSB&) = delete;
+
+  // Finds the first matching device that opens, takes configuration 1 and interface 0; true when
+  // one did. A device that fails on the way is closed and never used.
+  bool Ouvrir();
+  // Resets the device, closes its handle and finds it again; false when the reset failed.
+  bool Reinitialiser();
+  void Fermer();
+  // Up to four writes, then a reset and up to three more; true when the frame was written.
+  bool Envoyer(const Trame& trame);
+  // One reply into TrameRecue in a single read; four failed reads reset the device.
+  CodeLiaison Recevoir();
+
+  int IdVendeur;
+  int IdProduit;
+  int PointEntree = 0x83;
+  int PointSortie = 0x01;
+  usb_dev_handle* Peripherique = nullptr;
+  bool Ouvert = false;  // a matching device was found
+  std::unique_ptr<Trame> TrameRecue;
+  int Delai = 2000;  // milliseconds allowed to each bulk transfer
+
+  static constexpr int TentativesAvantReinitialisation = 4;
+  static constexpr int TentativesApresReinitialisation = 3;
+
+ private:
+  bool Ecrire(const Trame& trame);
+  // Releases and closes the handle, if any.
+  void FermerPoignee();
+};

@@ -1,0 +1,175 @@
+#include "transfer/com232.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <chrono>
+
+#include "platform/CurseurAttente.h"
+#include "ui/TraiterMessage.h"
+
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+int MillisecondesDepuis(Horloge::time_point debut) {
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - debut).count());
+}
+
+// The decimal value of the whole text, or the default when it is not a number.
+int EntierOuDefaut(const std::string& texte, int defaut) {
+  int valeur = 0;
+  const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), valeur);
+  if (texte.empty() || erreur != std::errc() || fin != texte.data() + texte.size()) return defaut;
+  return valeur;
+}
+
+TParite PariteDuTexte(const std::string& texte) {
+  switch (texte.empty() ? '\0' : std::tolower(static_cast<unsigned char>(texte[0]))) {
+    case 'e': return TParite::Paire;
+    case 'n': return TParite::Aucune;
+    case 'o': return TParite::Impaire;
+    default: return TParite::Marque;
+  }
+}
+
+// While waiting for the first byte, the window's messages are dispatched at this pace.
+constexpr int TrancheAttente = 10;
+
+}  // namespace
+
+TReglagesLigne ReglagesDepuisTextes(const std::string& vitesse, const std::string& bitsDonnees,
+                                    const std::string& parite, const std::string& bitsStop) {
+  TReglagesLigne reglages;
+  reglages.Vitesse = EntierOuDefaut(vitesse, 115200);
+  reglages.BitsDonnees = EntierOuDefaut(bitsDonnees, 8);
+  reglages.Parite = PariteDuTexte(parite);
+  reglages.BitsStop = bitsStop == "1" ? 1 : bitsStop == "2" ? 2 : 0;
+  return reglages;
+}
+
+com232::com232(const std::string& port, const std::string& vitesse,
+               const std::string& bitsDonnees, const std::string& parite,
+               const std::string& bitsStop)
+    : NomPort(port),
+      VitesseDemandee(vitesse),
+      BitsDonneesDemandes(bitsDonnees),
+      PariteDemandee(parite),
+      BitsStopDemandes(bitsStop),
+      TrameRecue(std::make_unique<Trame>("")) {}
+
+com232::~com232() { Fermer(); }
+
+void com232::FixerPort(const std::string& nom) { NomPort = nom; }
+
+bool com232::TesterPort(int numero) {
+  int erreur = 0;
+  const TPoigneePort essai = OuvrirPortSerie("COM" + std::to_string(numero), erreur);
+  if (essai != PoigneeInvalide) {
+    FermerPortSerie(essai);
+    return true;
+  }
+  return PortOccupe(erreur);
+}
+
+bool com232::Ouvrir() {
+  // A handle dropped here would keep the port locked until the program ends.
+  Fermer();
+  OuvrirPort(NomPort);
+  if (EstOuvert()) {
+    Vitesse = VitesseDemandee;
+    BitsDonnees = BitsDonneesDemandes;
+    Parite = PariteDemandee;
+    BitsStop = BitsStopDemandes;
+    ModeDTR = 0;
+    ModeRTS = 0;
+  }
+  return Configurer();
+}
+
+void com232::OuvrirPort(const std::string& nom) {
+  std::string haut = nom;
+  std::transform(haut.begin(), haut.end(), haut.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  int erreur = 0;
+  Poignee = OuvrirPortSerie(haut, erreur);
+  if (Poignee == PoigneeInvalide) Poignee = OuvrirPortSerie(haut, erreur);
+}
+
+bool com232::Configurer() {
+  const CurseurAttente curseur;
+  if (!EstOuvert()) return false;
+  AppliquerReglagesLigne(Poignee, ReglagesDepuisTextes(Vitesse, BitsDonnees, Parite, BitsStop));
+  if (ModeDTR != 0) FixerLigneDTR(Poignee, ModeDTR == 1);
+  if (ModeRTS != 0) FixerLigneRTS(Poignee, ModeRTS == 1);
+  return true;
+}
+
+bool com232::EstOuvert() const { return Poignee != PoigneeInvalide; }
+
+void com232::Fermer() {
+  if (!EstOuvert()) return;
+  FermerPortSerie(Poignee);
+  Poignee = PoigneeInvalide;
+}
+
+bool com232::Envoyer(const Trame& trame) {
+  if (!EstOuvert()) return false;
+  const Horloge::time_point debut = Horloge::now();
+  std::uint8_t octet;
+  while (LireOctet(octet, true) == 1 && MillisecondesDepuis(debut) < DureeMaxVidage) {
+  }
+  return EcrirePort(Poignee, trame.Octets, trame.Longueur);
+}
+
+bool com232::DonneesEnAttente() { return EstOuvert() && OctetsEnAttente(Poignee) > 0; }
+
+int com232::LireOctets(std::uint8_t* tampon, int n) {
+  if (!EstOuvert()) return 0;
+  return LireOctetsDisponibles(Poignee, tampon, n);
+}
+
+int com232::LireOctet(std::uint8_t& octet, bool attendre) {
+  octet = 0;
+  const Horloge::time_point debut = Horloge::now();
+  for (;;) {
+    if (LireOctets(&octet, 1) == 1) return 1;
+    const int reste = DelaiSilence - MillisecondesDepuis(debut);
+    if (!attendre || !EstOuvert() || reste <= 0) return 0;
+    AttendreOctet(Poignee, reste);
+  }
+}
+
+CodeLiaison com232::RecevoirTrame() {
+  if (!EstOuvert()) return LiaisonFermee;
+  const Horloge::time_point debut = Horloge::now();
+  bool aAttendu = false;
+  while (!DonneesEnAttente()) {
+    const int ecoule = MillisecondesDepuis(debut);
+    if (ecoule >= DelaiReception) break;
+    aAttendu = true;
+    TraiterMessage();
+    AttendreOctet(Poignee, std::min(TrancheAttente, DelaiReception - ecoule));
+  }
+  if (!DonneesEnAttente()) return LiaisonDelaiDepasse;
+  const int attente = aAttendu ? MillisecondesDepuis(debut) : 0;
+
+  std::uint8_t tampon[TailleMaxTrame];
+  int nombre = 0;
+  std::uint8_t octet;
+  while (LireOctet(octet, true) == 1) {
+    if (nombre == TailleMaxTrame) {
+      TrameRecue->Longueur = 0;
+      throw ErreurDebordement();
+    }
+    tampon[nombre++] = octet;
+  }
+  TrameRecue->ChargerReponse(tampon, nombre);
+  TrameRecue->TempsReponse = attente;
+  if (!TrameRecue->VerifierCrc()) {
+    TrameRecue->Longueur = 0;
+    return LiaisonErreurCrc;
+  }
+  return LiaisonOk;
+}

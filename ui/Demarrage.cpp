@@ -1,0 +1,61 @@
+// Start of the main window: the first configuration from the command line or the start menu.
+#include <QFileInfo>
+
+#include "database/FichierProjet.h"
+#include "platform/Ansi.h"
+#include "platform/Fichiers.h"
+#include "platform/Dossiers.h"
+#include "platform/Interaction.h"
+#include "resources/TexteMulti.h"
+#include "ui/TForm1.h"
+#include "ui/TForm2.h"
+#include "ui/TMenuConfig.h"
+
+void TForm1::ChoisirConfigurationDeDepart(const QStringList& arguments) {
+  // Without a database nothing can be loaded: the red light closes the window once shown.
+  if (BaseConfig == nullptr || !BaseConfig->Connecte) return;
+
+  if (!arguments.isEmpty()) {
+    const QString chemin = arguments.join(QLatin1Char(' '));
+    const bool nomAccepte =
+        chemin.endsWith(QStringLiteral(".brn")) || chemin.endsWith(QStringLiteral(".BRN"));
+    if (OuvrirAuDemarrage(chemin, nomAccepte, true)) {
+      Enregistrer1->setEnabled(true);
+    } else {
+      ChargerConfigurationVide();
+      // The tree then shows what the database holds.
+      ReconstruireDepuisBase();
+    }
+    return;
+  }
+
+  TMenuConfig menu(this);
+  switch (Interaction().Montrer(menu)) {
+    case 3:
+      Enregistrer1->setEnabled(true);
+      break;
+    case 1:
+      break;
+    default:  // closed without a choice
+      FermerAuDemarrage = true;
+      break;
+  }
+}
+
+bool TForm1::OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser) {
+  const std::string fichier = VersAnsi(QFileInfo(chemin).absoluteFilePath());
+  if (!nomAccepte || !ChargerFichierProjet(BaseConfig, fichier, false, VersionBase)) {
+    AfficherMessage(TexteMulti(65));
+    return false;
+  }
+  const auto attente = TForm2::Montrer(71);
+  if (memoriser) MemoriserDernierFichier(fichier);
+  ReconstruireDepuisBase();
+  attente->close();
+  return true;
+}
+
+bool TForm1::ChargerConfigurationVide() {
+  return ChargerFichierProjet(BaseConfig, AnsiDepuisChemin(FichierProgramme("000.sql")), false,
+                              VersionBase);
+}

@@ -1,0 +1,63 @@
+// The current project file: recorded in the settings by every successful open and save as, and
+// written again by the save command.
+#include <QApplication>
+#include <QFileInfo>
+
+#include "database/FichierProjet.h"
+#include "platform/Ansi.h"
+#include "platform/Interaction.h"
+#include "platform/Reglages.h"
+#include "resources/TexteMulti.h"
+#include "ui/TForm1.h"
+
+namespace {
+// The window is disabled, with the hourglass and text 27, for the length of a save.
+class TSauvegardeEnCours {
+ public:
+  explicit TSauvegardeEnCours(TForm1* fenetre) : Fenetre(fenetre) {
+    Fenetre->setEnabled(false);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Fenetre->TexteStatut->setText(TexteMulti(27));
+  }
+  ~TSauvegardeEnCours() {
+    QApplication::restoreOverrideCursor();
+    Fenetre->setEnabled(true);
+    Fenetre->TexteStatut->clear();
+  }
+  TSauvegardeEnCours(const TSauvegardeEnCours&) = delete;
+  TSauvegardeEnCours& operator=(const TSauvegardeEnCours&) = delete;
+
+ private:
+  TForm1* Fenetre;
+};
+}  // namespace
+
+void TForm1::MemoriserDernierFichier(const std::string& chemin) {
+  const TInfoBase info = LireInfoBase(BaseConfig);
+  const QString fichier = DepuisAnsi(chemin);
+  EcrireReglage(QStringLiteral("LastNameConf"), DepuisAnsi(info.NomConfig));
+  EcrireReglage(QStringLiteral("LastVersConf"), DepuisAnsi(info.VersionConfig));
+  EcrireReglage(QStringLiteral("LastNameFile"), QFileInfo(fichier).fileName());
+  EcrireReglage(QStringLiteral("LastFile"), fichier);
+}
+
+bool TForm1::Enregistrer1Click() {
+  const TSauvegardeEnCours sauvegarde(this);
+  const std::optional<QString> fichier = LireReglage(QStringLiteral("LastFile"));
+  return fichier && SauverFichierProjet(BaseConfig, VersAnsi(*fichier));
+}
+
+bool TForm1::Enregistrersous1Click() {
+  std::optional<QString> nom =
+      Interaction().FichierAEnregistrer(QString(), FiltreFichierProjet(), QString());
+  if (!nom) return false;
+  const TSauvegardeEnCours sauvegarde(this);
+  if (!nom->endsWith(QStringLiteral(".brn"))) nom->append(QStringLiteral(".brn"));
+  const std::string fichier = VersAnsi(*nom);
+  // Only a written file becomes the current one.
+  if (!SauverFichierProjet(BaseConfig, fichier)) return false;
+  Enregistrer1->setEnabled(true);
+  MemoriserDernierFichier(fichier);
+  setWindowTitle(TitreApplication() + QStringLiteral(" : ") + *nom);
+  return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Geometry of the pictures of the bus and rack panes, computed once from the sizes of GroupRack
+// and GroupBus when the main window is built; resizing the window later changes nothing.
+#include <QSize>
+
+class TForm1;
+
+class TIHM {
+ public:
+  // From the sizes of the window's GroupRack and GroupBus.
+  TIHM(TForm1* fenetre, QSize groupRack, QSize groupBus);
+
+  TForm1* Fenetre;
+  int HauteurCase;
+  int LargeurCase;
+  int HauteurUGA;
+  int LargeurUGA;
+  int LargeurLibelleFonction;
+  int HautLibelleFonction;
+  int GaucheLibelleFonction;
+  int LargeurLibelleUGA;
+  int HautLibelleUGA;
+  int GaucheLibelleUGA;
+  int HauteurModule;
+  int LargeurModule;
+  int LargeurLibelleModule;
+  int HautLibelleModule;
+  int GaucheLibelleModule;
+  int HauteurFond1;
+  int LargeurFond1;
+  int HautFond1;
+  int GaucheFond1;
+  int HauteurFond2;
+  int LargeurFond2;
+  int HautFond2;
+  int GaucheFond2;
+  int EcartModuleY;
+  int EcartModuleX;
+};
