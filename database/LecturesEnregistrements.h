@@ -1,0 +1,26 @@
+#pragma once
+// Reads that fill records from table rows. They run their statement on the session's own
+// transaction and statement slot and do not catch the database library's error: it passes to
+// the caller as fb::Error (the transaction is then left uncommitted).
+#include <span>
+#include <string>
+
+#include "database/Enregistrements.h"
+
+class FireBEmbed;
+
+TInfoFonct LireInfoFonct(FireBEmbed* base, int idFonction);  // Adresse -1: no row
+TInfoCMSI LireInfoCMSI(FireBEmbed* base, int idCMSI);        // IdCMSI -1: no row
+TInfoVoie LireInfoVoie(FireBEmbed* base, int idVoie);        // IDVoieTrans -1: no row
+TInfoZone LireInfoZone(FireBEmbed* base, int idZone);        // no row: initial record
+TInfoNemro LireInfoNemro(FireBEmbed* base, int idNemro);     // IdNemro -1: no row
+TInfoPortECS LirePortModbusECS(FireBEmbed* base, int idECS);  // no row: both 0
+
+// The modes of one kind ("entree", "sortie", "commande", "systeme") in id order, from the
+// table's first record on; with voie5Seulement only those allowed on channel 5. The records
+// after the last mode stay as the caller left them (cleared, an IDModeDas of 0 ends the list).
+void LireModesDas(FireBEmbed* base, const std::string& entreeSortie, TTableModesDas& table,
+                  bool voie5Seulement);
+
+// The children of a node in number order, at most as many as the table holds; the count filled.
+int LireEnfantsAdresse(FireBEmbed* base, int parent, std::span<TEnfantAdresse> table);
