@@ -22,32 +22,31 @@ std::string N(int valeur) { return std::to_string(valeur); }
 
 const std::string FinMessage = "\n la modification ne sera pas prise en compte.";
 
-const TGenreModbus Fonction{
-    &FireBEmbed::BaseModbusFonction, 292, " AND IDTYPE = 8;",
-    [](int modbus, const TCheminAdresse& c) {
-      return " l' adresse MODBUS " + N(modbus) + "  est déjà occupée par la fonction " +
-             N(c.Element) + " RACK " + N(c.Groupe) + FinMessage;
-    }};
+const TGenreModbus Fonction{&FireBEmbed::BaseModbusFonction, 292, " AND IDTYPE = 8;",
+                            [](int modbus, const TCheminAdresse& c) {
+                              return " l' adresse MODBUS " + N(modbus) +
+                                     "  est déjà occupée par la fonction " + N(c.Element) +
+                                     " RACK " + N(c.Groupe) + FinMessage;
+                            }};
 
 const TGenreModbus Voie{
-    &FireBEmbed::BaseModbusVoie, 640, " AND IDTYPE = 7;",
-    [](int modbus, const TCheminAdresse& c) {
+    &FireBEmbed::BaseModbusVoie, 640, " AND IDTYPE = 7;", [](int modbus, const TCheminAdresse& c) {
       return " l' adresse MODBUS " + N(modbus) + "  est déjà occupée par la voie " + N(c.Element) +
              " KOVA " + N(c.Module) + " BUS " + N(c.Groupe) + FinMessage;
     }};
 
-const TGenreModbus SousAdresse{
-    &FireBEmbed::BaseModbusSousAdresse, 20480, " AND IDTYPE = 10;",
-    [](int modbus, const TCheminAdresse& c) {
-      return " l' adresse MODBUS " + N(modbus) + "  est déjà occupée par l' adresse " +
-             N(c.SousAdresse) + " voie " + N(c.Element) + " KOVA " + N(c.Module) + " BUS " +
-             N(c.Groupe) + FinMessage;
-    }};
+const TGenreModbus SousAdresse{&FireBEmbed::BaseModbusSousAdresse, 20480, " AND IDTYPE = 10;",
+                               [](int modbus, const TCheminAdresse& c) {
+                                 return " l' adresse MODBUS " + N(modbus) +
+                                        "  est déjà occupée par l' adresse " + N(c.SousAdresse) +
+                                        " voie " + N(c.Element) + " KOVA " + N(c.Module) + " BUS " +
+                                        N(c.Groupe) + FinMessage;
+                               }};
 
 // idNoeud is the node whose address changes (0 for a row not inserted yet); its panel is read from
 // its path unless given.
-bool Verifier(FireBEmbed* base, const TGenreModbus& genre, int idNoeud,
-              std::optional<int> centrale, int modbus) {
+bool Verifier(FireBEmbed* base, const TGenreModbus& genre, int idNoeud, std::optional<int> centrale,
+              int modbus) {
   const int debut = base->*genre.Base;
   if (modbus < 0 || modbus < debut || modbus > debut + genre.Largeur) {
     AfficherMessage(std::string("Adresse ModBus hors Plage"));
@@ -55,10 +54,9 @@ bool Verifier(FireBEmbed* base, const TGenreModbus& genre, int idNoeud,
   }
   // Every row carrying the address counts, whatever order the database returns them in.
   TListe proprietaires;
-  if (!LireColonnesEntieres(base,
-                            "SELECT IDADRESSE FROM ADRESSE WHERE MODBUS = " + N(modbus) +
-                                genre.TypeSql,
-                            &proprietaires, 1))
+  if (!LireColonnesEntieres(
+          base, "SELECT IDADRESSE FROM ADRESSE WHERE MODBUS = " + N(modbus) + genre.TypeSql,
+          &proprietaires, 1))
     return false;
   for (int i = 0; i < proprietaires.Nombre(); ++i) {
     const int proprietaire = proprietaires.Lire(i);

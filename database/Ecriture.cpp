@@ -3,6 +3,7 @@
 #include "database/Affectations.h"
 #include "database/FireBEmbed.h"
 #include "database/TexteAcceptable.h"
+#include "database/Transactions.h"
 #include "platform/Interaction.h"
 #include "ui/TForm1.h"
 
@@ -17,8 +18,8 @@ bool Ecrire(FireBEmbed* base, const std::string& sql) {
 
 bool EcrireChamps(FireBEmbed* base, const std::string& debut, const TAffectations& affectations,
                   const std::string& fin) {
-  if (!affectations.TextesAcceptables()) {
-    SignalerTexteRefuse();
+  if (affectations.TexteRefuse()) {
+    SignalerTexteRefuse(*affectations.TexteRefuse());
     return false;
   }
   return Ecrire(base, debut + affectations.Liste() + fin);
@@ -31,24 +32,5 @@ int CreerNoeud(FireBEmbed* base, const std::string& sql) {
 
 bool EcrireEnUneTransaction(FireBEmbed* base, const std::vector<std::string>& instructions) {
   MarquerConfigModifiee();
-  if (!base->Connecte) return false;
-  try {
-    base->Transaction->Start();
-    for (const std::string& sql : instructions) {
-      if (!ExecuterDansTransaction(base, sql)) {
-        base->Transaction->Rollback();
-        return false;
-      }
-    }
-    base->Transaction->Commit();
-    return true;
-  } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
-    // A failed commit leaves the transaction open: end it so the next primitive starts afresh.
-    try {
-      if (base->Transaction->Started()) base->Transaction->Rollback();
-    } catch (const fb::Error&) {
-    }
-    return false;
-  }
+  return ExecuterEnUneTransaction(base, instructions);
 }

@@ -23,10 +23,9 @@ bool EcrireTempoZone(FireBEmbed* base, int idZone, int tempo, int noBlocage) {
                           " WHERE zone.IdZone =" + std::to_string(idZone) + ";");
 }
 
-bool EcrireOptionsCMSI(FireBEmbed* base, int idCMSI, bool sortie12, bool blocEteHiver,
-                       bool maskAno, bool maskDgt, const std::string& codNiv2,
-                       const std::string& codNiv3, int optionLogo,
-                       const std::array<std::uint8_t, 48>& image) {
+bool EcrireOptionsCMSI(FireBEmbed* base, int idCMSI, bool sortie12, bool blocEteHiver, bool maskAno,
+                       bool maskDgt, const std::string& codNiv2, const std::string& codNiv3,
+                       int optionLogo, const std::array<std::uint8_t, 48>& image) {
   if (!ControlerTextes({codNiv2, codNiv3})) return false;
   std::string liste = sortie12 ? "Sortie12 = 1 " : "Sortie12 = 0 ";
   liste += blocEteHiver ? ", BlocETEhiver = 1" : ", BlocETEhiver = 0";

@@ -15,10 +15,9 @@ bool EcrireInfoBase(FireBEmbed* base, const std::string& nomInstallateur,
 bool EcrireNumPortECS(FireBEmbed* base, int idECS, int port);
 bool EcrireTempoZone(FireBEmbed* base, int idZone, int tempo, int noBlocage);
 // An access code given as the text "NULL" is left as stored.
-bool EcrireOptionsCMSI(FireBEmbed* base, int idCMSI, bool sortie12, bool blocEteHiver,
-                       bool maskAno, bool maskDgt, const std::string& codNiv2,
-                       const std::string& codNiv3, int optionLogo,
-                       const std::array<std::uint8_t, 48>& image);
+bool EcrireOptionsCMSI(FireBEmbed* base, int idCMSI, bool sortie12, bool blocEteHiver, bool maskAno,
+                       bool maskDgt, const std::string& codNiv2, const std::string& codNiv3,
+                       int optionLogo, const std::array<std::uint8_t, 48>& image);
 bool EcrireChampsFonction(FireBEmbed* base, int idFonction, const TAffectations& affectations);
 bool EcrireChampsVoie(FireBEmbed* base, int idVoie, const TAffectations& affectations);
 bool EcrireChampsNemro(FireBEmbed* base, int idNemro, const TAffectations& affectations);

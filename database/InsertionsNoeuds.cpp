@@ -14,8 +14,8 @@ std::string Libelle(const char* prefixe, int numero) { return ValeurSql(prefixe 
 }  // namespace
 
 int InsererCMSI(FireBEmbed* base, int numero, int adresseEsclave) {
-  return CreerNoeud(base, "select IDADRESSE from INSERT_CMSI(" + Libelle("CMSI-n°", numero) +
-                              "," + N(numero) + "," + N(adresseEsclave) + ");");
+  return CreerNoeud(base, "select IDADRESSE from INSERT_CMSI(" + Libelle("CMSI-n°", numero) + "," +
+                              N(numero) + "," + N(adresseEsclave) + ");");
 }
 
 int InsererECS(FireBEmbed* base, int numero, int adresseEsclave) {
@@ -40,8 +40,8 @@ int InsererKOVA(FireBEmbed* base, int numero, int idBus, int numeroAffiche) {
 }
 
 int InsererVoie(FireBEmbed* base, int numero, int idModule, int modbus) {
-  return CreerNoeud(base, "select ID_VOIE from INSERT_VOIE(" + N(numero) + "," + N(idModule) +
-                              "," + Libelle("Voie-n°", numero) + "," + N(modbus) + ");");
+  return CreerNoeud(base, "select ID_VOIE from INSERT_VOIE(" + N(numero) + "," + N(idModule) + "," +
+                              Libelle("Voie-n°", numero) + "," + N(modbus) + ");");
 }
 
 int InsererRuna(FireBEmbed* base, int numero, int idVoie, const std::string& libelle, int modbus) {
@@ -60,14 +60,14 @@ int InsererFonction(FireBEmbed* base, int numero, int idRack, int numeroRack, bo
   const char* libelle = uga ? "UGA" : "Fonction";
   const int type = uga ? 9 : (numeroRack == 0 ? 10 : 4);
   const int valeur = uga ? 30 : 0;
-  return CreerNoeud(base, "select ID_FONCTION from INSERT_FONCTION(" + N(numero) + "," +
-                              N(idRack) + "," + ValeurSql(libelle) + "," + N(type) + "," +
-                              N(valeur) + "," + N(modbus) + ",0);");
+  return CreerNoeud(base, "select ID_FONCTION from INSERT_FONCTION(" + N(numero) + "," + N(idRack) +
+                              "," + ValeurSql(libelle) + "," + N(type) + "," + N(valeur) + "," +
+                              N(modbus) + ",0);");
 }
 
 int InsererNemro(FireBEmbed* base, int numero, int idCMSI, int modbus) {
-  return CreerNoeud(base, "select ID_NEMRO from INSERTNEMRO(" + N(numero) + "," + N(idCMSI) +
-                              "," + Libelle("Nemro ", numero) + "," + N(modbus) + ");");
+  return CreerNoeud(base, "select ID_NEMRO from INSERTNEMRO(" + N(numero) + "," + N(idCMSI) + "," +
+                              Libelle("Nemro ", numero) + "," + N(modbus) + ");");
 }
 
 void InsererVoieTrans(FireBEmbed* base, int idVoie) {

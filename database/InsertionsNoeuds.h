@@ -17,8 +17,7 @@ int InsererVoie(FireBEmbed* base, int numero, int idModule, int modbus);
 int InsererRuna(FireBEmbed* base, int numero, int idVoie, const std::string& libelle, int modbus);
 int InsererZone(FireBEmbed* base, int numero, int idECS);
 // numeroRack chooses the function type (rack 0 has its own); the rack's id goes into the row.
-int InsererFonction(FireBEmbed* base, int numero, int idRack, int numeroRack, bool uga,
-                    int modbus);
+int InsererFonction(FireBEmbed* base, int numero, int idRack, int numeroRack, bool uga, int modbus);
 int InsererNemro(FireBEmbed* base, int numero, int idCMSI, int modbus);
 
 // A channel's first voietrans row (the channel dialog's first save).

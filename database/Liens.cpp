@@ -21,6 +21,6 @@ void SupprimerLien(FireBEmbed* base, int maitre, int esclave) {
 }
 
 void SupprimerLiensEsclave(FireBEmbed* base, int idAdresse) {
-  Ecrire(base, "DELETE FROM matricage WHERE matricage.AdresseEsclave=" +
-                   std::to_string(idAdresse) + ";");
+  Ecrire(base,
+         "DELETE FROM matricage WHERE matricage.AdresseEsclave=" + std::to_string(idAdresse) + ";");
 }

@@ -30,35 +30,34 @@ void SupprimerLiensAdresse(FireBEmbed* base, int idAdresse) {
 }
 
 void SupprimerCMSI(FireBEmbed* base, int idCMSI) {
-  EcrireEnUneTransaction(base, {"DELETE FROM cmsi WHERE cmsi.IdCMSI = " +
-                                    std::to_string(idCMSI) + ";",
-                                SqlLigneAdresse(idCMSI)});
+  EcrireEnUneTransaction(base,
+                         {"DELETE FROM cmsi WHERE cmsi.IdCMSI = " + std::to_string(idCMSI) + ";",
+                          SqlLigneAdresse(idCMSI)});
 }
 
 void SupprimerECS(FireBEmbed* base, int idECS) {
-  EcrireEnUneTransaction(
-      base, {"DELETE FROM ecs WHERE ecs.IdECS = " + std::to_string(idECS) + ";",
-             SqlLigneAdresse(idECS)});
+  EcrireEnUneTransaction(base, {"DELETE FROM ecs WHERE ecs.IdECS = " + std::to_string(idECS) + ";",
+                                SqlLigneAdresse(idECS)});
 }
 
 void SupprimerKOVA(FireBEmbed* base, int idModule) {
-  EcrireEnUneTransaction(
-      base, {"DELETE FROM KOVA WHERE KOVA.IDKOVA = " + std::to_string(idModule) + ";",
-             SqlLigneAdresse(idModule)});
+  EcrireEnUneTransaction(base,
+                         {"DELETE FROM KOVA WHERE KOVA.IDKOVA = " + std::to_string(idModule) + ";",
+                          SqlLigneAdresse(idModule)});
 }
 
 void SupprimerZone(FireBEmbed* base, int idZone) {
-  EcrireEnUneTransaction(
-      base, {SqlLiensAdresse(idZone),
-             "DELETE FROM zone WHERE zone.IdZone = " + std::to_string(idZone) + ";",
-             SqlLigneAdresse(idZone)});
+  EcrireEnUneTransaction(base,
+                         {SqlLiensAdresse(idZone),
+                          "DELETE FROM zone WHERE zone.IdZone = " + std::to_string(idZone) + ";",
+                          SqlLigneAdresse(idZone)});
 }
 
 void SupprimerFonction(FireBEmbed* base, int idFonction) {
-  EcrireEnUneTransaction(base, {SqlLiensAdresse(idFonction),
-                                "DELETE FROM fonction WHERE fonction.IDFonction = " +
-                                    std::to_string(idFonction) + ";",
-                                SqlLigneAdresse(idFonction)});
+  EcrireEnUneTransaction(
+      base, {SqlLiensAdresse(idFonction),
+             "DELETE FROM fonction WHERE fonction.IDFonction = " + std::to_string(idFonction) + ";",
+             SqlLigneAdresse(idFonction)});
 }
 
 void SupprimerNemro(FireBEmbed* base, int idNemro) {

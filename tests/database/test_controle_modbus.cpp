@@ -29,7 +29,6 @@ class ControleModbus : public AvecFenetre {
       p.Voie = InsererVoie(BaseConfig, 5, p.Module, 1100 + numero);
       p.SousAdresse = InsererRuna(BaseConfig, 6, p.Voie, "Module", 1200 + numero);
     }
-    Form1->ConfigSauvee = true;
   }
 
   // A function of rack 3 of a panel (1 or 2) carrying the address.
@@ -53,6 +52,7 @@ TEST_F(ControleModbus, LesBornesDeChaquePlageSontIncluses) {
   const int fonction = Fonction(1, 1, 1000);
   const int voie = Panneaux[0].Voie;
   const int sousAdresse = Panneaux[0].SousAdresse;
+  Form1->ConfigSauvee = true;
   struct Cas {
     const char* genre;
     bool (*verifier)(FireBEmbed*, int, int);
@@ -90,13 +90,14 @@ TEST_F(ControleModbus, LesBornesDeChaquePlageSontIncluses) {
 TEST_F(ControleModbus, UneAdresseDejaPriseDansLeMemePanneauEstRefuseeEnNommantSonPorteur) {
   Fonction(1, 12, 1005);
   const int candidate = Fonction(1, 13, 1006);
+  const int voie = InsererVoie(BaseConfig, 1, Panneaux[0].Module, 1150);
+  Form1->ConfigSauvee = true;
   EXPECT_FALSE(VerifierModbusFonction(BaseConfig, candidate, 1005));
   EXPECT_EQ(DernierMessage(),
             u" l' adresse MODBUS 1005  est déjà occupée par la fonction 12 RACK 3\n"
             u" la modification ne sera pas prise en compte.");
 
-  EXPECT_FALSE(
-      VerifierModbusVoie(BaseConfig, InsererVoie(BaseConfig, 1, Panneaux[0].Module, 1150), 1101));
+  EXPECT_FALSE(VerifierModbusVoie(BaseConfig, voie, 1101));
   EXPECT_EQ(DernierMessage(),
             u" l' adresse MODBUS 1101  est déjà occupée par la voie 5 KOVA 4 BUS 2\n"
             u" la modification ne sera pas prise en compte.");
@@ -121,11 +122,15 @@ TEST_F(ControleModbus, UneAdresseEstLibreAilleursPourSonPorteurEtPourLesAutresGe
       {"son propre porteur", VerifierModbusFonction(BaseConfig, porteur, 1005)},
       {"une voie d'un autre panneau", VerifierModbusVoie(BaseConfig, Panneaux[1].Voie, 1101)},
       {"une voie elle-même", VerifierModbusVoie(BaseConfig, Panneaux[0].Voie, 1101)},
-      {"une nouvelle ligne d'un autre panneau", VerifierModbusNouvelleSousAdresse(BaseConfig, 2, 1201)},
-      {"une sous-adresse elle-même", VerifierModbusSousAdresse(BaseConfig, Panneaux[0].SousAdresse, 1201)},
+      {"une nouvelle ligne d'un autre panneau",
+       VerifierModbusNouvelleSousAdresse(BaseConfig, 2, 1201)},
+      {"une sous-adresse elle-même",
+       VerifierModbusSousAdresse(BaseConfig, Panneaux[0].SousAdresse, 1201)},
       {"une fonction sur l'adresse d'une voie", VerifierModbusFonction(BaseConfig, voisine, 1101)},
-      {"une fonction sur l'adresse d'une sous-adresse", VerifierModbusFonction(BaseConfig, voisine, 1201)},
-      {"une voie sur l'adresse d'une fonction", VerifierModbusVoie(BaseConfig, Panneaux[0].Voie, 1005)},
+      {"une fonction sur l'adresse d'une sous-adresse",
+       VerifierModbusFonction(BaseConfig, voisine, 1201)},
+      {"une voie sur l'adresse d'une fonction",
+       VerifierModbusVoie(BaseConfig, Panneaux[0].Voie, 1005)},
       {"une sous-adresse sur l'adresse d'une voie",
        VerifierModbusSousAdresse(BaseConfig, Panneaux[0].SousAdresse, 1101)},
   };
@@ -144,7 +149,8 @@ TEST_F(ControleModbus, DeuxPorteursDansDeuxPanneauxRefusentQuelQueSoitLeurOrdre)
     EXPECT_FALSE(VerifierModbusFonction(BaseConfig, candidate, modbus)) << premierAilleurs;
     EXPECT_EQ(DernierMessage(), QStringLiteral(" l' adresse MODBUS %1  est déjà occupée par la "
                                                "fonction 20 RACK 3\n la modification ne sera pas "
-                                               "prise en compte.").arg(modbus));
+                                               "prise en compte.")
+                                    .arg(modbus));
   }
 }
 

@@ -28,10 +28,10 @@ std::string N(int valeur) { return std::to_string(valeur); }
 // Parent, number, type and Modbus address of a node row (0 for a NULL column).
 std::vector<int> LigneAdresse(int id) {
   TListe colonnes;
-  LireColonnesEntieres(BaseConfig,
-                       "SELECT Parent, Adresse, IdType, MODBUS FROM adresse WHERE IDAdresse = " +
-                           N(id) + ";",
-                       &colonnes, 4);
+  LireColonnesEntieres(
+      BaseConfig,
+      "SELECT Parent, Adresse, IdType, MODBUS FROM adresse WHERE IDAdresse = " + N(id) + ";",
+      &colonnes, 4);
   std::vector<int> valeurs;
   for (int i = 0; i < colonnes.Nombre(); ++i) valeurs.push_back(colonnes.Lire(i));
   return valeurs;
@@ -127,8 +127,8 @@ TEST_F(Ecritures, UneFonctionPrendLeTypeDeSonRackOuCeluiDeLUGA) {
     std::string libelle;
     int type;
   };
-  for (const Cas& c : {Cas{true, 5, "UGA", 9}, Cas{false, 0, "Fonction", 10},
-                       Cas{false, 3, "Fonction", 4}}) {
+  for (const Cas& c :
+       {Cas{true, 5, "UGA", 9}, Cas{false, 0, "Fonction", 10}, Cas{false, 3, "Fonction", 4}}) {
     const int rack = InsererRack(BaseConfig, c.numeroRack, cmsi);
     const int id = InsererFonction(BaseConfig, 1, rack, c.numeroRack, c.uga, 1000);
     ASSERT_GT(id, 0);
@@ -175,7 +175,8 @@ TEST_F(Ecritures, LesMisesAJourDeNoeudEcriventLaLigneEtMarquentLaConfiguration) 
 }
 
 TEST_F(Ecritures, LesMisesAJourDesLignesDEntiteEcriventLeursColonnes) {
-  ASSERT_TRUE(ExecuterSql(BaseConfig, "UPDATE OR INSERT INTO infobase (ID) VALUES (1) MATCHING (ID);"));
+  ASSERT_TRUE(
+      ExecuterSql(BaseConfig, "UPDATE OR INSERT INTO infobase (ID) VALUES (1) MATCHING (ID);"));
   const int cmsi = InsererCMSI(BaseConfig, 1, 2);
   const int ecs = InsererECS(BaseConfig, 1, 3);
   const int zone = InsererZone(BaseConfig, 1, ecs);
@@ -209,9 +210,11 @@ TEST_F(Ecritures, LesMisesAJourDesLignesDEntiteEcriventLeursColonnes) {
   EXPECT_EQ(Entier("SELECT IDTypeFonction FROM fonction WHERE IDFonction = " + N(fonction) + ";"),
             7);
 
-  EXPECT_TRUE(EcrireChampsVoie(
-      BaseConfig, voie,
-      TAffectations().Entier("IdMode", 3).Texte("TypeAdr", "runa").Texte("ModeSortie", "emission")));
+  EXPECT_TRUE(EcrireChampsVoie(BaseConfig, voie,
+                               TAffectations()
+                                   .Entier("IdMode", 3)
+                                   .Texte("TypeAdr", "runa")
+                                   .Texte("ModeSortie", "emission")));
   EXPECT_EQ(Entier("SELECT IdMode FROM voietrans WHERE IDVoieTrans = " + N(voie) + ";"), 3);
   EXPECT_EQ(Texte("SELECT TypeAdr FROM voietrans WHERE IDVoieTrans = " + N(voie) + ";"), "runa");
   EXPECT_EQ(Texte("SELECT ModeSortie FROM voietrans WHERE IDVoieTrans = " + N(voie) + ";"),
@@ -235,7 +238,8 @@ TEST_F(Ecritures, LesOptionsDUneCMSIGardentUnCodeDonneCommeNULL) {
   const std::string ou = " FROM cmsi WHERE IdCMSI = " + N(cmsi) + ";";
 
   Form1->ConfigSauvee = true;
-  EXPECT_TRUE(EcrireOptionsCMSI(BaseConfig, cmsi, true, false, true, true, "ABCD", "DCBA", 2, image));
+  EXPECT_TRUE(
+      EcrireOptionsCMSI(BaseConfig, cmsi, true, false, true, true, "ABCD", "DCBA", 2, image));
   EXPECT_FALSE(Form1->ConfigSauvee);
   EXPECT_EQ(Entier("SELECT " + colonnes + ou), 13);
   EXPECT_EQ(Texte("SELECT CodNiv2" + ou), "ABCD");
@@ -254,35 +258,41 @@ TEST_F(Ecritures, LesOptionsDUneCMSIGardentUnCodeDonneCommeNULL) {
 }
 
 TEST_F(Ecritures, UnTexteInacceptableEstRefuseSansRienEcrire) {
-  ASSERT_TRUE(ExecuterSql(BaseConfig, "UPDATE OR INSERT INTO infobase (ID) VALUES (1) MATCHING (ID);"));
+  ASSERT_TRUE(
+      ExecuterSql(BaseConfig, "UPDATE OR INSERT INTO infobase (ID) VALUES (1) MATCHING (ID);"));
   const int cmsi = InsererCMSI(BaseConfig, 1, 2);
   const int rack = InsererRack(BaseConfig, 1, cmsi);
   const int bus = InsererBus(BaseConfig, 1, cmsi);
   const int voie = InsererVoie(BaseConfig, 1, InsererKOVA(BaseConfig, 1, bus, 101), 2000);
   const int nemro = InsererNemro(BaseConfig, 1, cmsi, 50);
   const std::array<std::uint8_t, 48> image{};
-  EXPECT_TRUE(EcrireOptionsCMSI(BaseConfig, cmsi, false, false, false, false, "AAAA", "BBBB", 0, image));
+  EXPECT_TRUE(
+      EcrireOptionsCMSI(BaseConfig, cmsi, false, false, false, false, "AAAA", "BBBB", 0, image));
   EXPECT_TRUE(EcrireInfoBase(BaseConfig, "Installateur", "Configuration", 0));
 
   // Everything a refused write could have touched.
   auto etat = [&] {
-    return Texte("SELECT LIST(Libelle || ':' || COALESCE(MODBUS, -1), '/') FROM "
-                 "(SELECT Libelle, MODBUS FROM adresse ORDER BY IDAdresse);") +
+    return Texte(
+               "SELECT LIST(Libelle || ':' || COALESCE(MODBUS, -1), '/') FROM "
+               "(SELECT Libelle, MODBUS FROM adresse ORDER BY IDAdresse);") +
            "#" + Texte("SELECT NomInstallateur || NomConfig FROM infobase;") + "#" +
-           Texte("SELECT CodNiv2 || CodNiv3 || Sortie12 || MaskDgt || OptionLogo FROM cmsi;") + "#" +
-           Texte("SELECT COALESCE(CODENIV2, '-') FROM Nemro;");
+           Texte("SELECT CodNiv2 || CodNiv3 || Sortie12 || MaskDgt || OptionLogo FROM cmsi;") +
+           "#" + Texte("SELECT COALESCE(CODENIV2, '-') FROM Nemro;");
   };
   const std::string avant = etat();
 
   const std::vector<std::pair<const char*, std::function<bool(const std::string&)>>> ecritures = {
-      {"EcrireLibelleAdresse", [&](const std::string& t) { return EcrireLibelleAdresse(BaseConfig, rack, t); }},
+      {"EcrireLibelleAdresse",
+       [&](const std::string& t) { return EcrireLibelleAdresse(BaseConfig, rack, t); }},
       {"EcrireLibelleAdresseTexte",
        [&](const std::string& t) { return EcrireLibelleAdresseTexte(BaseConfig, N(rack), t); }},
       {"EcrireChampsAdresse",
        [&](const std::string& t) {
-         return EcrireChampsAdresse(BaseConfig, rack, TAffectations().Entier("MODBUS", 1).Texte("Libelle", t));
+         return EcrireChampsAdresse(BaseConfig, rack,
+                                    TAffectations().Entier("MODBUS", 1).Texte("Libelle", t));
        }},
-      {"EcrireInfoBase", [&](const std::string& t) { return EcrireInfoBase(BaseConfig, "Moi", t, 0); }},
+      {"EcrireInfoBase",
+       [&](const std::string& t) { return EcrireInfoBase(BaseConfig, "Moi", t, 0); }},
       {"EcrireOptionsCMSI",
        [&](const std::string& t) {
          return EcrireOptionsCMSI(BaseConfig, cmsi, true, true, true, true, "NULL", t, 1, image);
@@ -291,7 +301,8 @@ TEST_F(Ecritures, UnTexteInacceptableEstRefuseSansRienEcrire) {
        [&](const std::string& t) {
          return EcrireChampsNemro(BaseConfig, nemro, TAffectations().Texte("CODENIV2", t));
        }},
-      {"InsererRuna", [&](const std::string& t) { return InsererRuna(BaseConfig, 1, voie, t, 3000) != -1; }},
+      {"InsererRuna",
+       [&](const std::string& t) { return InsererRuna(BaseConfig, 1, voie, t, 3000) != -1; }},
   };
   for (const char interdit : {';', '|', '"', '\r', '\n'}) {
     for (const auto& [nom, ecriture] : ecritures) {
@@ -300,7 +311,10 @@ TEST_F(Ecritures, UnTexteInacceptableEstRefuseSansRienEcrire) {
       EXPECT_FALSE(ecriture(std::string("A") + interdit + "B")) << nom << " " << int(interdit);
       EXPECT_TRUE(Form1->ConfigSauvee) << nom;
       ASSERT_EQ(Utilisateur().Boites.size(), 1u) << nom;
-      EXPECT_TRUE(Utilisateur().Boites[0].Texte.startsWith(u"Les caractères ; | \" et les retours"))
+      EXPECT_EQ(Utilisateur().Boites[0].Texte,
+                QStringLiteral("Le texte \"A%1B\" ne peut pas être enregistré : les caractères ; | "
+                               "\" et les retours à la ligne sont interdits.")
+                    .arg(QChar(interdit)))
           << nom;
     }
   }
@@ -431,7 +445,8 @@ TEST_F(Suppressions, UnNoeudPartAvecSaLigneEtSesLiensSelonSonGenre) {
               n.SupprimeLesLiens ? 0 : 2)
         << n.Nom;
     EXPECT_EQ(Proprietes(Cmsi, Ecs), 1) << n.Nom;
-    EXPECT_EQ(Compter("adresse", "IDAdresse IN (" + N(Cmsi) + "," + N(Ecs) + "," + N(Rack) + ")"), 3)
+    EXPECT_EQ(Compter("adresse", "IDAdresse IN (" + N(Cmsi) + "," + N(Ecs) + "," + N(Rack) + ")"),
+              3)
         << n.Nom;
     ExecuterSql(BaseConfig, "DELETE FROM matricage WHERE AdresseMaitre <> " + N(Cmsi) + ";");
   }
