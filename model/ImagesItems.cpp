@@ -1,6 +1,10 @@
 // Pictures of the functions and UGAs on the rack pane: made, framed when selected, moved after a
 // renumbering, freed with the pane. One template serves both classes, which have the same
 // picture fields.
+#include <QDrag>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -55,6 +59,15 @@ void SelectionnerDepuisImage(TAdresse& item) {
   Form1->SelectionnerNoeud(item.Noeud);
 }
 
+// The object a drag carries: a picture's object, or the object of the tree's selected node.
+TAdresse* ObjetTraine(const QDropEvent* evenement) {
+  QObject* source = evenement->source();
+  if (auto* image = qobject_cast<ObjectLabel*>(source)) return image->Tag;
+  if (source == Form1->TreeMateriel && Form1->TreeMateriel->currentItem())
+    return ObjetDuNoeud(Form1->TreeMateriel->currentItem());
+  return nullptr;
+}
+
 template <class T>
 void Placer(T& item) {
   const TIHM& g = *Form1->Ihm;
@@ -95,10 +108,36 @@ void Construire(T& item) {
       item.DoubleClic = true;
       item.Editer();
     };
+    controle->SurRelache = [&item](ObjectLabel*, QMouseEvent* evenement) {
+      if (evenement->button() != Qt::RightButton) return;
+      SelectionnerDepuisImage(item);
+      QPoint curseur;
+      Form1->PopupMenu1->popup(*LirePositionCurseur(&curseur));
+    };
+    // The items of rack 0 neither move nor take drops.
+    if (Rack(item)->Numero == 0) continue;
     controle->SurAppui = [&item](ObjectLabel*, QMouseEvent* evenement) {
       if (evenement->button() == Qt::LeftButton && !item.DoubleClic) item.Glisse = true;
       item.DoubleClic = false;
     };
+    controle->SurDeplacement = [&item](ObjectLabel* source, QMouseEvent*) {
+      if (!item.Glisse) return;
+      item.Glisse = false;
+      auto* glisse = new QDrag(source);
+      glisse->setMimeData(new QMimeData);
+      glisse->exec(Qt::MoveAction);
+    };
+    controle->FixerGestionGlisser(
+        [&item](ObjectLabel*, QDragMoveEvent* evenement) {
+          if (EstUGA(item)) item.Image->update();
+          item.ObjetGlisse = ObjetTraine(evenement);
+          const bool accepte =
+              item.ObjetGlisse && static_cast<TAdresse&>(item).AccepteDepot(item.ObjetGlisse, false, false);
+          evenement->setAccepted(accepte);
+        },
+        [&item](ObjectLabel*, QDropEvent*) {
+          if (item.ObjetGlisse) static_cast<TAdresse&>(item).Deposer(item.ObjetGlisse);
+        });
   }
   item.Image->setToolTip(DepuisAnsi(item.LireNomBase()));
   item.Glisse = false;
