@@ -41,6 +41,11 @@ void TBus::Deposer(TAdresse* objet) {
   objet->InsererEnfant(static_cast<int>(autres) + 1, this);
 }
 
+void TBus::RenumeroterModbus(TListe* voies, TListe* sousAdresses) {
+  for (TAdresse* module : Enfants)
+    if (module) static_cast<TKOVA*>(module)->RenumeroterModbus(voies, sousAdresses);
+}
+
 void TBus::AfficherModules() {
   if (!ModulesAffiches) {
     for (TAdresse* module : Enfants)

@@ -2,6 +2,8 @@
 // A bus of a CMSI: up to 32 bus modules, module n in slot n - 1.
 #include "model/TAdresse.h"
 
+class TListe;
+
 class TBus : public TAdresse {
  public:
   TBus(int numero, TAdresse* cmsi);
@@ -15,6 +17,8 @@ class TBus : public TAdresse {
   void AfficherModules();
   void CacherModules();
   bool LireModulesAffiches() const { return ModulesAffiches; }
+  // New addresses for the channels and sub-addresses of the modules, in module order.
+  void RenumeroterModbus(TListe* voies, TListe* sousAdresses);
   void Selectionner();
   void Deselectionner();
 };

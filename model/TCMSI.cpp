@@ -138,6 +138,8 @@ void TCMSI::RenumeroterModbus() {
   for (TAdresse* enfant : Enfants) {
     if (enfant && enfant->Type == tnRack)
       static_cast<TRack*>(enfant)->RenumeroterModbus(&ModbusFonctions);
+    else if (enfant && enfant->Type == tnBus)
+      static_cast<TBus*>(enfant)->RenumeroterModbus(&ModbusVoies, &ModbusSousAdresses);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "model/TBus.h"
 #include "model/TCMSI.h"
 #include "model/TECS.h"
+#include "model/TKOVA.h"
 #include "model/TNEMRO.h"
 #include "model/TRack.h"
 #include "tests/model/OutilsModele.h"
@@ -28,6 +29,31 @@ class Panneaux : public TestModele {
   int NombreAdresses() { return CompterLignes("adresse"); }
   static TBus* Bus(TCMSI* cmsi, int n) { return static_cast<TBus*>(cmsi->Enfants[n - 1]); }
   static int ModbusNemro(TCMSI* cmsi, int n) { return cmsi->Nemros[n - 1]->LireModbus(); }
+  // Field-module sub-addresses numbered as given under a channel, each with the next address of
+  // the panel's pool, reserved there as the channel dialog does.
+  static void AjouterSousAdresses(TCMSI* cmsi, TAdresse* voie, const std::vector<int>& numeros) {
+    for (int numero : numeros) {
+      const int modbus = cmsi->ModbusSousAdresses.PremierLibre();
+      ASSERT_GT(InsererRuna(BaseConfig, numero, voie->Identifiant, "Runa", modbus), 0);
+      cmsi->ModbusSousAdresses.InsererTrie(modbus);
+    }
+  }
+  // The MODBUS addresses of the channels of a module.
+  static std::vector<int> AdressesVoies(TAdresse* module) {
+    std::vector<int> adresses;
+    for (TAdresse* voie : module->Enfants) adresses.push_back(voie->LireModbus());
+    return adresses;
+  }
+  static std::vector<int> AdressesSousAdresses(TAdresse* voie) {
+    TListe liste;
+    LireListeEntiers(BaseConfig,
+                     "SELECT MODBUS FROM adresse WHERE IdType = 10 AND Parent = " +
+                         std::to_string(voie->Identifiant) + " ORDER BY Adresse;",
+                     &liste);
+    std::vector<int> adresses;
+    for (int i = 0; i < liste.Nombre(); ++i) adresses.push_back(liste.Lire(i));
+    return adresses;
+  }
 };
 
 struct CasLimite {
@@ -95,6 +121,55 @@ TEST_F(Panneaux, LesReservoirsModbusPartentDesBasesPuisDeZero) {
   EXPECT_EQ(cmsi->ModbusFonctions.PremierLibre(), 0);
   EXPECT_EQ(cmsi->ModbusVoies.PremierLibre(), 0);
   EXPECT_EQ(cmsi->ModbusSousAdresses.PremierLibre(), 0);
+}
+
+TEST_F(Panneaux, ApresRenumerotationLesVoiesEtSousAdressesPartentDeZeroBusParBus) {
+  TCMSI* cmsi = CreerCMSI(1);
+  ASSERT_TRUE(Bus(cmsi, 2)->AjouterModule());
+  ASSERT_TRUE(Bus(cmsi, 2)->AjouterModule());
+  ASSERT_TRUE(Bus(cmsi, 1)->AjouterModule());
+  TAdresse* premier = Bus(cmsi, 1)->Enfants[0];
+  TAdresse* voie = Bus(cmsi, 2)->Enfants[1]->Enfants[2];
+  AjouterSousAdresses(cmsi, voie, {1, 2});
+  AjouterSousAdresses(cmsi, premier->Enfants[4], {1});
+
+  cmsi->RenumeroterModbus();
+  EXPECT_EQ(AdressesVoies(premier), (std::vector<int>{0, 1, 2, 3, 4}));
+  EXPECT_EQ(AdressesVoies(Bus(cmsi, 2)->Enfants[0]), (std::vector<int>{5, 6, 7, 8, 9}));
+  EXPECT_EQ(AdressesVoies(Bus(cmsi, 2)->Enfants[1]), (std::vector<int>{10, 11, 12, 13, 14}));
+  EXPECT_EQ(AdressesSousAdresses(premier->Enfants[4]), (std::vector<int>{0}));
+  EXPECT_EQ(AdressesSousAdresses(voie), (std::vector<int>{1, 2}));
+  EXPECT_EQ(cmsi->ModbusVoies.PremierLibre(), 15);
+  EXPECT_EQ(cmsi->ModbusSousAdresses.PremierLibre(), 3);
+}
+
+TEST_F(Panneaux, SupprimerUnModuleEffaceSesVoiesEtToutesLeursSousAdresses) {
+  TCMSI* cmsi = CreerCMSI(1);
+  TBus* bus = Bus(cmsi, 1);
+  const int voiesLibres = cmsi->ModbusVoies.PremierLibre();
+  const int sousAdressesLibres = cmsi->ModbusSousAdresses.PremierLibre();
+  ASSERT_TRUE(bus->AjouterModule());
+  ASSERT_TRUE(bus->AjouterModule());
+  TAdresse* module = bus->Enfants[0];
+  TAdresse* voieGardee = bus->Enfants[1]->Enfants[0];
+  // Channels saved once by their dialog, sub-addresses numbered with a gap.
+  for (TAdresse* voie : {module->Enfants[1], module->Enfants[3], voieGardee})
+    InsererVoieTrans(BaseConfig, voie->Identifiant);
+  AjouterSousAdresses(cmsi, module->Enfants[1], {1, 2, 5});
+  AjouterSousAdresses(cmsi, voieGardee, {1});
+
+  Utilisateur().Reponses.push_back(TReponse::Oui);
+  bus->SupprimerEnfant(1);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT IDVoieTrans FROM voietrans;"),
+            voieGardee->Identifiant);
+  EXPECT_EQ(CompterLignes("voietrans"), 1);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE IdType = 10;"), 1);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE IdType = 7;"), 5);
+  // Every address the module held is free again; the other module keeps its own.
+  EXPECT_EQ(cmsi->ModbusVoies.PremierLibre(), voiesLibres);
+  EXPECT_EQ(cmsi->ModbusSousAdresses.PremierLibre(), sousAdressesLibres);
+  EXPECT_EQ(cmsi->ModbusVoies.Nombre(), 6);
+  EXPECT_EQ(cmsi->ModbusSousAdresses.Nombre(), 2);
 }
 
 TEST_F(Panneaux, AdresseDesNemrosLibreEtTrousReutilises) {
