@@ -192,47 +192,6 @@ TEST_F(Panneaux, AdresseDesNemrosLibreEtTrousReutilises) {
   EXPECT_EQ(cmsi->Nemros.size(), 4u);
 }
 
-TEST_F(Panneaux, SupprimerUnRackDemandeEtRenumerote) {
-  TCMSI* cmsi = CreerCMSI(1);
-  for (int i = 0; i < 4; ++i) cmsi->AjouterRack();
-  const int idRack4 = cmsi->Enfants[EmplacementRack(4)]->Identifiant;
-
-  // No leaves everything; racks 0 and 1 are never deleted and nothing is asked.
-  cmsi->SupprimerEnfant(3);
-  cmsi->SupprimerEnfant(1);
-  cmsi->SupprimerEnfant(0);
-  EXPECT_EQ(Utilisateur().Textes(), std::vector<QString>{TexteMulti(252)});
-  EXPECT_EQ(cmsi->LireNbEnfants(), 10);
-
-  Utilisateur().Reponses.push_back(TReponse::Oui);
-  cmsi->SupprimerEnfant(3);
-  EXPECT_EQ(cmsi->LireNbEnfants(), 9);
-  EXPECT_EQ(cmsi->Enfants[EmplacementRack(3)]->Identifiant, idRack4);
-  EXPECT_EQ(LireNumeroAdresse(BaseConfig, idRack4), 3);
-  EXPECT_EQ(TextesEnfants(cmsi->Noeud).mid(4),
-            (QStringList{QStringLiteral("Rack 1"), QStringLiteral("Rack 2"),
-                         QStringLiteral("Rack 3"), QStringLiteral("Rack 4")}));
-  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE IdType = 4;"), 4);
-}
-
-TEST_F(Panneaux, SupprimerUnModuleDemandeEtRenumerote) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TBus* bus = Bus(cmsi, 1);
-  for (int i = 0; i < 4; ++i) bus->AjouterModule();
-  const int idModule3 = bus->Enfants[2]->Identifiant;
-
-  Utilisateur().Reponses.push_back(TReponse::Non);
-  bus->SupprimerEnfant(2);
-  EXPECT_EQ(bus->LireNbEnfants(), 4);
-  Utilisateur().Reponses.push_back(TReponse::Oui);
-  bus->SupprimerEnfant(2);
-  EXPECT_EQ(Utilisateur().Textes(), (std::vector<QString>{TexteMulti(253), TexteMulti(253)}));
-  EXPECT_EQ(bus->LireNbEnfants(), 3);
-  EXPECT_EQ(bus->Enfants[1]->Identifiant, idModule3);
-  EXPECT_EQ(LireNumeroAdresse(BaseConfig, idModule3), 2);
-  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM KOVA;"), 3);
-}
-
 TEST_F(Panneaux, UnModuleDeposeSurSonBusPasseALaFin) {
   TCMSI* cmsi = CreerCMSI(1);
   TBus* bus = Bus(cmsi, 1);

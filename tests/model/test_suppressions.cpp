@@ -1,0 +1,137 @@
+// The delete command on a child: which deletions ask first (racks text 252, modules text 253),
+// what Yes and No leave, and how the following children are renumbered in memory, in the
+// database and in the tree.
+#include <QTreeWidgetItem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/Lectures.h"
+#include "model/TBus.h"
+#include "model/TCMSI.h"
+#include "model/TECS.h"
+#include "model/TRack.h"
+#include "resources/TexteMulti.h"
+#include "tests/model/OutilsModele.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+class Suppressions : public TestModele {
+ public:
+  using TestModele::CreerCMSI;
+  using TestModele::CreerECS;
+  TCMSI* CMSIACinqRacks() {
+    TCMSI* cmsi = CreerCMSI(1);
+    for (int i = 0; i < 4; ++i) cmsi->AjouterRack();
+    return cmsi;
+  }
+};
+
+struct CasSuppression {
+  const char* nom;
+  // Builds the parent; its children are shown from entry `debut` on.
+  std::function<TAdresse*(Suppressions&)> parent;
+  int debut;
+  int numero;
+  TReponse reponse;
+  int question;       // text asked, 0 when none
+  bool efface;        // rows are deleted
+  const char* apres;  // the children named by their place before ('.' an empty slot)
+};
+
+const CasSuppression Cas[] = {
+    {"rack 3, non", [](Suppressions& t) -> TAdresse* { return t.CMSIACinqRacks(); },
+     EmplacementRack(1), 3, TReponse::Non, 252, false, "abcde"},
+    {"rack 3, oui", [](Suppressions& t) -> TAdresse* { return t.CMSIACinqRacks(); },
+     EmplacementRack(1), 3, TReponse::Oui, 252, true, "abde"},
+    {"rack 5, oui", [](Suppressions& t) -> TAdresse* { return t.CMSIACinqRacks(); },
+     EmplacementRack(1), 5, TReponse::Oui, 252, true, "abcd"},
+    {"rack 1 jamais", [](Suppressions& t) -> TAdresse* { return t.CMSIACinqRacks(); },
+     EmplacementRack(1), 1, TReponse::Oui, 0, false, "abcde"},
+    {"rack 0 jamais",
+     [](Suppressions& t) -> TAdresse* {
+       TCMSI* cmsi = t.CMSIACinqRacks();
+       cmsi->CreerRack0();
+       return cmsi;
+     },
+     EmplacementRack(0), 0, TReponse::Oui, 0, false, "abcdef"},
+    {"module 2, non",
+     [](Suppressions& t) -> TAdresse* {
+       auto* bus = static_cast<TBus*>(t.CreerCMSI(1)->Enfants[0]);
+       for (int i = 0; i < 4; ++i) bus->AjouterModule();
+       return bus;
+     },
+     0, 2, TReponse::Non, 253, false, "abcd"},
+    {"module 2, oui",
+     [](Suppressions& t) -> TAdresse* {
+       auto* bus = static_cast<TBus*>(t.CreerCMSI(1)->Enfants[0]);
+       for (int i = 0; i < 4; ++i) bus->AjouterModule();
+       return bus;
+     },
+     0, 2, TReponse::Oui, 253, true, "acd"},
+    {"zone 7 sans question",
+     [](Suppressions& t) -> TAdresse* {
+       TECS* ecs = t.CreerECS(1);
+       for (int i = 0; i < 9; ++i) ecs->AjouterZone(0);
+       return ecs;
+     },
+     0, 7, TReponse::Non, 0, true, "abcdef.hi"},
+    {"fonction du rack 2 sans question",
+     [](Suppressions& t) -> TAdresse* {
+       TCMSI* cmsi = t.CMSIACinqRacks();
+       auto* rack = static_cast<TRack*>(cmsi->Enfants[EmplacementRack(2)]);
+       for (int i = 1; i <= 3; ++i) rack->AjouterFonction(i);
+       return rack;
+     },
+     0, 2, TReponse::Non, 0, true, "a.c"},
+};
+
+class TableSuppressions : public Suppressions,
+                          public ::testing::WithParamInterface<CasSuppression> {};
+
+TEST_P(TableSuppressions, Table) {
+  const CasSuppression& cas = GetParam();
+  TAdresse* parent = cas.parent(*this);
+  std::vector<TAdresse*> avant(parent->Enfants.begin() + cas.debut, parent->Enfants.end());
+  Utilisateur().Reponses.push_back(cas.reponse);
+  const int lignes = CompterLignes("adresse");
+
+  parent->SupprimerEnfant(cas.numero);
+
+  EXPECT_EQ(Utilisateur().Textes(),
+            cas.question ? std::vector<QString>{TexteMulti(cas.question)} : std::vector<QString>{});
+  std::string apres;
+  for (std::size_t i = cas.debut; i < parent->Enfants.size(); ++i) {
+    TAdresse* enfant = parent->Enfants[i];
+    if (enfant == nullptr) {
+      apres += '.';
+      continue;
+    }
+    const auto place = std::find(avant.begin(), avant.end(), enfant);
+    ASSERT_NE(place, avant.end());
+    apres += static_cast<char>('a' + (place - avant.begin()));
+    // Numbers follow the slots everywhere.
+    const int numero = static_cast<int>(i) + (parent->Type == tnCMSI ? -4 : 1);
+    EXPECT_EQ(enfant->Numero, numero);
+    EXPECT_EQ(LireNumeroAdresse(BaseConfig, enfant->Identifiant), numero);
+    // Items of a rack show their running number instead.
+    if (parent->Type != tnRack)
+      EXPECT_TRUE(enfant->Noeud->text(0).endsWith(QString::number(numero)));
+  }
+  EXPECT_EQ(apres, cas.apres);
+  if (cas.efface)
+    EXPECT_LT(CompterLignes("adresse"), lignes);
+  else
+    EXPECT_EQ(CompterLignes("adresse"), lignes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cas, TableSuppressions, ::testing::ValuesIn(Cas),
+                         [](const auto& info) {
+                           std::string nom = info.param.nom;
+                           for (char& c : nom)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return nom;
+                         });
+
+}  // namespace
