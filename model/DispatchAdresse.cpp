@@ -202,6 +202,8 @@ void TAdresse::Deselectionner() {
     // still carry their mark, which goes with them so the selection is left as a whole.
     if (Type == tnFonction) static_cast<TFonction*>(this)->Deselectionner();
     if (Type == tnUGA) static_cast<TUGA*>(this)->Deselectionner();
+    // A selected channel made its module the current object: the module goes with it.
+    if (Type == tnVoie) Parent->Deselectionner();
     return;
   }
   Form1->ObjetCourant = nullptr;

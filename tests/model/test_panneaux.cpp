@@ -288,6 +288,24 @@ TEST_F(Panneaux, LesPagesDUnECSDUnBusEtDUneCMSI) {
   EXPECT_FALSE(Form1->BtnAjouter3->isHidden());
 }
 
+TEST_F(Panneaux, QuitterUneVoieQuitteSonModule) {
+  TCMSI* cmsi = CreerCMSI(1);
+  ASSERT_TRUE(Bus(cmsi, 1)->AjouterModule());
+  auto* module = static_cast<TKOVA*>(Bus(cmsi, 1)->Enfants[0]);
+  TAdresse* voie = module->Enfants[2];
+  voie->Noeud->setSelected(true);
+  Form1->SelectionnerNoeud(voie->Noeud);
+  ASSERT_EQ(Form1->ObjetCourant, module);
+  ASSERT_TRUE(module->Selectionne);
+
+  Form1->TreeMateriel->clearSelection();
+  Bus(cmsi, 1)->Noeud->setSelected(true);
+  Form1->SelectionnerNoeud(Bus(cmsi, 1)->Noeud);
+  EXPECT_FALSE(module->Selectionne);
+  EXPECT_EQ(Form1->ModuleAffiche, nullptr);
+  EXPECT_EQ(Form1->ObjetCourant, Bus(cmsi, 1));
+}
+
 TEST_F(Panneaux, DetruireUnPanneauNOublieQueCeQuIlMontre) {
   TCMSI* un = CreerCMSI(1);
   CreerCMSI(2, 3);
