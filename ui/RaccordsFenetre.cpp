@@ -1,10 +1,9 @@
-// Where the model, the rebuild of the tree and the configuration dialog plug into the main window.
-// Until they are built, the window holds no object, rebuilds nothing and offers no configuration
-// dialog (a new configuration counts as cancelled).
+// Where the model and the rebuild of the tree plug into the main window. Until they are built,
+// the window holds no object and rebuilds nothing.
 #include "ui/TForm1.h"
 
 bool TForm1::ReconstruireDepuisBase() { return false; }
 
-int TForm1::NouvelleConfiguration() { return 2; }
+TAdressesEsclaves TForm1::AdressesEsclaves() const { return {}; }
 
 void TForm1::LibererPanneaux() {}

@@ -32,6 +32,7 @@
 #include <string>
 
 #include "database/TListe.h"
+#include "ui/AdressesEsclaves.h"
 #include "ui/ListeImages.h"
 #include "ui/ObjectLabel.h"
 #include "ui/TIHM.h"
@@ -178,22 +179,35 @@ class TForm1 : public QMainWindow {
   // and rebuilds the tree behind the please-wait window. A name refused by its ending or a failed
   // load shows text 65; true when the file was loaded.
   bool OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser);
-  // Loads the empty configuration "000.sql" of the program folder.
-  bool ChargerConfigurationVide();
+  // Loads the empty configuration "000.sql" of the program folder, saving the open one to
+  // "oldconfig.bak" first when asked.
+  bool ChargerConfigurationVide(bool sauvegarde = false);
 
   // ---- The current file ----
+  // The project file the configuration on screen came from or went to; empty when it has none
+  // (the save command is then disabled).
+  std::string FichierCourant;
   // Records the file (and the configuration's name and version) as the last configuration.
   void MemoriserDernierFichier(const std::string& chemin);
   // The save commands; true when the file was written.
   bool Enregistrer1Click();
   bool Enregistrersous1Click();
 
-  // ---- Provided by the rebuild of the tree and the configuration dialog ----
-  // Empties the window and builds the objects and the tree from the database; true when rebuilt.
-  bool ReconstruireDepuisBase();
+  // ---- The file menu ----
+  void Nouveau1Click();
+  void Ouvrir1Click();
+  void EditConfClick();
+  void Fermer1Click();
+  void Information1Click();
   // The configuration dialog for a new configuration (cancel allowed); its result, 2 when
   // cancelled.
   int NouvelleConfiguration();
+  // The slave address of every panel present.
+  TAdressesEsclaves AdressesEsclaves() const;
+
+  // ---- Provided by the rebuild of the tree ----
+  // Empties the window and builds the objects and the tree from the database; true when rebuilt.
+  bool ReconstruireDepuisBase();
   // Deletes the panels (their children, pictures and tree nodes with them) and empties TabCMSI
   // and TabECS; the database is not touched.
   void LibererPanneaux();
