@@ -18,6 +18,6 @@ TAffectations& TAffectations::Entier(TColonne colonne, int valeur) {
 TAffectations& TAffectations::Texte(TColonne colonne, std::string_view valeur) {
   Colonne(colonne);
   ListeSql += ValeurSql(valeur);
-  Acceptables = Acceptables && TexteAcceptable(valeur);
+  if (!Refuse && !TexteAcceptable(valeur)) Refuse = std::string(valeur);
   return *this;
 }

@@ -2,6 +2,7 @@
 // Assignment lists for the generic updates ("Duree = 0, Libelle = 'l''entrée'"). Column names
 // are the program's own literals (checked at compile time); every text value goes through
 // ValeurSql, so no caller text ever becomes SQL.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,12 +20,12 @@ class TAffectations {
 
   // The list as it goes after SET.
   const std::string& Liste() const { return ListeSql; }
-  // False when a text value could not be saved in a project file (TexteAcceptable).
-  bool TextesAcceptables() const { return Acceptables; }
+  // The first text value that a project file could not hold (TexteAcceptable), if any.
+  const std::optional<std::string>& TexteRefuse() const { return Refuse; }
 
  private:
   void Colonne(TColonne colonne);
 
   std::string ListeSql;
-  bool Acceptables = true;
+  std::optional<std::string> Refuse;
 };

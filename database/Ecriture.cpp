@@ -3,6 +3,7 @@
 #include "database/Affectations.h"
 #include "database/FireBEmbed.h"
 #include "database/TexteAcceptable.h"
+#include "database/Transactions.h"
 #include "platform/Interaction.h"
 #include "ui/TForm1.h"
 
@@ -17,8 +18,8 @@ bool Ecrire(FireBEmbed* base, const std::string& sql) {
 
 bool EcrireChamps(FireBEmbed* base, const std::string& debut, const TAffectations& affectations,
                   const std::string& fin) {
-  if (!affectations.TextesAcceptables()) {
-    SignalerTexteRefuse();
+  if (affectations.TexteRefuse()) {
+    SignalerTexteRefuse(*affectations.TexteRefuse());
     return false;
   }
   return Ecrire(base, debut + affectations.Liste() + fin);
@@ -36,7 +37,7 @@ bool EcrireEnUneTransaction(FireBEmbed* base, const std::vector<std::string>& in
     base->Transaction->Start();
     for (const std::string& sql : instructions) {
       if (!ExecuterDansTransaction(base, sql)) {
-        base->Transaction->Rollback();
+        AnnulerTransaction(base);
         return false;
       }
     }
@@ -45,10 +46,7 @@ bool EcrireEnUneTransaction(FireBEmbed* base, const std::vector<std::string>& in
   } catch (const fb::Error& erreur) {
     AfficherMessage(std::string(erreur.what()));
     // A failed commit leaves the transaction open: end it so the next primitive starts afresh.
-    try {
-      if (base->Transaction->Started()) base->Transaction->Rollback();
-    } catch (const fb::Error&) {
-    }
+    AnnulerTransaction(base);
     return false;
   }
 }

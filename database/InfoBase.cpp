@@ -1,6 +1,7 @@
 // The configuration's information row: its read, the new-configuration record and the save date.
 #include "database/FichierProjet.h"
-#include "database/TexteSql.h"
+#include "database/TexteAcceptable.h"
+#include "database/ValeurSql.h"
 
 namespace {
 
@@ -56,9 +57,9 @@ bool EcrireDateModification(FireBEmbed* base) {
 // Does not touch the saved flag: a new configuration is not a change to save.
 bool InitialiserInfoBase(FireBEmbed* base, const std::string& installateur,
                          const std::string& nom, int modeReseau) {
-  if (!VerifierTexte(nom) || !VerifierTexte(installateur)) return false;
-  return ExecuterSql(base, "UPDATE infobase SET VersionConfig = 0, NomConfig =" + TexteSql(nom) +
-                               ", NomInstallateur = " + TexteSql(installateur) +
+  if (!ControlerTextes({nom, installateur})) return false;
+  return ExecuterSql(base, "UPDATE infobase SET VersionConfig = 0, NomConfig =" + ValeurSql(nom) +
+                               ", NomInstallateur = " + ValeurSql(installateur) +
                                ", Creation = current_date , modification = current_date , "
                                "MODERESEAU = " +
                                std::to_string(modeReseau) + " WHERE infobase.ID = 1 ;");

@@ -1,6 +1,7 @@
 #include "database/LecturesEnregistrements.h"
 
 #include "database/FireBEmbed.h"
+#include "database/ValeurSql.h"
 
 namespace {
 
@@ -163,10 +164,10 @@ TInfoPortECS LirePortModbusECS(FireBEmbed* base, int idECS) {
 void LireModesDas(FireBEmbed* base, const std::string& entreeSortie, TTableModesDas& table,
                   bool voie5Seulement) {
   const std::string sql =
-      voie5Seulement ? "SELECT * FROM modedas WHERE modedas.Voie5= 1 AND modedas.ENTREESORTIE='" +
-                           entreeSortie + "' ORDER BY modedas.IDModeDas ;"
-                     : "SELECT * FROM modedas WHERE modedas.ENTREESORTIE='" + entreeSortie +
-                           "' ORDER BY modedas.IDModeDas ;";
+      std::string(voie5Seulement ? "SELECT * FROM modedas WHERE modedas.Voie5= 1 AND "
+                                   "modedas.ENTREESORTIE="
+                                 : "SELECT * FROM modedas WHERE modedas.ENTREESORTIE=") +
+      ValeurSql(entreeSortie) + " ORDER BY modedas.IDModeDas ;";
   // The table holds 35 modes; rows beyond are not read.
   std::size_t n = 0;
   ParcourirLignes(base, sql, [&](fb::Statement& r) {

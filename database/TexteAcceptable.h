@@ -8,8 +8,8 @@
 // False when the text holds ';', '|', '"', CR or LF.
 bool TexteAcceptable(std::string_view texte);
 
-// Tells the user why a text was refused (message box).
-void SignalerTexteRefuse();
+// Tells the user which text was refused and why (message box).
+void SignalerTexteRefuse(std::string_view texte);
 
 // True when every text is acceptable; otherwise shows why in a message box and returns false.
 bool ControlerTextes(std::initializer_list<std::string_view> textes);

@@ -311,7 +311,10 @@ TEST_F(Ecritures, UnTexteInacceptableEstRefuseSansRienEcrire) {
       EXPECT_FALSE(ecriture(std::string("A") + interdit + "B")) << nom << " " << int(interdit);
       EXPECT_TRUE(Form1->ConfigSauvee) << nom;
       ASSERT_EQ(Utilisateur().Boites.size(), 1u) << nom;
-      EXPECT_TRUE(Utilisateur().Boites[0].Texte.startsWith(u"Les caractères ; | \" et les retours"))
+      EXPECT_EQ(Utilisateur().Boites[0].Texte,
+                QStringLiteral("Le texte \"A%1B\" ne peut pas être enregistré : les caractères ; | "
+                               "\" et les retours à la ligne sont interdits.")
+                    .arg(QChar(interdit)))
           << nom;
     }
   }
