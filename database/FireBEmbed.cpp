@@ -50,8 +50,9 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier) {
     BaseDonnees->Connect();
     Connecte = BaseDonnees->Connected();
     if (Connecte) Transaction = std::make_shared<fb::Transaction>(BaseDonnees);
-  } catch (const fb::Error& erreur) {
-    MontrerErreur(erreur);
+  } catch (const std::exception& erreur) {
+    // The engine's error, or the database file that could not be put in place.
+    AfficherMessage(std::string(erreur.what()));
     Connecte = false;
   }
 }
@@ -200,12 +201,17 @@ bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste) {
 }
 
 void CreerBaseConfiguration(const std::filesystem::path& fichier) {
+  // Built under another name and renamed once complete: a half-built file (an error, or the
+  // program stopped meanwhile) is never taken for the database at the next start.
+  auto enCours = fichier;
+  enCours += ".creation";
+  std::error_code ignoree;
+  std::filesystem::remove(enCours, ignoree);
   try {
-    RemplirBaseNeuve(fichier);
+    RemplirBaseNeuve(enCours);
+    std::filesystem::rename(enCours, fichier);
   } catch (...) {
-    // A half-built file would be taken for the database at the next start.
-    std::error_code ignoree;
-    std::filesystem::remove(fichier, ignoree);
+    std::filesystem::remove(enCours, ignoree);
     throw;
   }
 }
