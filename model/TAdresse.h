@@ -6,6 +6,7 @@
 #include <vector>
 
 class QTreeWidgetItem;
+class TNEMRO;
 
 // In-memory node type (not the database type code of the adresse table).
 enum TTypeNoeud {
@@ -101,8 +102,8 @@ class TAdresse {
   void ConstruireImage();
   void CacherImage();
   void DetruireImage();
-  void AjouterLienNemro(TAdresse* nemro);
-  void RetirerLienNemro(TAdresse* nemro);
+  void AjouterLienNemro(TNEMRO* nemro);
+  void RetirerLienNemro(TNEMRO* nemro);
   // Frees the object through the destructor of its class.
   void DetruireAdresse();
 
@@ -133,3 +134,7 @@ int NbMaxEnfantsType(TTypeNoeud type, int numero);
 int ImageType(TTypeNoeud type);
 // Number of the tree-label text of a type; 0 for the repeater (fixed label) and outside the table.
 int TexteType(TTypeNoeud type);
+
+// Makes the node the selected and current node of the tree without running the window's
+// selection handlers (the model is in the middle of a change).
+void SelectionnerNoeudArbre(QTreeWidgetItem* noeud);

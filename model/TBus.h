@@ -2,8 +2,6 @@
 // A bus of a CMSI: up to 32 bus modules, module n in slot n - 1.
 #include "model/TAdresse.h"
 
-class TListe;
-
 class TBus : public TAdresse {
  public:
   TBus(int numero, TAdresse* cmsi);
@@ -17,7 +15,6 @@ class TBus : public TAdresse {
   void AfficherModules();
   void CacherModules();
   bool LireModulesAffiches() const { return ModulesAffiches; }
-  void RenumeroterModbus(TListe* voies, TListe* sousAdresses);
   void Selectionner();
   void Deselectionner();
 };

@@ -33,7 +33,6 @@ class TCMSI : public TAdresse {
 
   bool AjouterBus(int numero);
   bool AjouterRack();
-  bool CreerRack0();
   bool AjouterNemro();
   void SupprimerNemro(int numero);
   int AdresseModbusLibre() const;
@@ -41,7 +40,6 @@ class TCMSI : public TAdresse {
 
   void Selectionner();
   void Deselectionner();
-  void Editer();
 };
 
 // Child slot of rack n of a CMSI (slots 0-3 hold the buses, slot 4 rack 0).

@@ -13,5 +13,4 @@ class TECS : public TAdresse {
   int LireNumPort() const;
   void Selectionner();
   void Deselectionner();
-  void Editer();
 };

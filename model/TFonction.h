@@ -8,6 +8,7 @@
 
 class QLabel;
 class TFormEditFonct;
+class TNEMRO;
 
 class TFonction : public TAdresse {
  public:
@@ -25,5 +26,5 @@ class TFonction : public TAdresse {
   // Sorted with ComparerAdresses; the objects are owned elsewhere.
   std::vector<TAdresse*> Entrees;
   std::vector<TAdresse*> Sorties;
-  std::vector<TAdresse*> LiensNemro;
+  std::vector<TNEMRO*> LiensNemro;
 };

@@ -8,6 +8,7 @@
 
 class QLabel;
 class TFormEditFonct;
+class TNEMRO;
 
 class TUGA : public TAdresse {
  public:
@@ -23,7 +24,7 @@ class TUGA : public TAdresse {
   bool Glisse = false;
   std::vector<TAdresse*> Entrees;
   std::vector<TAdresse*> Sorties;
-  std::vector<TAdresse*> LiensNemro;
+  std::vector<TNEMRO*> LiensNemro;
   // The restricted-alarm delay is beyond the conformity limit.
   bool NonConforme = false;
 };

@@ -1,0 +1,241 @@
+// The operations whose behaviour depends on the kind of node: each switches on Type and calls
+// the operation of the same name of the object's class. Each node class adds its cases here as
+// its operations land; a kind without a case does nothing.
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QWidget>
+#include <algorithm>
+
+#include "database/EcrituresAdresse.h"
+#include "database/Liens.h"
+#include "database/Suppressions.h"
+#include "model/TAdresse.h"
+#include "model/TBus.h"
+#include "model/TCMSI.h"
+#include "model/TECS.h"
+#include "model/TFonction.h"
+#include "model/TKOVA.h"
+#include "model/TRack.h"
+#include "model/TUGA.h"
+#include "model/TVoieTrans.h"
+#include "model/TZone.h"
+#include "platform/Ansi.h"
+#include "resources/TexteMulti.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+// The repeater back-links of a function, UGA or zone; nullptr for the other kinds.
+std::vector<TNEMRO*>* LiensNemroDe(TAdresse* objet) {
+  switch (objet->Type) {
+    case tnFonction:
+      return &static_cast<TFonction*>(objet)->LiensNemro;
+    case tnUGA:
+      return &static_cast<TUGA*>(objet)->LiensNemro;
+    case tnZone:
+      return &static_cast<TZone*>(objet)->LiensNemro;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+bool TAdresse::AjouterEnfant([[maybe_unused]] int numero, int genre) {
+  switch (Type) {
+    case tnCMSI:
+      if (genre == 0) return static_cast<TCMSI*>(this)->AjouterRack();
+      if (genre == 1) return static_cast<TCMSI*>(this)->AjouterNemro();
+      // genre 2 opens the transfer window, with the window's add commands
+      return true;
+    case tnECS:
+      // genre 2 opens the transfer window, other genres add a zone
+      return true;
+    case tnBus:
+      static_cast<TBus*>(this)->AjouterModule();
+      return true;
+    default:
+      return true;
+  }
+}
+
+bool TAdresse::AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) {
+  if (Parent == nullptr || objet == this) return false;
+  (void)versEntree;
+  (void)versSortie;
+  switch (Type) {
+    case tnBus:
+      return static_cast<TBus*>(this)->AccepteDepot(objet);
+    default:
+      return false;
+  }
+}
+
+TAdresse* TAdresse::Deposer(TAdresse* objet) {
+  switch (Type) {
+    case tnBus:
+      static_cast<TBus*>(this)->Deposer(objet);
+      break;
+    default:
+      break;
+  }
+  return objet->ArreterGlisse();
+}
+
+TAdresse* TAdresse::ArreterGlisse() {
+  switch (Type) {
+    case tnKOVA:
+      static_cast<TKOVA*>(this)->Glisse = false;
+      break;
+    case tnVoie:
+      static_cast<TVoieTrans*>(this)->Glisse = false;
+      break;
+    case tnFonction:
+      static_cast<TFonction*>(this)->Glisse = false;
+      break;
+    case tnUGA:
+      static_cast<TUGA*>(this)->Glisse = false;
+      break;
+    default:
+      break;
+  }
+  return this;
+}
+
+void TAdresse::Selectionner(bool multiple) {
+  if (Form1->GlisserArme) return;
+  Form1->ObjetCourant = this;
+  switch (Type) {
+    case tnCMSI:
+      static_cast<TCMSI*>(this)->Selectionner();
+      break;
+    case tnECS:
+      static_cast<TECS*>(this)->Selectionner();
+      break;
+    case tnBus:
+      static_cast<TBus*>(this)->Selectionner();
+      break;
+    case tnKOVA:
+      if (multiple)
+        for (QGroupBox* panneau : Form1->GroupBoxBus) panneau->hide();
+      break;
+    case tnVoie:
+      Parent->Selectionner(false);
+      break;
+    case tnFonction:
+    case tnUGA:
+      if (multiple) {
+        Form1->ListViewEntree->hide();
+        Form1->ListViewSortie->hide();
+        Form1->Label1->hide();
+        Form1->Label2->hide();
+        Form1->LabelFonction->clear();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TAdresse::Deselectionner() {
+  if (Form1->GlisserArme || Form1->ObjetCourant != this) return;
+  Form1->ObjetCourant = nullptr;
+  switch (Type) {
+    case tnCMSI:
+      static_cast<TCMSI*>(this)->Deselectionner();
+      break;
+    case tnECS:
+      static_cast<TECS*>(this)->Deselectionner();
+      break;
+    case tnBus:
+      static_cast<TBus*>(this)->Deselectionner();
+      break;
+    case tnVoie:
+      Parent->Deselectionner();
+      break;
+    default:
+      break;
+  }
+}
+
+// Each kind with a property dialog opens it here.
+void TAdresse::Editer() {
+  switch (Type) {
+    default:
+      break;
+  }
+}
+
+// Links are kept by channels, racks (mirrors), functions, UGAs, zones and repeaters.
+void TAdresse::Lier(TAdresse*, bool) {
+  switch (Type) {
+    default:
+      break;
+  }
+}
+
+void TAdresse::LierChargement(TAdresse*, bool) {
+  switch (Type) {
+    default:
+      break;
+  }
+}
+
+void TAdresse::Delier(TAdresse*, bool) {
+  switch (Type) {
+    default:
+      break;
+  }
+}
+
+// Channels, functions, UGAs and zones describe themselves.
+std::string TAdresse::LireDescription() {
+  switch (Type) {
+    default:
+      return "";
+  }
+}
+
+void TAdresse::RafraichirNoeud() {
+  switch (Type) {
+    case tnRack:
+      Intitule = TexteMultiAnsi(TexteType(tnRack)) + std::to_string(Numero);
+      Noeud->setText(0, DepuisAnsi(Intitule));
+      break;
+    default:
+      break;
+  }
+}
+
+// Pictures belong to modules, functions and UGAs.
+void TAdresse::ConstruireImage() {
+  switch (Type) {
+    default:
+      break;
+  }
+}
+
+void TAdresse::CacherImage() {
+  switch (Type) {
+    default:
+      break;
+  }
+}
+
+void TAdresse::DetruireImage() {
+  switch (Type) {
+    default:
+      break;
+  }
+}
+
+void TAdresse::AjouterLienNemro(TNEMRO* nemro) {
+  if (auto* liens = LiensNemroDe(this)) liens->push_back(nemro);
+}
+
+void TAdresse::RetirerLienNemro(TNEMRO* nemro) {
+  if (auto* liens = LiensNemroDe(this))
+    liens->erase(std::remove(liens->begin(), liens->end(), nemro), liens->end());
+}

@@ -1,0 +1,243 @@
+#include "model/TAdresse.h"
+
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <algorithm>
+
+#include "database/FireBEmbed.h"
+#include "database/EcrituresAdresse.h"
+#include "database/Liens.h"
+#include "database/Suppressions.h"
+#include "database/Lectures.h"
+#include "model/TBus.h"
+#include "model/TCMSI.h"
+#include "model/TECS.h"
+#include "model/TFonction.h"
+#include "model/TKOVA.h"
+#include "model/TNEMRO.h"
+#include "model/TRack.h"
+#include "model/TUGA.h"
+#include "model/TVoieTrans.h"
+#include "model/TZone.h"
+#include "platform/Ansi.h"
+#include "resources/TexteMulti.h"
+#include "ui/ListeImages.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+// The tree node carries its object in this role of column 0.
+constexpr int RoleObjet = Qt::UserRole;
+
+// Empties every slot that still points at a freed object (the three extra slots of a UGA).
+void OublierEnfant(std::vector<TAdresse*>& enfants, const TAdresse* parti) {
+  std::replace(enfants.begin(), enfants.end(), const_cast<TAdresse*>(parti),
+               static_cast<TAdresse*>(nullptr));
+}
+
+}  // namespace
+
+TAdresse* ObjetDuNoeud(const QTreeWidgetItem* noeud) {
+  if (noeud == nullptr) return nullptr;
+  return static_cast<TAdresse*>(noeud->data(0, RoleObjet).value<void*>());
+}
+
+TAdresse::TAdresse(int numero, TTypeNoeud type, TAdresse* parent)
+    : Numero(numero), Type(type), Parent(parent) {
+  NbMaxEnfants = NbMaxEnfantsType(type, numero);
+  switch (type) {
+    case tnNemro:
+      Intitule = "Nemro-LCD ";
+      break;
+    case tnFonction:
+    case tnUGA:
+      Intitule = TexteMultiAnsi(TexteType(type)) + std::to_string(parent->Numero) + "-";
+      NumeroAffiche = numero;
+      break;
+    case tnKOVA:
+      Intitule = TexteMultiAnsi(TexteType(type));
+      NumeroAffiche = numero + 100 * parent->Numero;
+      break;
+    default:
+      if (TexteType(type) != 0) Intitule = TexteMultiAnsi(TexteType(type));
+      break;
+  }
+  Noeud = new QTreeWidgetItem();
+  Noeud->setText(0, DepuisAnsi(TexteNoeud()));
+  if (Parent)
+    InsererNoeudEnfant(Parent->Noeud);
+  else
+    InsererNoeudRacine();
+  Noeud->setData(0, RoleObjet, QVariant::fromValue(static_cast<void*>(this)));
+}
+
+TAdresse::~TAdresse() {
+  // Children go first; a UGA met again in its following slots is freed once.
+  TAdresse* precedent = nullptr;
+  for (std::size_t i = 0; i < Enfants.size(); ++i) {
+    TAdresse* enfant = Enfants[i];
+    if (enfant == nullptr || enfant == precedent) continue;
+    precedent = enfant;
+    enfant->DetruireAdresse();
+    OublierEnfant(Enfants, enfant);
+  }
+  if (Form1) {
+    // The window's lists of tree nodes must not keep a freed node.
+    Form1->Selection.removeAll(Noeud);
+    Form1->CopieSelection.removeAll(Noeud);
+    const QSignalBlocker garde(Form1->TreeMateriel);
+    delete Noeud;
+  } else {
+    delete Noeud;
+  }
+}
+
+std::string TAdresse::TexteNoeud() const {
+  const bool sousRack = Parent && Parent->Type == tnRack;
+  return Intitule + std::to_string(sousRack ? NumeroAffiche : Numero);
+}
+
+void TAdresse::FixerImage(int index) { Noeud->setIcon(0, IconeListe(index)); }
+
+void TAdresse::InsererNoeudRacine() {
+  QTreeWidgetItem* racine = Form1->NoeudRacine;
+  const int nombre = racine->childCount();
+  int i = 0;
+  while (i < nombre) {
+    const TAdresse* objet = ObjetDuNoeud(racine->child(i));
+    if (objet && objet->Type == Type) break;
+    ++i;
+  }
+  while (i < nombre) {
+    const TAdresse* objet = ObjetDuNoeud(racine->child(i));
+    if (!objet || objet->Type != Type || objet->Numero >= Numero) break;
+    ++i;
+  }
+  racine->insertChild(i, Noeud);
+}
+
+void TAdresse::InsererNoeudEnfant(QTreeWidgetItem* noeudParent) {
+  const int nombre = noeudParent->childCount();
+  int i = 0;
+  if (Parent->Type == tnCMSI) {
+    bool suiteVue = false;
+    for (; i < nombre; ++i) {
+      const TAdresse* objet = ObjetDuNoeud(noeudParent->child(i));
+      const bool memeType = objet && objet->Type == Type;
+      if (memeType) {
+        suiteVue = true;
+        if (objet->Numero >= Numero) break;
+      } else if (suiteVue) {
+        break;
+      }
+    }
+  } else {
+    for (; i < nombre; ++i) {
+      const TAdresse* objet = ObjetDuNoeud(noeudParent->child(i));
+      if (objet && objet->Numero >= Numero) break;
+    }
+  }
+  noeudParent->insertChild(i, Noeud);
+}
+
+int TAdresse::LireModbus() const { return LireModbusAdresse(BaseConfig, Identifiant); }
+
+TAdresse* TAdresse::LireCentrale() const {
+  int niveaux = 0;
+  switch (Type) {
+    case tnBus:
+    case tnRack:
+    case tnZone:
+    case tnNemro:
+      niveaux = 1;
+      break;
+    case tnKOVA:
+    case tnFonction:
+    case tnUGA:
+      niveaux = 2;
+      break;
+    case tnVoie:
+      niveaux = 3;
+      break;
+    case tnSousAdresse:
+      niveaux = 4;
+      break;
+    default:
+      return nullptr;
+  }
+  TAdresse* centrale = const_cast<TAdresse*>(this);
+  for (int n = 0; n < niveaux && centrale; ++n) centrale = centrale->Parent;
+  return centrale;
+}
+
+std::string TAdresse::LireNomBase() const { return LireLibelleAdresse(BaseConfig, Identifiant); }
+
+std::string TAdresse::LireSuffixeNom() const { return " : " + LireNomBase(); }
+
+int TAdresse::LireProprietes(int idEsclave) const {
+  return LireProprietesLien(BaseConfig, Identifiant, idEsclave);
+}
+
+void TAdresse::FixerNumero(int numero) {
+  Numero = numero;
+  EcrirePositionAdresse(BaseConfig, Identifiant, Parent->Identifiant, numero);
+}
+
+void TAdresse::FixerAdresseParent(TAdresse* parent) {
+  Parent = parent;
+  EcrirePositionAdresse(BaseConfig, Identifiant, parent->Identifiant, Numero);
+}
+
+void TAdresse::FixerProprietes(TAdresse* objet, int valeur) {
+  // A repeater first updates its per-panel records (added with the repeaters).
+  EcrireProprietesLien(BaseConfig, Identifiant, objet->Identifiant, valeur);
+}
+
+void TAdresse::DetruireAdresse() {
+  switch (Type) {
+    case tnCMSI:
+      delete static_cast<TCMSI*>(this);
+      break;
+    case tnECS:
+      delete static_cast<TECS*>(this);
+      break;
+    case tnBus:
+      delete static_cast<TBus*>(this);
+      break;
+    case tnKOVA:
+      delete static_cast<TKOVA*>(this);
+      break;
+    case tnVoie:
+      delete static_cast<TVoieTrans*>(this);
+      break;
+    case tnRack:
+      delete static_cast<TRack*>(this);
+      break;
+    case tnFonction:
+      delete static_cast<TFonction*>(this);
+      break;
+    case tnUGA:
+      delete static_cast<TUGA*>(this);
+      break;
+    case tnZone:
+      delete static_cast<TZone*>(this);
+      break;
+    case tnNemro:
+      delete static_cast<TNEMRO*>(this);
+      break;
+    default:
+      delete this;
+      break;
+  }
+}
+
+void SelectionnerNoeudArbre(QTreeWidgetItem* noeud) {
+  const bool ignorer = Form1->IgnorerChangement;
+  Form1->IgnorerChangement = true;
+  {
+    const QSignalBlocker garde(Form1->TreeMateriel);
+    Form1->TreeMateriel->setCurrentItem(noeud);
+  }
+  Form1->IgnorerChangement = ignorer;
+}

@@ -1,0 +1,140 @@
+#include "model/TCMSI.h"
+
+#include <QPushButton>
+
+#include "database/FireBEmbed.h"
+#include "database/FichierProjet.h"
+#include "database/InsertionsNoeuds.h"
+#include "database/Lectures.h"
+#include "database/Suppressions.h"
+#include "model/TBus.h"
+#include "model/TKOVA.h"
+#include "model/TNEMRO.h"
+#include "model/TRack.h"
+#include "platform/Ansi.h"
+#include "resources/TexteMulti.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+// A pool holding only its seed.
+void Amorcer(TListe& pool, int graine) {
+  pool.Vider();
+  pool.Ajouter(graine);
+}
+
+// A node whose row could not be inserted is dropped, so nothing is built on a row that does not
+// exist; true when the row exists.
+bool GarderSiInsere(TAdresse* objet, int id) {
+  objet->FixerIdentifiant(id);
+  return id != -1;
+}
+
+}  // namespace
+
+TCMSI::TCMSI(int numero) : TAdresse(numero, tnCMSI, nullptr) {
+  FixerImage(ImageType(tnCMSI));
+  SelectionnerNoeudArbre(Noeud);
+  const TInfoBase info = LireInfoBase(BaseConfig);
+  Amorcer(ModbusSousAdresses, info.BaseModbusSousAdresse - 1);
+  Amorcer(ModbusVoies, info.BaseModbusVoie - 1);
+  Amorcer(ModbusFonctions, info.BaseModbusFonction - 1);
+}
+
+TCMSI::~TCMSI() {
+  for (TNEMRO* nemro : Nemros)
+    if (nemro) static_cast<TAdresse*>(nemro)->DetruireAdresse();
+  // Only what this panel shows is forgotten; another panel's page stays as it is.
+  if (Form1->RackAffiche && Form1->RackAffiche->Parent == this) Form1->RackAffiche = nullptr;
+  if (Form1->BusAffiche && Form1->BusAffiche->Parent == this) Form1->BusAffiche = nullptr;
+  if (Form1->ModuleAffiche && Form1->ModuleAffiche->Parent &&
+      Form1->ModuleAffiche->Parent->Parent == this)
+    Form1->ModuleAffiche = nullptr;
+}
+
+bool TCMSI::AjouterBus(int numero) {
+  if (LireNbEnfants() >= NbMaxEnfants) return false;
+  auto* bus = new TBus(numero, this);
+  Enfants.push_back(bus);
+  if (GarderSiInsere(bus, InsererBus(BaseConfig, numero, Identifiant))) return true;
+  Enfants.pop_back();
+  bus->DetruireAdresse();
+  return false;
+}
+
+bool TCMSI::AjouterRack() {
+  const int c = LireNbEnfants();
+  if (c - 5 >= 30) return false;
+  auto* rack = new TRack(c - 4, this);
+  Enfants.push_back(rack);
+  if (GarderSiInsere(rack, InsererRack(BaseConfig, c - 4, Identifiant))) return true;
+  Enfants.pop_back();
+  rack->DetruireAdresse();
+  return false;
+}
+
+bool TCMSI::AjouterNemro() {
+  std::size_t place = 0;
+  while (place < Nemros.size() && Nemros[place] != nullptr) ++place;
+  if (place == Nemros.size()) {
+    if (Nemros.size() >= 32) return false;
+    Nemros.push_back(nullptr);
+  }
+  const int numero = static_cast<int>(place) + 1;
+  auto* nemro = new TNEMRO(numero, this);
+  Nemros[place] = nemro;
+  const int modbus = AdresseModbusLibre();
+  if (GarderSiInsere(nemro, InsererNemro(BaseConfig, numero, Identifiant, modbus))) return true;
+  Nemros[place] = nullptr;
+  while (!Nemros.empty() && Nemros.back() == nullptr) Nemros.pop_back();
+  static_cast<TAdresse*>(nemro)->DetruireAdresse();
+  return false;
+}
+
+void TCMSI::SupprimerNemro(int numero) {
+  if (numero < 1 || numero > static_cast<int>(Nemros.size())) return;
+  TNEMRO*& nemro = Nemros[numero - 1];
+  if (nemro == nullptr) return;
+  static_cast<TAdresse*>(nemro)->SupprimerAdresse();
+  nemro = nullptr;
+}
+
+int TCMSI::AdresseModbusLibre() const {
+  int candidat = 1;
+  bool occupe = true;
+  while (candidat < 255 && occupe) {
+    occupe = candidat == LireModbus();
+    for (const TNEMRO* nemro : Nemros)
+      if (!occupe && nemro) occupe = candidat == nemro->LireModbus();
+    if (occupe) ++candidat;
+  }
+  return candidat;
+}
+
+void TCMSI::RenumeroterModbus() {
+  // Addresses handed out from here start at 0.
+  Amorcer(ModbusSousAdresses, -1);
+  Amorcer(ModbusVoies, -1);
+  Amorcer(ModbusFonctions, -1);
+  // each rack and bus renumbers its items in slot order, with the racks' and modules' operations
+}
+
+void TCMSI::Selectionner() {
+  Form1->BtnAjouter->setEnabled(true);
+  Form1->BtnAjouter->setText(TexteMulti(39));
+  Form1->BtnAjouter2->setText(QStringLiteral("Ajouter Nemro"));
+  Form1->BtnAjouter2->show();
+  Form1->BtnAjouter3->setText(TexteMulti(141));
+  Form1->BtnAjouter3->show();
+  // the pane of rack 1 is shown with the racks' operations
+  RafraichirNoeud();
+}
+
+void TCMSI::Deselectionner() {
+  Form1->BtnAjouter->setEnabled(false);
+  Form1->BtnAjouter->setText(TexteMulti(10));
+  Form1->BtnAjouter2->hide();
+  Form1->BtnAjouter2->setText(QString());
+  Form1->BtnAjouter3->hide();
+  Form1->BtnAjouter3->setText(QString());
+}

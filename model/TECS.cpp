@@ -1,0 +1,38 @@
+#include "model/TECS.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "database/FireBEmbed.h"
+#include "database/Lectures.h"
+#include "resources/TexteMulti.h"
+#include "ui/TForm1.h"
+
+TECS::TECS(int numero) : TAdresse(numero, tnECS, nullptr) {
+  FixerImage(ImageType(tnECS));
+  SelectionnerNoeudArbre(Noeud);
+}
+
+int TECS::LireNumPort() const { return LireNumPortECS(BaseConfig, Identifiant); }
+
+void TECS::Selectionner() {
+  Form1->BtnAjouter->setEnabled(true);
+  Form1->BtnAjouter->setText(TexteMulti(38));
+  Form1->BtnAjouter2->hide();
+  Form1->BtnAjouter2->setText(QStringLiteral("Ajouter Nemro"));
+  Form1->BtnAjouter3->setText(TexteMulti(141));
+  Form1->BtnAjouter3->show();
+  Form1->ListViewZone->hide();
+  Form1->LabelZone->hide();
+  Form1->AfficherVolet(3);
+}
+
+void TECS::Deselectionner() {
+  Form1->BtnAjouter->setEnabled(false);
+  Form1->BtnAjouter->setText(TexteMulti(10));
+  Form1->BtnAjouter2->hide();
+  Form1->BtnAjouter2->setText(QString());
+  Form1->BtnAjouter3->hide();
+  Form1->BtnAjouter3->setText(QString());
+}

@@ -1,0 +1,5 @@
+#include "model/TKOVA.h"
+
+TKOVA::TKOVA(int numero, TAdresse* bus) : TAdresse(numero, tnKOVA, bus) {
+  FixerImage(ImageType(tnKOVA));
+}

@@ -1,0 +1,86 @@
+// Where the model puts the nodes of the hardware tree.
+#include <QTreeWidgetItem>
+#include <string>
+
+#include "model/TBus.h"
+#include "model/TCMSI.h"
+#include "model/TECS.h"
+#include "model/TKOVA.h"
+#include "model/TNEMRO.h"
+#include "model/TRack.h"
+#include "tests/model/OutilsModele.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+struct CasRacine {
+  const char* panneaux;  // 'C' or 'E' and a digit, in creation order
+  QStringList attendu;
+};
+
+class ArbrePanneaux : public TestModele {};
+
+TEST_F(ArbrePanneaux, GroupesParTypeEtTriesParNumero) {
+  const CasRacine cas[] = {
+      {"C1 C5 E2 C3", {QStringLiteral("CMSI 1"), QStringLiteral("CMSI 3"), QStringLiteral("CMSI 5"), QStringLiteral("ECS 2")}},
+      {"C2 C1 E4 E1", {QStringLiteral("CMSI 1"), QStringLiteral("CMSI 2"), QStringLiteral("ECS 1"), QStringLiteral("ECS 4")}},
+      {"E3 C2 E1", {QStringLiteral("ECS 1"), QStringLiteral("ECS 3"), QStringLiteral("CMSI 2")}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.panneaux);
+    const std::string panneaux = c.panneaux;
+    for (std::size_t i = 0; i + 1 < panneaux.size(); i += 3) {
+      const int numero = panneaux[i + 1] - '0';
+      if (panneaux[i] == 'C')
+        Form1->TabCMSI[numero - 1] = new TCMSI(numero);
+      else
+        Form1->TabECS[numero - 1] = new TECS(numero);
+    }
+    EXPECT_EQ(TextesEnfants(nullptr), c.attendu);
+    ViderPanneaux();
+  }
+}
+
+TEST_F(ArbrePanneaux, LeNouveauPanneauEstLeNoeudChoisiSansPasserParLaFenetre) {
+  TCMSI* cmsi = CreerCMSI(1);
+  EXPECT_EQ(Form1->TreeMateriel->currentItem(), cmsi->Noeud);
+  EXPECT_EQ(ObjetDuNoeud(cmsi->Noeud), cmsi);
+  EXPECT_EQ(Form1->ObjetCourant, nullptr);
+}
+
+TEST_F(ArbrePanneaux, SousUneCMSILesBusPuisLesRacksPuisLesNemros) {
+  TCMSI* cmsi = CreerCMSI(1);
+  cmsi->AjouterRack();
+  cmsi->AjouterNemro();
+  // Rack 0 made later lands before rack 1.
+  cmsi->Enfants[EmplacementRack(0)] = new TRack(0, cmsi);
+  EXPECT_EQ(TextesEnfants(cmsi->Noeud),
+            (QStringList{QStringLiteral("Bus 1"), QStringLiteral("Bus 2"), QStringLiteral("Bus 3"), QStringLiteral("Bus 4"), QStringLiteral("Rack 0"),
+                         QStringLiteral("Rack 1"), QStringLiteral("Rack 2"), QStringLiteral("Nemro-LCD 1")}));
+}
+
+TEST_F(ArbrePanneaux, UnModuleAfficheLeNumeroDeSonBus) {
+  TCMSI* cmsi = CreerCMSI(1);
+  auto* bus2 = static_cast<TBus*>(cmsi->Enfants[1]);
+  for (int i = 0; i < 7; ++i) ASSERT_TRUE(bus2->AjouterModule());
+  EXPECT_EQ(bus2->Enfants[6]->NumeroAffiche, 207);
+  EXPECT_EQ(bus2->Enfants[6]->Noeud->text(0), QStringLiteral("Module 7"));
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT NUMKOVA FROM KOVA WHERE IDKOVA = " +
+                                       std::to_string(bus2->Enfants[6]->Identifiant) + ";"),
+            207);
+}
+
+TEST_F(ArbrePanneaux, LaCentraleDUnNoeud) {
+  TCMSI* cmsi = CreerCMSI(1);
+  cmsi->AjouterNemro();
+  TAdresse* bus = cmsi->Enfants[0];
+  bus->AjouterEnfant(0, 0);
+  TAdresse* module = bus->Enfants[0];
+  EXPECT_EQ(cmsi->LireCentrale(), nullptr);
+  EXPECT_EQ(bus->LireCentrale(), cmsi);
+  EXPECT_EQ(cmsi->Enfants[EmplacementRack(1)]->LireCentrale(), cmsi);
+  EXPECT_EQ(static_cast<TAdresse*>(cmsi->Nemros[0])->LireCentrale(), cmsi);
+  EXPECT_EQ(module->LireCentrale(), cmsi);
+}
+
+}  // namespace
