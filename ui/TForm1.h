@@ -45,6 +45,7 @@ class TKOVA;
 class TRack;
 class TZone;
 class LumiereBase;
+struct TTableObjets;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -205,9 +206,16 @@ class TForm1 : public QMainWindow {
   // The slave address of every panel present.
   TAdressesEsclaves AdressesEsclaves() const;
 
-  // ---- Provided by the rebuild of the tree ----
+  // ---- The rebuild of the tree ----
   // Empties the window and builds the objects and the tree from the database; true when rebuilt.
   bool ReconstruireDepuisBase();
+  // Builds the children of the row idParent under parent; centrale is the CMSI whose MODBUS
+  // pools receive the addresses found.
+  bool ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& table, TCMSI* centrale);
+  // The links of the objects built, from the link rows.
+  bool RestaurerLiens(const TTableObjets& table);
+  // The lowest slave address from 2 (CMSI) or 1 (ECS) that no panel holds; 255 when none.
+  int PremiereAdresseEsclaveLibre(bool pourCMSI) const;
   // Deletes the panels (their children, pictures and tree nodes with them) and empties TabCMSI
   // and TabECS; the database is not touched.
   void LibererPanneaux();

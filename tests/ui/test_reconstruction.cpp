@@ -1,0 +1,288 @@
+// The rebuild of the tree from the database: the objects, their places, their kinds and links,
+// the repairs written back, and rows that a hand-edited file may hold.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "database/FichierProjet.h"
+#include "database/InsertionsNoeuds.h"
+#include "database/Lectures.h"
+#include "database/Liens.h"
+#include "model/TBus.h"
+#include "model/TCMSI.h"
+#include "model/TECS.h"
+#include "model/TFonction.h"
+#include "model/TKOVA.h"
+#include "model/TNEMRO.h"
+#include "model/TRack.h"
+#include "model/TUGA.h"
+#include "model/TVoieTrans.h"
+#include "model/TZone.h"
+#include "platform/Ansi.h"
+#include "tests/ui/OutilsFenetre.h"
+#include "ui/TNewConf.h"
+
+namespace {
+
+FireBEmbed* Base() { return BaseConfig; }
+
+// A row written as a hand-edited file would hold it.
+void Ligne(int id, int parent, int numero, int type, int modbus = 0) {
+  ASSERT_TRUE(ExecuterSql(Base(), "INSERT INTO adresse (IDAdresse, Parent, Adresse, IdType, "
+                                  "Libelle, MODBUS) VALUES (" +
+                                      std::to_string(id) + "," + std::to_string(parent) + "," +
+                                      std::to_string(numero) + "," + std::to_string(type) +
+                                      ",'ligne'," + std::to_string(modbus) + ");"));
+}
+
+std::string Contenu(const std::filesystem::path& fichier) {
+  std::ifstream source(fichier, std::ios::binary);
+  return {std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+}
+
+// The rows of a case; the ids it needs to check are kept in Ids.
+struct TIds {
+  int Cmsi = 0, Cmsi2 = 0, Ecs = 0, Rack = 0, Bus = 0, Module = 0, Voie = 0, Voie2 = 0, Objet = 0,
+      Objet2 = 0, Nemro = 0;
+};
+
+struct TCasReconstruction {
+  const char* Nom;
+  std::function<void(TIds&)> Lignes;
+  std::function<void(TForm1&, const TIds&)> Verifier;
+  bool Signale;  // skipped rows reported in one message
+};
+
+class Reconstruction : public TestFenetre,
+                       public ::testing::WithParamInterface<TCasReconstruction> {};
+
+// Each case goes through a project file: written by our writer, opened from the file menu.
+TEST_P(Reconstruction, ConstruitLArbreDepuisLeFichier) {
+  const TCasReconstruction& cas = GetParam();
+  TIds ids;
+  cas.Lignes(ids);
+  ASSERT_TRUE(Utilisateur().Boites.empty());
+  ASSERT_TRUE(SauverFichierProjet(Base(), VersAnsi(Chemin("cas.brn"))));
+  ASSERT_TRUE(ChargerFichierProjet(Base(), VersAnsi(Chemin("000.sql")), false, "1.04"));
+  TForm1& fenetre = Fenetre();
+  Utilisateur().Fichiers.push_back(Chemin("cas.brn"));
+
+  fenetre.Ouvrir1->trigger();
+
+  EXPECT_TRUE(fenetre.Enregistrer1->isEnabled());
+  EXPECT_TRUE(fenetre.ConfigChargee);
+  EXPECT_TRUE(fenetre.ConfigSauvee);
+  EXPECT_EQ(Utilisateur().Boites.size(), cas.Signale ? 1u : 0u);
+  cas.Verifier(fenetre, ids);
+}
+
+const TCasReconstruction Cas[] = {
+    {"ConfigurationVide", [](TIds&) {},
+     [](TForm1& f, const TIds&) {
+       EXPECT_EQ(f.TreeMateriel->topLevelItemCount(), 0);
+       EXPECT_EQ(f.CompteurCMSI, 1);
+       EXPECT_EQ(f.CompteurECS, 1);
+     },
+     false},
+    {"Rack3EnIndex7",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       for (int bus = 1; bus <= 4; ++bus) InsererBus(Base(), bus, i.Cmsi);
+       i.Rack = InsererRack(Base(), 3, i.Cmsi);
+     },
+     [](TForm1& f, const TIds& i) {
+       const auto& enfants = f.TabCMSI[0]->Enfants;
+       ASSERT_EQ(enfants.size(), 8u);
+       for (int bus = 0; bus < 4; ++bus) EXPECT_EQ(enfants[bus]->Type, tnBus);
+       for (int place = 4; place < 7; ++place) EXPECT_EQ(enfants[place], nullptr);
+       EXPECT_EQ(enfants[7]->Identifiant, i.Rack);
+       EXPECT_EQ(f.CompteurCMSI, 2);
+     },
+     false},
+    {"RepeteurSousUnECSIgnore",
+     [](TIds& i) {
+       i.Ecs = InsererECS(Base(), 1, 1);
+       Ligne(900, i.Ecs, 1, 13);
+     },
+     [](TForm1& f, const TIds&) {
+       ASSERT_NE(f.TabECS[0], nullptr);
+       EXPECT_EQ(f.TabECS[0]->Noeud->childCount(), 0);
+       EXPECT_EQ(LireTypeAdresse(Base(), 900), 13);  // the row stays
+     },
+     true},
+    {"AdresseEsclaveCMSIReparee",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 0);
+       i.Ecs = InsererECS(Base(), 1, 2);
+     },
+     [](TForm1&, const TIds& i) {
+       // Built before the ECS, the CMSI still does not take the ECS's address.
+       EXPECT_EQ(LireModbusAdresse(Base(), i.Cmsi), 3);
+       EXPECT_EQ(LireModbusAdresse(Base(), i.Ecs), 2);
+     },
+     false},
+    {"AdresseEsclaveECSReparee",
+     [](TIds& i) {
+       InsererCMSI(Base(), 1, 2);
+       InsererCMSI(Base(), 2, 3);
+       i.Ecs = InsererECS(Base(), 1, 0);
+     },
+     [](TForm1&, const TIds& i) { EXPECT_EQ(LireModbusAdresse(Base(), i.Ecs), 1); },
+     false},
+    {"NumerosHorsLimitesEtDoublons",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       i.Ecs = InsererECS(Base(), 1, 1);
+       Ligne(900, 0, 6, 2, 5);          // CMSI 6
+       Ligne(901, 0, 1, 2, 6);          // a second CMSI 1
+       Ligne(902, i.Cmsi, 5, 5);        // bus 5
+       Ligne(903, i.Cmsi, 31, 4);       // rack 31
+       Ligne(906, i.Ecs, 2, 6);         // a module under an ECS
+       Ligne(908, i.Cmsi, -3, 13);      // repeater -3
+     },
+     [](TForm1& f, const TIds& i) {
+       EXPECT_EQ(f.TreeMateriel->topLevelItemCount(), 2);
+       EXPECT_EQ(f.TabCMSI[0]->Identifiant, i.Cmsi);
+       EXPECT_EQ(f.TabCMSI[0]->Enfants.size(), 0u);
+       EXPECT_EQ(f.TabECS[0]->Enfants.size(), 0u);
+       const auto textes = Utilisateur().Textes();
+       for (const int id : {900, 901, 902, 903, 906, 908})
+         EXPECT_TRUE(textes.at(0).contains(QString::number(id))) << id;
+     },
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fenetre, Reconstruction, ::testing::ValuesIn(Cas),
+                         [](const ::testing::TestParamInfo<TCasReconstruction>& info) {
+                           return info.param.Nom;
+                         });
+
+TEST_F(TestFenetre, LaReconstructionOublieLAncienArbre) {
+  InsererCMSI(Base(), 1, 2);
+  TForm1& fenetre = Fenetre();
+  fenetre.ReconstruireDepuisBase();
+  QTreeWidgetItem* ancien = fenetre.TabCMSI[0]->Noeud;
+  fenetre.NoeudSurvole = ancien;
+  fenetre.NoeudClique = ancien;
+  fenetre.NoeudAReselectionner = ancien;
+  fenetre.ObjetManipule = fenetre.TabCMSI[0];
+  fenetre.ObjetInsere = fenetre.TabCMSI[0];
+  fenetre.Timer1->start();
+  fenetre.ConfigSauvee = false;
+
+  fenetre.ReconstruireDepuisBase();
+
+  EXPECT_EQ(fenetre.NoeudSurvole, nullptr);
+  EXPECT_EQ(fenetre.NoeudClique, nullptr);
+  EXPECT_EQ(fenetre.NoeudAReselectionner, nullptr);
+  EXPECT_EQ(fenetre.ObjetManipule, nullptr);
+  EXPECT_EQ(fenetre.ObjetInsere, nullptr);
+  EXPECT_FALSE(fenetre.Timer1->isActive());
+  EXPECT_TRUE(fenetre.ConfigSauvee);
+  EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 1);
+  EXPECT_EQ(fenetre.CompteurCMSI, 2);
+  // The last panel built is the current object.
+  EXPECT_EQ(fenetre.ObjetCourant, fenetre.TabCMSI[0]);
+}
+
+// A failed open leaves the database with the empty configuration: the tree shows it too.
+TEST_F(TestFenetre, UneOuvertureRateeLaisseLArbreAuPasDeLaBase) {
+  InsererCMSI(Base(), 1, 2);
+  TForm1& fenetre = Fenetre();
+  fenetre.ReconstruireDepuisBase();
+  ASSERT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 1);
+  Utilisateur().Fichiers.push_back(Chemin("casse.brn"));
+
+  fenetre.Ouvrir1->trigger();
+
+  EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 0);
+  EXPECT_EQ(fenetre.TabCMSI[0], nullptr);
+  EXPECT_EQ(fenetre.CompteurCMSI, 1);
+  EXPECT_FALSE(fenetre.Enregistrer1->isEnabled());
+}
+
+TEST_F(TestFenetre, LesConflitsDAdressesEsclavesGardentLeDialogueOuvert) {
+  InsererCMSI(Base(), 1, 5);
+  InsererECS(Base(), 2, 5);
+  TForm1& fenetre = Fenetre();
+  fenetre.ReconstruireDepuisBase();
+  ASSERT_TRUE(InitialiserInfoBase(Base(), "Moi", "Usine", 0));
+  for (const bool reseau : {true, false}) {
+    Utilisateur().Boites.clear();
+    Utilisateur().Dialogues.push_back([reseau](QDialog& dialogue) {
+      auto& conf = dynamic_cast<TNewConf&>(dialogue);
+      conf.TitreEdit->setText(QStringLiteral("Atelier"));
+      conf.CheckBoxModeReseau->setChecked(reseau);
+      conf.BtnValid->click();
+      // Refused: still open, with the user's edits.
+      EXPECT_EQ(conf.result(), reseau ? 0 : 1);
+      EXPECT_EQ(conf.TitreEdit->text(), QStringLiteral("Atelier"));
+      return conf.result();
+    });
+    fenetre.EditConf->trigger();
+    EXPECT_EQ(LireInfoBase(Base()).NomConfig, reseau ? "Usine" : "Atelier");
+    const auto textes = Utilisateur().Textes();
+    ASSERT_EQ(textes.size(), reseau ? 1u : 0u);
+    if (reseau) {
+      EXPECT_EQ(textes[0], QStringLiteral(u"L'adresse esclave de l'ECS n°2 et l'adresse esclave "
+                                          u"du CMSI n°1 sont en conflits."));
+    }
+  }
+}
+
+TEST_F(TestFenetre, PremiereAdresseEsclaveLibre) {
+  InsererCMSI(Base(), 1, 2);
+  InsererCMSI(Base(), 3, 4);
+  InsererECS(Base(), 1, 1);
+  InsererECS(Base(), 4, 3);
+  TForm1& fenetre = Fenetre();
+  fenetre.ReconstruireDepuisBase();
+  EXPECT_EQ(fenetre.PremiereAdresseEsclaveLibre(true), 5);
+  EXPECT_EQ(fenetre.PremiereAdresseEsclaveLibre(false), 5);
+  ASSERT_TRUE(ExecuterSql(Base(), "UPDATE adresse SET MODBUS = 7 WHERE IdType = 3 AND MODBUS = 1;"));
+  EXPECT_EQ(fenetre.PremiereAdresseEsclaveLibre(false), 1);
+  EXPECT_EQ(fenetre.PremiereAdresseEsclaveLibre(true), 5);
+}
+
+// A sound configuration comes back from its file unchanged: the rebuild repairs nothing and
+// loses nothing, so the file written again is the same.
+TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
+  const int cmsi = InsererCMSI(Base(), 1, 2);
+  const int ecs = InsererECS(Base(), 1, 1);
+  const int bus = InsererBus(Base(), 1, cmsi);
+  const int module = InsererKOVA(Base(), 1, bus, 101);
+  const int voie = InsererVoie(Base(), 1, module, 1);
+  InsererVoieTrans(Base(), voie);
+  ASSERT_TRUE(ExecuterSql(Base(), "UPDATE voietrans SET IdMode = 1, ModeSortie = 'emission';"));
+  InsererRuna(Base(), 1, voie, "runa", 1);
+  const int rack = InsererRack(Base(), 1, cmsi);
+  const int fonction = InsererFonction(Base(), 1, rack, 1, false, 1);
+  const int zone = InsererZone(Base(), 1, ecs);
+  const int nemro = InsererNemro(Base(), 1, cmsi, 1);
+  InsererLien(Base(), zone, fonction, 0);
+  InsererLien(Base(), fonction, voie, 0);
+  InsererLien(Base(), nemro, zone, 100);
+  InsererLien(Base(), cmsi, ecs, 3);
+  ASSERT_TRUE(InitialiserInfoBase(Base(), "Moi", "Usine", 1));
+  TForm1& fenetre = Fenetre();
+  Utilisateur().Fichiers.push_back(Chemin("premier.brn"));
+  ASSERT_TRUE(fenetre.Enregistrersous1Click());
+  ASSERT_TRUE(ChargerFichierProjet(Base(), VersAnsi(Chemin("000.sql")), false, "1.04"));
+  Utilisateur().Fichiers.push_back(Chemin("premier.brn"));
+  fenetre.Ouvrir1->trigger();
+  ASSERT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 2);
+  Utilisateur().Fichiers.push_back(Chemin("second.brn"));
+
+  ASSERT_TRUE(fenetre.Enregistrersous1Click());
+
+  EXPECT_TRUE(Utilisateur().Boites.empty());
+  EXPECT_EQ(Contenu(Dossier() / "second.brn"), Contenu(Dossier() / "premier.brn"));
+}
+
+}  // namespace
