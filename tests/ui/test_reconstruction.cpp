@@ -145,14 +145,18 @@ const TCasReconstruction Cas[] = {
        Ligne(903, i.Cmsi, 31, 4);       // rack 31
        Ligne(906, i.Ecs, 2, 6);         // a module under an ECS
        Ligne(908, i.Cmsi, -3, 13);      // repeater -3
+       Ligne(-5, 0, 2, 2, 7);           // an id no node can have
+       Ligne(2000000000, 0, 3, 2, 8);   // a far id: CMSI 3 all the same
      },
      [](TForm1& f, const TIds& i) {
-       EXPECT_EQ(f.TreeMateriel->topLevelItemCount(), 2);
+       EXPECT_EQ(f.TreeMateriel->topLevelItemCount(), 3);
+       ASSERT_NE(f.TabCMSI[2], nullptr);
+       EXPECT_EQ(f.TabCMSI[2]->Identifiant, 2000000000);
        EXPECT_EQ(f.TabCMSI[0]->Identifiant, i.Cmsi);
        EXPECT_EQ(f.TabCMSI[0]->Enfants.size(), 0u);
        EXPECT_EQ(f.TabECS[0]->Enfants.size(), 0u);
        const auto textes = Utilisateur().Textes();
-       for (const int id : {900, 901, 902, 903, 906, 908})
+       for (const int id : {900, 901, 902, 903, 906, 908, -5})
          EXPECT_TRUE(textes.at(0).contains(QString::number(id))) << id;
      },
      true},
