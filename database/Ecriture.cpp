@@ -32,21 +32,5 @@ int CreerNoeud(FireBEmbed* base, const std::string& sql) {
 
 bool EcrireEnUneTransaction(FireBEmbed* base, const std::vector<std::string>& instructions) {
   MarquerConfigModifiee();
-  if (!base->Connecte) return false;
-  try {
-    base->Transaction->Start();
-    for (const std::string& sql : instructions) {
-      if (!ExecuterDansTransaction(base, sql)) {
-        AnnulerTransaction(base);
-        return false;
-      }
-    }
-    base->Transaction->Commit();
-    return true;
-  } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
-    // A failed commit leaves the transaction open: end it so the next primitive starts afresh.
-    AnnulerTransaction(base);
-    return false;
-  }
+  return ExecuterEnUneTransaction(base, instructions);
 }

@@ -43,13 +43,15 @@ void Parcourir(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
 
 static void RemplirBaseNeuve(const std::filesystem::path& fichier);
 
-FireBEmbed::FireBEmbed(const std::filesystem::path& fichier) {
+FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
+    : BaseDonnees(std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse())),
+      // Made even when the connection fails: a read on a session that is not connected then
+      // raises the library's error to its caller instead of reaching a missing object.
+      Transaction(std::make_shared<fb::Transaction>(BaseDonnees)) {
   try {
     if (!std::filesystem::exists(fichier)) CreerBaseConfiguration(fichier);
-    BaseDonnees = std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse());
     BaseDonnees->Connect();
     Connecte = BaseDonnees->Connected();
-    if (Connecte) Transaction = std::make_shared<fb::Transaction>(BaseDonnees);
   } catch (const std::exception& erreur) {
     // The engine's error, or the database file that could not be put in place.
     AfficherMessage(std::string(erreur.what()));

@@ -62,24 +62,13 @@ void Prevenir(const std::filesystem::path& copie) {
 
 // Line 0 always, lines 1 and 2 only for version 1.02, the rest always; blank lines are skipped.
 bool Executer(FireBEmbed* base, const std::vector<std::string>& lignes, int numero) {
-  if (!base->Connecte) return false;
-  try {
-    base->Transaction->Start();
-    for (std::size_t i = 0; i < lignes.size(); ++i) {
-      if (i >= 1 && i <= 2 && numero >= 1003) continue;
-      if (lignes[i].find_first_not_of(" \t") == std::string::npos) continue;
-      if (!ExecuterDansTransaction(base, lignes[i])) {
-        AnnulerTransaction(base);
-        return false;
-      }
-    }
-    base->Transaction->Commit();
-    return true;
-  } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
-    AnnulerTransaction(base);
-    return false;
+  std::vector<std::string> instructions;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    if (i >= 1 && i <= 2 && numero >= 1003) continue;
+    if (lignes[i].find_first_not_of(" 	") == std::string::npos) continue;
+    instructions.push_back(lignes[i]);
   }
+  return ExecuterEnUneTransaction(base, instructions);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/TForm1.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "model/TAdresse.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/LumiereBase.h"
@@ -96,6 +98,11 @@ int HauteurBarreTaches() {
   if (ecran == nullptr) return -1;
   const int hauteur = ecran->geometry().height() - ecran->availableGeometry().height();
   return hauteur > 0 ? hauteur : -1;
+}
+
+QPoint* LirePositionCurseur(QPoint* point) {
+  *point = QCursor::pos();
+  return point;
 }
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
@@ -287,7 +294,7 @@ void TForm1::resizeEvent(QResizeEvent* evenement) {
 
 void TForm1::FormResize() {
   setMaximumHeight(HauteurMaximale());
-  // The central area before the first layout: the window less its bars.
+  // The tree panel and the panes fill the height of the central area.
   const int hauteur = centralWidget()->height();
   Panel1->resize(Panel1->width(), hauteur);
   for (QScrollArea* volet : {ScrollBox1, ScrollBox2, ScrollBox3}) {
@@ -480,5 +487,10 @@ void TForm1::AfficherVolet(int volet) {
           static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
           static_cast<QWidget*>(LabelFonction)})
       controle->hide();
+  } else if (volet == 3) {
+    // The zone pane of an ECS shows no list.
+    const bool zone = ObjetCourant != nullptr && ObjetCourant->LireType() == tnZone;
+    ListViewZone->setVisible(zone);
+    LabelTitreListeZone->setVisible(zone);
   }
 }

@@ -239,6 +239,8 @@ class TForm1 : public QMainWindow {
 QString FiltreFichierProjet();
 // Height of the system's taskbar, -1 when there is none.
 int HauteurBarreTaches();
+// Stores the cursor's screen position into the point (where popup menus open); the same pointer.
+QPoint* LirePositionCurseur(QPoint* point);
 
 extern TForm1* Form1;
 

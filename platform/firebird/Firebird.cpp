@@ -255,15 +255,22 @@ std::string Statement::AsText(const Column& c) const {
     case SQL_TEXT:
       return std::string(reinterpret_cast<const char*>(p), c.length);
     default: {
-      // Numbers read as text come back in decimal.
-      return std::to_string(static_cast<long long>([&] {
+      // Numbers read as text come back in decimal, with the decimals of their scale.
+      const long long value = [&] {
         switch (c.type) {
           case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return static_cast<long long>(v); }
           case SQL_LONG: { ISC_LONG v; std::memcpy(&v, p, sizeof v); return static_cast<long long>(v); }
           case SQL_INT64: { ISC_INT64 v; std::memcpy(&v, p, sizeof v); return static_cast<long long>(v); }
           default: throw Error("column type cannot be read as text");
         }
-      }()));
+      }();
+      if (c.scale >= 0) return std::to_string(value);
+      const std::size_t decimals = static_cast<std::size_t>(-c.scale);
+      std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value)
+                                                    : static_cast<unsigned long long>(value));
+      if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+      digits.insert(digits.size() - decimals, 1, '.');
+      return (value < 0 ? "-" : "") + digits;
     }
   }
 }

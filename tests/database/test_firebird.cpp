@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/firebird/Firebird.h"
 
@@ -97,6 +98,19 @@ TEST_F(CoucheFirebird, ChaqueLecteurDeColonne) {
   EXPECT_TRUE(r->Get(10, texte));  // a number read as text
   EXPECT_EQ(texte, "1");
   EXPECT_FALSE(r->Fetch());
+}
+
+// Numbers read as text keep their decimals.
+TEST_F(CoucheFirebird, UnNombreLuCommeTexte) {
+  auto r = Ligne(
+      "select PRIX, -PRIX, cast(-0.05 as numeric(9,2)), cast(3 as numeric(9,2)), GRAND "
+      "from MESURE where ID = 1");
+  const std::vector<std::string> attendus = {"12.75", "-12.75", "-0.05", "3.00", "5000000000"};
+  for (int colonne = 1; colonne <= 5; ++colonne) {
+    std::string texte;
+    EXPECT_TRUE(r->Get(colonne, texte));
+    EXPECT_EQ(texte, attendus[static_cast<std::size_t>(colonne - 1)]) << "column " << colonne;
+  }
 }
 
 TEST_F(CoucheFirebird, UnTexteEstCoupeALaTailleDuTampon) {

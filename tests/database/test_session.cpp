@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "database/FireBEmbed.h"
+#include "database/LecturesEnregistrements.h"
 #include "database/TListe.h"
 #include "tests/commun/Environnement.h"
 
@@ -295,3 +296,9 @@ TEST_F(TestDossier, LaSessionCreeLaBaseAbsente) {
 }
 
 }  // namespace
+
+// A record read on a session whose connection failed raises the library's error to its caller.
+TEST_F(SessionNonConnectee, UneLectureDeFicheLeveLErreurSansPlanter) {
+  ASSERT_FALSE(Session->Connecte);
+  EXPECT_THROW(LireInfoFonct(Session.get(), 1), fb::Error);
+}

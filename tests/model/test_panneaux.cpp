@@ -1,0 +1,273 @@
+// Panels and buses on a real database: limits, Modbus pools, repeater addresses, deletions and
+// the pages of the main window.
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTreeWidgetItem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/FichierProjet.h"
+#include "database/InsertionsNoeuds.h"
+#include "database/Lectures.h"
+#include "resources/TexteMulti.h"
+#include "database/EcrituresAdresse.h"
+#include "database/Liens.h"
+#include "model/TBus.h"
+#include "model/TCMSI.h"
+#include "model/TECS.h"
+#include "model/TNEMRO.h"
+#include "model/TRack.h"
+#include "tests/model/OutilsModele.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+class Panneaux : public TestModele {
+ protected:
+  int NombreAdresses() { return CompterLignes("adresse"); }
+  static TBus* Bus(TCMSI* cmsi, int n) { return static_cast<TBus*>(cmsi->Enfants[n - 1]); }
+  static int ModbusNemro(TCMSI* cmsi, int n) { return cmsi->Nemros[n - 1]->LireModbus(); }
+};
+
+struct CasLimite {
+  const char* nom;
+  int possibles;  // adds accepted after a new panel
+  std::function<bool(TCMSI*)> ajouter;
+};
+
+TEST_F(Panneaux, LesAjoutsSArretentALaLimiteSansRienEcrire) {
+  const CasLimite cas[] = {
+      {"cinquieme bus", 0, [](TCMSI* c) { return c->AjouterBus(5); }},
+      {"trente et unieme rack", 29, [](TCMSI* c) { return c->AjouterRack(); }},
+      {"trente-troisieme module", 32, [](TCMSI* c) { return Bus(c, 1)->AjouterModule(); }},
+      {"trente-troisieme nemro", 32, [](TCMSI* c) { return c->AjouterNemro(); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TCMSI* cmsi = CreerCMSI(1);
+    for (int i = 0; i < c.possibles; ++i) ASSERT_TRUE(c.ajouter(cmsi));
+    const int avant = NombreAdresses();
+    const int enfants = cmsi->LireNbEnfants();
+    EXPECT_FALSE(c.ajouter(cmsi));
+    EXPECT_EQ(NombreAdresses(), avant);
+    EXPECT_EQ(cmsi->LireNbEnfants(), enfants);
+    ViderPanneaux();
+  }
+}
+
+TEST_F(Panneaux, LeDernierRackEstLeTrentieme) {
+  TCMSI* cmsi = CreerCMSI(1);
+  while (cmsi->AjouterRack()) {
+  }
+  EXPECT_EQ(cmsi->Enfants.back()->Numero, 30);
+  EXPECT_EQ(cmsi->Enfants.back()->Noeud->text(0), QStringLiteral("Rack 30"));
+}
+
+TEST_F(Panneaux, UnBusRecoitLaCleDeSaPropreLigne) {
+  auto* cmsi = new TCMSI(1);
+  Form1->TabCMSI[0] = cmsi;
+  cmsi->FixerIdentifiant(InsererCMSI(BaseConfig, 1, 2));
+  ASSERT_TRUE(cmsi->AjouterBus(2));
+  const int id = cmsi->Enfants[0]->Identifiant;
+  EXPECT_GT(id, 0);
+  EXPECT_EQ(LireNumeroAdresse(BaseConfig, id), 2);
+}
+
+TEST_F(Panneaux, UneInsertionRateeNeLaissePasDObjet) {
+  TCMSI* cmsi = CreerCMSI(1);
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP PROCEDURE INSERT_KOVA;"));
+  const int avant = NombreAdresses();
+  EXPECT_FALSE(Bus(cmsi, 1)->AjouterModule());
+  EXPECT_EQ(Bus(cmsi, 1)->LireNbEnfants(), 0);
+  EXPECT_EQ(Bus(cmsi, 1)->Noeud->childCount(), 0);
+  EXPECT_EQ(NombreAdresses(), avant);
+  EXPECT_FALSE(Utilisateur().Boites.empty());
+}
+
+TEST_F(Panneaux, LesReservoirsModbusPartentDesBasesPuisDeZero) {
+  const TInfoBase info = LireInfoBase(BaseConfig);
+  TCMSI* cmsi = CreerCMSI(1);
+  EXPECT_EQ(cmsi->ModbusFonctions.PremierLibre(), info.BaseModbusFonction);
+  EXPECT_EQ(cmsi->ModbusVoies.PremierLibre(), info.BaseModbusVoie);
+  EXPECT_EQ(cmsi->ModbusSousAdresses.PremierLibre(), info.BaseModbusSousAdresse);
+  cmsi->RenumeroterModbus();
+  EXPECT_EQ(cmsi->ModbusFonctions.PremierLibre(), 0);
+  EXPECT_EQ(cmsi->ModbusVoies.PremierLibre(), 0);
+  EXPECT_EQ(cmsi->ModbusSousAdresses.PremierLibre(), 0);
+}
+
+TEST_F(Panneaux, AdresseDesNemrosLibreEtTrousReutilises) {
+  TCMSI* cmsi = CreerCMSI(1, 1);
+  ASSERT_TRUE(cmsi->AjouterNemro());
+  ASSERT_TRUE(cmsi->AjouterNemro());
+  EXPECT_EQ(ModbusNemro(cmsi, 1), 2);
+  EcrireModbusAdresse(BaseConfig, cmsi->Nemros[1]->Identifiant, 4);
+  ASSERT_TRUE(cmsi->AjouterNemro());
+  EXPECT_EQ(ModbusNemro(cmsi, 3), 3);
+  ASSERT_TRUE(cmsi->AjouterNemro());
+  EXPECT_EQ(ModbusNemro(cmsi, 4), 5);
+
+  // Repeater 2 goes; the next one takes its number and its address.
+  cmsi->SupprimerNemro(2);
+  EXPECT_EQ(cmsi->Nemros[1], nullptr);
+  ASSERT_TRUE(cmsi->AjouterNemro());
+  EXPECT_EQ(cmsi->Nemros[1]->Numero, 2);
+  EXPECT_EQ(ModbusNemro(cmsi, 2), 4);
+  EXPECT_EQ(cmsi->Nemros.size(), 4u);
+}
+
+TEST_F(Panneaux, SupprimerUnRackDemandeEtRenumerote) {
+  TCMSI* cmsi = CreerCMSI(1);
+  for (int i = 0; i < 4; ++i) cmsi->AjouterRack();
+  const int idRack4 = cmsi->Enfants[EmplacementRack(4)]->Identifiant;
+
+  // No leaves everything; racks 0 and 1 are never deleted and nothing is asked.
+  cmsi->SupprimerEnfant(3);
+  cmsi->SupprimerEnfant(1);
+  cmsi->SupprimerEnfant(0);
+  EXPECT_EQ(Utilisateur().Textes(), std::vector<QString>{TexteMulti(252)});
+  EXPECT_EQ(cmsi->LireNbEnfants(), 10);
+
+  Utilisateur().Reponses.push_back(TReponse::Oui);
+  cmsi->SupprimerEnfant(3);
+  EXPECT_EQ(cmsi->LireNbEnfants(), 9);
+  EXPECT_EQ(cmsi->Enfants[EmplacementRack(3)]->Identifiant, idRack4);
+  EXPECT_EQ(LireNumeroAdresse(BaseConfig, idRack4), 3);
+  EXPECT_EQ(TextesEnfants(cmsi->Noeud).mid(4),
+            (QStringList{QStringLiteral("Rack 1"), QStringLiteral("Rack 2"),
+                         QStringLiteral("Rack 3"), QStringLiteral("Rack 4")}));
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE IdType = 4;"), 4);
+}
+
+TEST_F(Panneaux, SupprimerUnModuleDemandeEtRenumerote) {
+  TCMSI* cmsi = CreerCMSI(1);
+  TBus* bus = Bus(cmsi, 1);
+  for (int i = 0; i < 4; ++i) bus->AjouterModule();
+  const int idModule3 = bus->Enfants[2]->Identifiant;
+
+  Utilisateur().Reponses.push_back(TReponse::Non);
+  bus->SupprimerEnfant(2);
+  EXPECT_EQ(bus->LireNbEnfants(), 4);
+  Utilisateur().Reponses.push_back(TReponse::Oui);
+  bus->SupprimerEnfant(2);
+  EXPECT_EQ(Utilisateur().Textes(), (std::vector<QString>{TexteMulti(253), TexteMulti(253)}));
+  EXPECT_EQ(bus->LireNbEnfants(), 3);
+  EXPECT_EQ(bus->Enfants[1]->Identifiant, idModule3);
+  EXPECT_EQ(LireNumeroAdresse(BaseConfig, idModule3), 2);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM KOVA;"), 3);
+}
+
+TEST_F(Panneaux, UnModuleDeposeSurSonBusPasseALaFin) {
+  TCMSI* cmsi = CreerCMSI(1);
+  TBus* bus = Bus(cmsi, 1);
+  for (int i = 0; i < 4; ++i) bus->AjouterModule();
+  TAdresse* deux = bus->Enfants[1];
+  TAdresse* trois = bus->Enfants[2];
+  ASSERT_TRUE(static_cast<TAdresse*>(bus)->AccepteDepot(deux, false, false));
+  static_cast<TAdresse*>(bus)->Deposer(deux);
+  EXPECT_EQ(bus->Enfants[3], deux);
+  EXPECT_EQ(deux->Numero, 4);
+  EXPECT_EQ(trois->Numero, 2);
+  EXPECT_EQ(LireNumeroAdresse(BaseConfig, deux->Identifiant), 4);
+  EXPECT_EQ(LireNumeroAdresse(BaseConfig, trois->Identifiant), 2);
+  EXPECT_EQ(bus->Noeud->child(3), deux->Noeud);
+  EXPECT_TRUE(Form1->DepotEffectue);
+}
+
+TEST_F(Panneaux, UnModulePasseSurUnAutreBusSaufSIlEstPlein) {
+  TCMSI* cmsi = CreerCMSI(1);
+  TBus* un = Bus(cmsi, 1);
+  TBus* deux = Bus(cmsi, 2);
+  for (int i = 0; i < 3; ++i) un->AjouterModule();
+  for (int i = 0; i < 32; ++i) deux->AjouterModule();
+  TAdresse* module = un->Enfants[0];
+  static_cast<TAdresse*>(deux)->Deposer(module);
+  EXPECT_EQ(module->Parent, un);
+  EXPECT_EQ(un->LireNbEnfants(), 3);
+  EXPECT_EQ(deux->LireNbEnfants(), 32);
+
+  static_cast<TAdresse*>(deux)->SupprimerEnfant(32);  // unanswered: No
+  Utilisateur().Reponses.push_back(TReponse::Oui);
+  deux->SupprimerEnfant(32);
+  static_cast<TAdresse*>(deux)->Deposer(module);
+  EXPECT_EQ(module->Parent, deux);
+  EXPECT_EQ(deux->Enfants.back(), module);
+  EXPECT_EQ(module->Numero, 32);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT Parent FROM adresse WHERE IDAdresse = " +
+                                       std::to_string(module->Identifiant) + ";"),
+            deux->Identifiant);
+  EXPECT_EQ(un->LireNbEnfants(), 2);
+  EXPECT_EQ(un->Enfants[0]->Numero, 1);
+  EXPECT_EQ(module->Noeud->parent(), deux->Noeud);
+}
+
+TEST_F(Panneaux, SupprimerUnPanneauEffaceSesLignesEtSesLiensDePanneauAPanneau) {
+  TCMSI* un = CreerCMSI(1);
+  TCMSI* deux = CreerCMSI(2, 3);
+  TECS* ecs = CreerECS(1);
+  un->AjouterNemro();
+  InsererLien(BaseConfig, un->Identifiant, deux->Identifiant, lrSurveiller);
+  InsererLien(BaseConfig, deux->Identifiant, un->Identifiant, lrReporter);
+  InsererLien(BaseConfig, deux->Identifiant, ecs->Identifiant, lrSurveiller);
+  InsererLien(BaseConfig, ecs->Identifiant, un->Identifiant, lrRearmer);
+
+  Form1->TabCMSI[0] = nullptr;
+  un->SupprimerEnfants();
+  un->SupprimerAdresse();
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM matricage;"), 1);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM cmsi;"), 1);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM Nemro;"), 0);
+  EXPECT_EQ(TextesEnfants(nullptr), (QStringList{QStringLiteral("CMSI 2"), QStringLiteral("ECS 1")}));
+}
+
+TEST_F(Panneaux, LesPagesDUnECSDUnBusEtDUneCMSI) {
+  TCMSI* cmsi = CreerCMSI(1);
+  TECS* ecs = CreerECS(1);
+  static_cast<TAdresse*>(ecs)->Selectionner(false);
+  EXPECT_EQ(Form1->ObjetCourant, ecs);
+  EXPECT_TRUE(Form1->BtnAjouter->isEnabled());
+  EXPECT_EQ(Form1->BtnAjouter->text(), TexteMulti(38));
+  EXPECT_TRUE(Form1->BtnAjouter2->isHidden());
+  EXPECT_FALSE(Form1->BtnAjouter3->isHidden());
+  EXPECT_FALSE(Form1->ScrollBox3->isHidden());
+  EXPECT_TRUE(Form1->ListViewZone->isHidden());
+
+  static_cast<TAdresse*>(ecs)->Deselectionner();
+  TAdresse* bus = cmsi->Enfants[1];
+  bus->Selectionner(false);
+  EXPECT_EQ(Form1->BtnAjouter->text(), TexteMulti(50));
+  EXPECT_TRUE(Form1->BtnAjouter2->isHidden());
+  EXPECT_TRUE(Form1->BtnAjouter3->isHidden());
+  EXPECT_EQ(Form1->BusAffiche, bus);
+  EXPECT_FALSE(Form1->ScrollBox1->isHidden());
+  EXPECT_EQ(Form1->GroupBus->title(), TexteMulti(51) + QStringLiteral("2"));
+
+  bus->Deselectionner();
+  EXPECT_FALSE(Form1->BtnAjouter->isEnabled());
+  EXPECT_EQ(Form1->BtnAjouter->text(), TexteMulti(10));
+  static_cast<TAdresse*>(cmsi)->Selectionner(false);
+  EXPECT_EQ(Form1->BtnAjouter->text(), TexteMulti(39));
+  EXPECT_EQ(Form1->BtnAjouter2->text(), QStringLiteral("Ajouter Nemro"));
+  EXPECT_FALSE(Form1->BtnAjouter2->isHidden());
+  EXPECT_EQ(Form1->BtnAjouter3->text(), TexteMulti(141));
+  EXPECT_FALSE(Form1->BtnAjouter3->isHidden());
+}
+
+TEST_F(Panneaux, DetruireUnPanneauNOublieQueCeQuIlMontre) {
+  TCMSI* un = CreerCMSI(1);
+  CreerCMSI(2, 3);
+  static_cast<TAdresse*>(un->Enfants[0])->Selectionner(false);
+  ASSERT_EQ(Form1->BusAffiche, un->Enfants[0]);
+  static_cast<TAdresse*>(Form1->TabCMSI[1])->DetruireAdresse();
+  Form1->TabCMSI[1] = nullptr;
+  EXPECT_EQ(Form1->BusAffiche, un->Enfants[0]);
+  const int lignes = CompterLignes("adresse");
+  static_cast<TAdresse*>(un)->DetruireAdresse();
+  Form1->TabCMSI[0] = nullptr;
+  EXPECT_EQ(Form1->BusAffiche, nullptr);
+  EXPECT_EQ(CompterLignes("adresse"), lignes);
+  EXPECT_EQ(Form1->NoeudRacine->childCount(), 0);
+}
+
+}  // namespace

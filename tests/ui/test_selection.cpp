@@ -1,0 +1,171 @@
+// The order of model objects and the tree's multi-selection, on real objects in a real window.
+#include <gtest/gtest.h>
+
+#include <QTreeWidgetItem>
+#include <vector>
+
+#include "model/TBus.h"
+#include "model/TCMSI.h"
+#include "model/TECS.h"
+#include "model/TKOVA.h"
+#include "model/TNEMRO.h"
+#include "model/TRack.h"
+#include "tests/ui/OutilsFenetre.h"
+#include "ui/ComparerAdresses.h"
+
+namespace {
+
+// Two CMSIs (1 and 2) each with buses 1 to 3, modules 1 to 5 on each bus, racks 1 and 3 and
+// repeater 1; ECS 1. The window owns them all.
+class Installation : public TestFenetre {
+ protected:
+  void SetUp() override {
+    TestFenetre::SetUp();
+    TForm1& fenetre = Fenetre();
+    for (int n = 1; n <= 2; ++n) {
+      auto* cmsi = new TCMSI(n);
+      fenetre.TabCMSI[n - 1] = cmsi;
+      for (int b = 1; b <= 3; ++b) {
+        auto* bus = new TBus(b, cmsi);
+        cmsi->Enfants.push_back(bus);
+        for (int m = 1; m <= 5; ++m) bus->Enfants.push_back(new TKOVA(m, bus));
+      }
+      for (int r : {1, 3}) cmsi->Enfants.push_back(new TRack(r, cmsi));
+      cmsi->Nemros.push_back(new TNEMRO(1, cmsi));
+    }
+    fenetre.TabECS[0] = new TECS(1);
+  }
+  void TearDown() override {
+    Fenetre().LibererPanneaux();
+    TestFenetre::TearDown();
+  }
+
+  TCMSI* Cmsi(int n) { return Fenetre().TabCMSI[n - 1]; }
+  TAdresse* Bus(int cmsi, int bus) { return Cmsi(cmsi)->Enfants[bus - 1]; }
+  TAdresse* Module(int cmsi, int bus, int module) {
+    return Bus(cmsi, bus)->Enfants[module - 1];
+  }
+  TAdresse* Rack(int cmsi, int numero) {
+    for (TAdresse* enfant : Cmsi(cmsi)->Enfants)
+      if (enfant->Type == tnRack && enfant->Numero == numero) return enfant;
+    return nullptr;
+  }
+  TAdresse* Nemro(int cmsi) { return Cmsi(cmsi)->Nemros[0]; }
+};
+
+TEST_F(Installation, OrdreDesAdresses) {
+  struct Cas {
+    const char* Nom;
+    TAdresse* A;
+    TAdresse* B;
+    int Signe;  // -1, 0, 1; or the exact difference when Exact
+    bool Exact;
+  };
+  const Cas cas[] = {
+      {"LePanneauDAbord", Module(1, 3, 5), Module(2, 1, 1), -1, false},
+      {"PuisLeBus", Module(1, 1, 5), Module(1, 3, 1), -2, true},
+      {"PuisLeNumero", Module(2, 2, 2), Module(2, 2, 5), -3, true},
+      {"RacksDuMemePanneau", Rack(1, 3), Rack(1, 1), 2, true},
+      {"TypesDifferentsQuelsQueSoientLesNumeros", Bus(2, 3), Rack(1, 1), tnBus - tnRack, true},
+      {"PanneauxDeTypesDifferents", Fenetre().TabECS[0], Cmsi(2), tnECS - tnCMSI, true},
+      {"PanneauxParLeurNumero", Cmsi(2), Cmsi(1), 1, true},
+      {"NemrosDeMemeNumeroSousDeuxCMSI", Nemro(1), Nemro(2), 0, true},
+      {"LeMemeObjet", Module(1, 2, 3), Module(1, 2, 3), 0, true},
+  };
+  for (const Cas& c : cas) {
+    const int resultat = ComparerAdresses(c.A, c.B);
+    if (c.Exact)
+      EXPECT_EQ(resultat, c.Signe) << c.Nom;
+    else
+      EXPECT_EQ((resultat > 0) - (resultat < 0), c.Signe) << c.Nom;
+  }
+}
+
+TEST_F(Installation, LeTriGardeLOrdreDesEgaux) {
+  std::vector<TAdresse*> liste{Module(2, 1, 1), Nemro(2), Module(1, 1, 2), Nemro(1),
+                               Module(1, 1, 1)};
+  TrierAdresses(liste);
+  EXPECT_EQ(liste, (std::vector<TAdresse*>{Module(1, 1, 1), Module(1, 1, 2), Module(2, 1, 1),
+                                           Nemro(2), Nemro(1)}));
+}
+
+TEST_F(Installation, UnNoeudNulRetireSeulementCeQueLArbreNeMontrePlus) {
+  TForm1& fenetre = Fenetre();
+  TAdresse* premier = Module(1, 1, 1);
+  TAdresse* second = Module(1, 1, 2);
+  for (TAdresse* module : {premier, second}) {
+    module->Noeud->setSelected(true);
+    fenetre.SelectionnerNoeud(module->Noeud);
+  }
+  ASSERT_EQ(fenetre.Selection, (QList<QTreeWidgetItem*>{premier->Noeud, second->Noeud}));
+  fenetre.ObjetCourant = premier;
+  premier->Noeud->setSelected(false);
+
+  fenetre.SelectionnerNoeud(nullptr);
+
+  EXPECT_EQ(fenetre.Selection, QList<QTreeWidgetItem*>{second->Noeud});
+  // The dropped node's object was deselected; nothing was selected again.
+  EXPECT_EQ(fenetre.ObjetCourant, nullptr);
+}
+
+TEST_F(Installation, UnNoeudDejaChoisiNEstPasChoisiDeNouveau) {
+  TForm1& fenetre = Fenetre();
+  TAdresse* module = Module(1, 2, 1);
+  module->Noeud->setSelected(true);
+  fenetre.SelectionnerNoeud(module->Noeud);
+  ASSERT_EQ(fenetre.ObjetCourant, module);
+  fenetre.ObjetCourant = nullptr;
+
+  fenetre.SelectionnerNoeud(module->Noeud);
+
+  EXPECT_EQ(fenetre.ObjetCourant, nullptr);
+  EXPECT_EQ(fenetre.Selection.size(), 1);
+}
+
+TEST_F(Installation, LaCopieDeSelectionNeDoubleAucunNoeud) {
+  TForm1& fenetre = Fenetre();
+  TAdresse* module = Module(2, 3, 4);
+  module->Noeud->setSelected(true);
+  fenetre.SelectionnerNoeud(module->Noeud);
+  fenetre.CopieSelection = {module->Noeud};
+  fenetre.ObjetCourant = nullptr;
+
+  fenetre.SelectionnerNoeud(nullptr);
+
+  EXPECT_EQ(fenetre.Selection, QList<QTreeWidgetItem*>{module->Noeud});
+  // Kept aside by a deletion, it is selected again all the same.
+  EXPECT_EQ(fenetre.ObjetCourant, module);
+  EXPECT_EQ(fenetre.CopieSelection.size(), 1);
+}
+
+TEST_F(Installation, PlusieursNoeudsChoisisFontUnChoixMultiple) {
+  TForm1& fenetre = Fenetre();
+  // A module chosen with others hides the channel panels; alone it leaves them.
+  fenetre.GroupBoxBus[0]->show();
+  Module(1, 1, 1)->Noeud->setSelected(true);
+  fenetre.SelectionnerNoeud(Module(1, 1, 1)->Noeud);
+  EXPECT_FALSE(fenetre.GroupBoxBus[0]->isHidden());
+  Module(1, 1, 2)->Noeud->setSelected(true);
+  fenetre.SelectionnerNoeud(Module(1, 1, 2)->Noeud);
+  EXPECT_TRUE(fenetre.GroupBoxBus[0]->isHidden());
+}
+
+TEST_F(Installation, LeVoletDesZonesNeMontreSaListeQuePourUneZone) {
+  TForm1& fenetre = Fenetre();
+  fenetre.ObjetCourant = fenetre.TabECS[0];
+  fenetre.AfficherVolet(3);
+  EXPECT_FALSE(fenetre.ScrollBox3->isHidden());
+  EXPECT_TRUE(fenetre.ListViewZone->isHidden());
+  EXPECT_TRUE(fenetre.LabelTitreListeZone->isHidden());
+}
+
+TEST_F(Installation, LaFermetureLibereLesPanneauxSansToucherLaBase) {
+  TForm1& fenetre = Fenetre();
+  ASSERT_TRUE(fenetre.close());
+  for (TCMSI* cmsi : fenetre.TabCMSI) EXPECT_EQ(cmsi, nullptr);
+  for (TECS* ecs : fenetre.TabECS) EXPECT_EQ(ecs, nullptr);
+  EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 0);
+  EXPECT_TRUE(fenetre.IgnorerChangement);
+}
+
+}  // namespace
