@@ -56,6 +56,9 @@ bool TAdresse::AjouterEnfant([[maybe_unused]] int numero, int genre) {
     case tnBus:
       static_cast<TBus*>(this)->AjouterModule();
       return true;
+    case tnRack:
+      if (genre == 1) return static_cast<TRack*>(this)->AjouterUGA(numero);
+      return static_cast<TRack*>(this)->AjouterFonction(numero);
     default:
       return true;
   }
@@ -63,11 +66,15 @@ bool TAdresse::AjouterEnfant([[maybe_unused]] int numero, int genre) {
 
 bool TAdresse::AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) {
   if (Parent == nullptr || objet == this) return false;
-  (void)versEntree;
-  (void)versSortie;
   switch (Type) {
     case tnBus:
       return static_cast<TBus*>(this)->AccepteDepot(objet);
+    case tnRack:
+      return static_cast<TRack*>(this)->AccepteDepot(objet);
+    case tnFonction:
+      return static_cast<TFonction*>(this)->AccepteDepot(objet, versEntree, versSortie);
+    case tnUGA:
+      return static_cast<TUGA*>(this)->AccepteDepot(objet, versEntree, versSortie);
     default:
       return false;
   }
@@ -77,6 +84,15 @@ TAdresse* TAdresse::Deposer(TAdresse* objet) {
   switch (Type) {
     case tnBus:
       static_cast<TBus*>(this)->Deposer(objet);
+      break;
+    case tnRack:
+      static_cast<TRack*>(this)->Deposer(objet);
+      break;
+    case tnFonction:
+      static_cast<TFonction*>(this)->Deposer(objet);
+      break;
+    case tnUGA:
+      static_cast<TUGA*>(this)->Deposer(objet);
       break;
     default:
       break;
@@ -133,6 +149,14 @@ void TAdresse::Selectionner(bool multiple) {
         Form1->Label2->hide();
         Form1->LabelFonction->clear();
       }
+      if (Type == tnFonction)
+        static_cast<TFonction*>(this)->Selectionner(multiple);
+      else
+        static_cast<TUGA*>(this)->Selectionner(multiple);
+      break;
+    case tnRack:
+      static_cast<TRack*>(this)->Selectionner();
+      static_cast<TRack*>(this)->ActualiserMiroir();
       break;
     default:
       break;
@@ -155,6 +179,15 @@ void TAdresse::Deselectionner() {
     case tnVoie:
       Parent->Deselectionner();
       break;
+    case tnRack:
+      static_cast<TRack*>(this)->Deselectionner();
+      break;
+    case tnFonction:
+      static_cast<TFonction*>(this)->Deselectionner();
+      break;
+    case tnUGA:
+      static_cast<TUGA*>(this)->Deselectionner();
+      break;
     default:
       break;
   }
@@ -169,22 +202,53 @@ void TAdresse::Editer() {
 }
 
 // Links are kept by channels, racks (mirrors), functions, UGAs, zones and repeaters.
-void TAdresse::Lier(TAdresse*, bool) {
+void TAdresse::Lier(TAdresse* objet, bool drapeau) {
   switch (Type) {
+    case tnRack:
+      static_cast<TRack*>(this)->SynchroniserMiroir(objet, drapeau);
+      break;
+    case tnFonction:
+      static_cast<TFonction*>(this)->Lier(objet, drapeau);
+      break;
+    case tnUGA:
+      static_cast<TUGA*>(this)->Lier(objet, drapeau);
+      break;
     default:
       break;
   }
 }
 
-void TAdresse::LierChargement(TAdresse*, bool) {
+void TAdresse::LierChargement(TAdresse* objet, bool drapeau) {
   switch (Type) {
+    case tnFonction:
+      static_cast<TFonction*>(this)->LierChargement(objet, drapeau);
+      break;
+    case tnUGA:
+      static_cast<TUGA*>(this)->LierChargement(objet, drapeau);
+      break;
     default:
       break;
   }
 }
 
-void TAdresse::Delier(TAdresse*, bool) {
+void TAdresse::Delier(TAdresse* objet, bool avecBase) {
   switch (Type) {
+    case tnRack:
+      // Undoing a rack's link undoes the mirror: avecBase tells whether this rack is the mirror.
+      static_cast<TRack*>(this)->DelierMiroir(objet, avecBase);
+      break;
+    case tnFonction:
+      if (objet)
+        static_cast<TFonction*>(this)->RetirerLien(objet, avecBase);
+      else
+        static_cast<TFonction*>(this)->ViderScenario();
+      break;
+    case tnUGA:
+      if (objet)
+        static_cast<TUGA*>(this)->RetirerLien(objet, avecBase);
+      else
+        static_cast<TUGA*>(this)->ViderScenario();
+      break;
     default:
       break;
   }
@@ -193,6 +257,10 @@ void TAdresse::Delier(TAdresse*, bool) {
 // Channels, functions, UGAs and zones describe themselves.
 std::string TAdresse::LireDescription() {
   switch (Type) {
+    case tnFonction:
+      return static_cast<TFonction*>(this)->LireDescription();
+    case tnUGA:
+      return static_cast<TUGA*>(this)->LireDescription();
     default:
       return "";
   }
@@ -200,9 +268,20 @@ std::string TAdresse::LireDescription() {
 
 void TAdresse::RafraichirNoeud() {
   switch (Type) {
+    case tnCMSI:
+      for (std::size_t i = EmplacementRack(1); i < Enfants.size(); ++i)
+        if (Enfants[i]) static_cast<TRack*>(Enfants[i])->ActualiserMiroir();
+      break;
     case tnRack:
       Intitule = TexteMultiAnsi(TexteType(tnRack)) + std::to_string(Numero);
       Noeud->setText(0, DepuisAnsi(Intitule));
+      static_cast<TRack*>(this)->ActualiserMiroir();
+      break;
+    case tnFonction:
+      static_cast<TFonction*>(this)->RafraichirNoeud();
+      break;
+    case tnUGA:
+      static_cast<TUGA*>(this)->RafraichirNoeud();
       break;
     default:
       break;
@@ -212,6 +291,12 @@ void TAdresse::RafraichirNoeud() {
 // Pictures belong to modules, functions and UGAs.
 void TAdresse::ConstruireImage() {
   switch (Type) {
+    case tnFonction:
+      static_cast<TFonction*>(this)->ConstruireImage();
+      break;
+    case tnUGA:
+      static_cast<TUGA*>(this)->ConstruireImage();
+      break;
     default:
       break;
   }
@@ -219,6 +304,12 @@ void TAdresse::ConstruireImage() {
 
 void TAdresse::CacherImage() {
   switch (Type) {
+    case tnFonction:
+      static_cast<TFonction*>(this)->CacherImage();
+      break;
+    case tnUGA:
+      static_cast<TUGA*>(this)->CacherImage();
+      break;
     default:
       break;
   }
@@ -226,6 +317,12 @@ void TAdresse::CacherImage() {
 
 void TAdresse::DetruireImage() {
   switch (Type) {
+    case tnFonction:
+      static_cast<TFonction*>(this)->DetruireImage();
+      break;
+    case tnUGA:
+      static_cast<TUGA*>(this)->DetruireImage();
+      break;
     default:
       break;
   }

@@ -12,8 +12,10 @@
 #include "model/Emplacements.h"
 #include "model/TAdresse.h"
 #include "model/TCMSI.h"
+#include "model/TFonction.h"
 #include "model/TNEMRO.h"
 #include "model/TRack.h"
+#include "model/TUGA.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
@@ -61,7 +63,7 @@ void TAdresse::SupprimerEnfant(int numero) {
           Enfants[numero - 1]->Deselectionner();
       } else {
         RetirerEnfant(numero, false);
-        // the row counters follow with the racks' operations
+        static_cast<TRack*>(this)->DecompterRangee((numero - 1) / 8);
       }
       break;
     default:
@@ -130,13 +132,16 @@ void TAdresse::SupprimerAdresse() {
       break;
     }
     case tnRack:
-      // the mirror links are undone first, with the racks' operations
+      static_cast<TRack*>(this)->SupprimerMiroirs();
       SupprimerAdresseEtLiens(BaseConfig, Identifiant);
       break;
     case tnFonction:
     case tnUGA:
       if (TCMSI* cmsi = PanneauCMSI(this)) cmsi->ModbusFonctions.Supprimer(LireModbus());
-      // the repeaters showing it are left with the functions' operations
+      if (Type == tnFonction)
+        static_cast<TFonction*>(this)->QuitterNemros();
+      else
+        static_cast<TUGA*>(this)->QuitterNemros();
       SupprimerFonction(BaseConfig, Identifiant);
       break;
     case tnZone:
@@ -176,7 +181,7 @@ bool TAdresse::InsererEnfant(int position, TAdresse* cible) {
     EcrirePositionAdresse(BaseConfig, Identifiant, Parent->Identifiant, Numero);
     Form1->DepotEffectue = true;
   }
-  // the display numbers of a rack's items follow with the racks' operations
+  if (Parent->Type == tnRack) static_cast<TRack*>(Parent)->RenumeroterFonctions();
   Form1->TreeMateriel->update();
   return place;
 }
@@ -198,7 +203,11 @@ void TAdresse::DetacherDuParent(TAdresse* ancien) {
   if (Type == tnUGA)
     for (std::size_t i = Numero; i < Numero + 3u && i < enfants.size(); ++i) enfants[i] = nullptr;
   RetirerVidesEnFin(enfants);
-  // the rack's row counters follow with the racks' operations
+  if (ancien->Type == tnRack) {
+    const int rangee = (Numero - 1) / 8;
+    if (Type == tnUGA) static_cast<TRack*>(ancien)->DecompterUGA(rangee);
+    static_cast<TRack*>(ancien)->DecompterRangee(rangee);
+  }
 }
 
 void TAdresse::PlacerDansParent(const std::vector<TAdresse*>& liste, TAdresse* cible) {

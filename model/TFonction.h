@@ -1,17 +1,26 @@
 #pragma once
-// A safety function in one rack slot.
+// A safety function in one rack slot: a scenario node driven by its inputs and driving its
+// outputs.
 #include <QPixmap>
+#include <QPoint>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "model/TAdresse.h"
 
 class QLabel;
+class QMouseEvent;
 class TFormEditFonct;
 class TNEMRO;
+class TListe;
+class ObjectLabel;
 
 class TFonction : public TAdresse {
  public:
+  TFonction(int numero, TAdresse* rack);
+  ~TFonction();
+
   TFormEditFonct* EditeurFonction = nullptr;
   QPixmap Bitmap;
   bool ImageConstruite = false;
@@ -20,11 +29,44 @@ class TFonction : public TAdresse {
   // Bars of the picture: left, top, right, bottom.
   std::array<int, 4> RectBarre1{102, 4, 184, 10};
   std::array<int, 4> RectBarre2{102, 28, 184, 34};
-  QLabel* Image = nullptr;
-  QLabel* Etiquette = nullptr;
+  ObjectLabel* Image = nullptr;
+  ObjectLabel* Etiquette = nullptr;
   bool Glisse = false;
   // Sorted with ComparerAdresses; the objects are owned elsewhere.
   std::vector<TAdresse*> Entrees;
   std::vector<TAdresse*> Sorties;
   std::vector<TNEMRO*> LiensNemro;
+
+  // The function's type code, read from the database; -1 without fonction row.
+  int LireNumFacette() const;
+  std::string LireDescription() const;
+  bool EstSynthese() const;
+  bool EstFilDeLEau() const;
+
+  bool AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) const;
+  void Deposer(TAdresse* objet);
+  void Lier(TAdresse* objet, bool entree);
+  // The checks of this side of a link; a refusal shows its messages.
+  bool VerifierLien(TAdresse* objet, bool entree) const;
+  void RetirerLien(TAdresse* objet, bool entree);
+  void ViderScenario();
+  void LierChargement(TAdresse* objet, bool entree);
+  int NumeroGlobal() const;
+  int RenumeroterModbus(TListe* pool);
+  QPoint PositionImage(int numero, bool rackUn) const;
+  void QuitterNemros();
+
+  // Picture on the rack pane.
+  void ConstruireImage();
+  bool DetruireImage();
+  bool CacherImage();
+  void DessinerCadre();
+  void Selectionner(bool multiple);
+  void Deselectionner();
+  void RafraichirNoeud();
 };
+
+// NUMFACETTE of an object: a function's type code, -1 for anything else.
+int NumFacette(const TAdresse* objet);
+// A function in "fil de l'eau" mode (type code 7 with FDO set).
+bool EstFilDeLEau(const TAdresse* objet);

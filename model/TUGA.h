@@ -1,17 +1,23 @@
 #pragma once
 // An alarm management unit: four consecutive rack slots, the first on 4k + 1.
 #include <QPixmap>
+#include <QPoint>
 #include <array>
+#include <string>
 #include <vector>
 
 #include "model/TAdresse.h"
 
-class QLabel;
 class TFormEditFonct;
 class TNEMRO;
+class TListe;
+class ObjectLabel;
 
 class TUGA : public TAdresse {
  public:
+  TUGA(int numero, TAdresse* rack);
+  ~TUGA();
+
   QPixmap Bitmap;
   TFormEditFonct* EditeurFonction = nullptr;
   bool ImageConstruite = false;
@@ -19,12 +25,35 @@ class TUGA : public TAdresse {
   bool DoubleClic = false;
   std::array<int, 4> RectBarre1{112, 118, 184, 125};
   std::array<int, 4> RectBarre2{112, 140, 184, 147};
-  QLabel* Image = nullptr;
-  QLabel* Etiquette = nullptr;
+  ObjectLabel* Image = nullptr;
+  ObjectLabel* Etiquette = nullptr;
   bool Glisse = false;
   std::vector<TAdresse*> Entrees;
   std::vector<TAdresse*> Sorties;
   std::vector<TNEMRO*> LiensNemro;
   // The restricted-alarm delay is beyond the conformity limit.
   bool NonConforme = false;
+
+  std::string LireDescription() const { return "UGA"; }
+  bool AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) const;
+  void Deposer(TAdresse* objet);
+  void Lier(TAdresse* objet, bool entree);
+  // The checks of this side of a link; a refusal shows its messages.
+  bool VerifierLien(TAdresse* objet, bool entree) const;
+  void RetirerLien(TAdresse* objet, bool entree);
+  void ViderScenario();
+  void LierChargement(TAdresse* objet, bool entree);
+  int NumeroGlobal() const;
+  int RenumeroterModbus(TListe* pool);
+  QPoint PositionImage(int numero, bool rackUn) const;
+  void QuitterNemros();
+
+  // Picture on the rack pane.
+  void ConstruireImage();
+  bool DetruireImage();
+  bool CacherImage();
+  void DessinerCadre();
+  void Selectionner(bool multiple);
+  void Deselectionner();
+  void RafraichirNoeud();
 };

@@ -1,0 +1,233 @@
+// Pictures of the functions and UGAs on the rack pane: made, framed when selected, moved after a
+// renumbering, freed with the pane. One template serves both classes, which have the same
+// picture fields.
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <string>
+
+#include "model/LiensScenario.h"
+#include "model/TFonction.h"
+#include "model/TRack.h"
+#include "model/TUGA.h"
+#include "platform/Ansi.h"
+#include "resources/ImagesMateriel.h"
+#include "resources/TexteMulti.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+constexpr bool EstUGA(const TFonction&) { return false; }
+constexpr bool EstUGA(const TUGA&) { return true; }
+
+TRack* Rack(const TAdresse& item) { return static_cast<TRack*>(item.Parent); }
+
+// A function's picture by its type code; none outside 0-9.
+QPixmap BitmapItem(const TFonction& fonction) {
+  static constexpr const char* Noms[] = {"ImageFctCp",     "ImageFctSCp",    "ImageFctCatB",
+                                         "ImageFctRupt",   "ImageFctSBtn",   "ImageFctUGAIGH",
+                                         "ImageFctRepInf", "ImageFctMask",   "ImageFctAT",
+                                         "ImageFctSBtn"};
+  const int f = fonction.LireNumFacette();
+  return f >= 0 && f <= 9 ? BitmapRessource(Noms[f]) : QPixmap();
+}
+QPixmap BitmapItem(const TUGA&) { return BitmapRessource("ImageUGA"); }
+
+template <class T>
+std::string Legende(const T& item) {
+  return std::string(EstUGA(item) ? "UGA " : "Fonction") + std::to_string(Rack(item)->Numero) + "-" +
+         std::to_string(item.NumeroAffiche) + " ";
+}
+
+// The item's rack becomes the rack shown.
+void MontrerRack(const TAdresse& item) {
+  TRack* rack = Rack(item);
+  if (Form1->RackAffiche == rack) return;
+  if (Form1->RackAffiche) Form1->RackAffiche->CacherVue();
+  rack->AfficherVue();
+}
+
+// The item's tree node becomes the selected node and the window follows.
+void SelectionnerDepuisImage(TAdresse& item) {
+  SelectionnerNoeudArbre(item.Noeud);
+  Form1->SelectionnerNoeud(item.Noeud);
+}
+
+template <class T>
+void Placer(T& item) {
+  const TIHM& g = *Form1->Ihm;
+  const QPoint p = item.PositionImage(item.Numero, Rack(item)->Numero == 1);
+  const bool uga = EstUGA(item);
+  item.Image->setGeometry(p.x(), p.y(), uga ? g.LargeurUGA : g.LargeurCase,
+                          uga ? g.HauteurUGA : g.HauteurCase);
+  item.Etiquette->setGeometry(p.x() + (uga ? g.GaucheLibelleUGA : g.GaucheLibelleFonction),
+                              p.y() + (uga ? g.HautLibelleUGA : g.HautLibelleFonction),
+                              uga ? g.LargeurLibelleUGA : g.LargeurLibelleFonction,
+                              item.Etiquette->sizeHint().height());
+}
+
+template <class T>
+void Construire(T& item) {
+  if (item.ImageConstruite) {
+    item.Image->show();
+    item.Etiquette->show();
+    return;
+  }
+  if (Form1->RackAffiche != Rack(item)) return;
+  item.Image = new ObjectLabel(Form1->GroupRack);
+  item.Etiquette = new ObjectLabel(Form1->GroupRack);
+  item.Bitmap = BitmapItem(item);
+  item.Image->setScaledContents(true);
+  item.Image->setPixmap(item.Bitmap);
+  item.Etiquette->setAutoFillBackground(true);
+  QPalette fond = item.Etiquette->palette();
+  fond.setColor(QPalette::Window, Qt::white);
+  item.Etiquette->setPalette(fond);
+  for (ObjectLabel* controle : {item.Image, item.Etiquette}) {
+    controle->Tag = &item;
+    controle->SurClic = [&item](ObjectLabel*) {
+      item.Glisse = false;
+      if (!item.Selectionne) SelectionnerDepuisImage(item);
+    };
+    controle->SurDoubleClic = [&item](ObjectLabel*) {
+      item.DoubleClic = true;
+      item.Editer();
+    };
+    controle->SurAppui = [&item](ObjectLabel*, QMouseEvent* evenement) {
+      if (evenement->button() == Qt::LeftButton && !item.DoubleClic) item.Glisse = true;
+      item.DoubleClic = false;
+    };
+  }
+  item.Image->setToolTip(DepuisAnsi(item.LireNomBase()));
+  item.Glisse = false;
+  item.Etiquette->setText(DepuisAnsi(Legende(item)));
+  Placer(item);
+  item.ImageConstruite = true;
+  item.Image->show();
+  item.Etiquette->show();
+  item.Etiquette->raise();
+}
+
+// The frame and the two bars, red on the item selected, black and white otherwise.
+template <class T>
+void Cadre(T& item) {
+  if (!item.ImageConstruite) return;
+  QPixmap image = item.Bitmap.isNull() ? QPixmap(190, EstUGA(item) ? 151 : 38) : item.Bitmap;
+  if (item.Bitmap.isNull()) image.fill(Qt::white);
+  const QColor trait = item.Selectionne ? Qt::red : Qt::black;
+  const QColor fond = item.Selectionne ? Qt::red : Qt::white;
+  QPainter peintre(&image);
+  peintre.setPen(QPen(trait, 2));
+  const int bas = EstUGA(item) ? 149 : 36;
+  peintre.drawPolyline(QPolygon({QPoint(2, 2), QPoint(188, 2), QPoint(188, bas), QPoint(2, bas),
+                                 QPoint(2, EstUGA(item) ? 2 : 1)}));
+  for (const auto& r : {item.RectBarre1, item.RectBarre2})
+    peintre.fillRect(QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)), fond);
+  peintre.end();
+  item.Image->setPixmap(image);
+}
+
+void MontrerListes(bool visibles) {
+  for (QWidget* w : std::initializer_list<QWidget*>{Form1->Label1, Form1->Label2,
+                                                    Form1->ListViewEntree, Form1->ListViewSortie})
+    w->setVisible(visibles);
+}
+
+template <class T>
+void Selectionner(T& item, bool multiple) {
+  MontrerRack(item);
+  if (!item.ImageConstruite || item.Selectionne) return;
+  item.Selectionne = true;
+  Cadre(item);
+  if (multiple) {
+    MontrerListes(false);
+    Form1->LabelFonction->clear();
+    return;
+  }
+  MontrerListes(true);
+  Form1->LabelFonction->show();
+  Form1->LabelFonction->setText(item.Noeud->text(0));
+  Form1->LabelFonction->adjustSize();
+  Form1->LabelFonction->move((Form1->ScrollBox2->width() - Form1->LabelFonction->width()) / 2,
+                             Form1->LabelFonction->y());
+  Form1->ListViewEntree->clear();
+  Form1->ListViewSortie->clear();
+  for (TAdresse* entree : item.Entrees) {
+    Form1->ObjetInsere = entree;
+    AjouterLigneLien(Form1->ListViewEntree, entree);
+  }
+  for (TAdresse* sortie : item.Sorties) {
+    Form1->ObjetInsere = sortie;
+    AjouterLigneLien(Form1->ListViewSortie, sortie);
+  }
+}
+
+template <class T>
+void Deselectionner(T& item) {
+  if (!item.ImageConstruite || !item.Selectionne) return;
+  item.Selectionne = false;
+  Cadre(item);
+  Form1->ListViewEntree->clear();
+  Form1->ListViewSortie->clear();
+  MontrerListes(false);
+  Form1->LabelFonction->clear();
+}
+
+template <class T>
+void Rafraichir(T& item) {
+  MontrerRack(item);
+  TRack* rack = Rack(item);
+  if (!item.ImageConstruite) {
+    if (rack->VueConstruite) item.ConstruireImage();
+  } else {
+    if (!EstUGA(item)) item.Bitmap = BitmapItem(item);
+    item.Glisse = false;
+    Cadre(item);
+    if (item.Selectionne) Form1->LabelFonction->setText(item.Noeud->text(0));
+    Placer(item);
+    item.Etiquette->setText(DepuisAnsi(Legende(item)));
+  }
+  item.Intitule = TexteMultiAnsi(EstUGA(item) ? 48 : 47) + std::to_string(rack->Numero) + "-";
+  item.Noeud->setText(
+      0, DepuisAnsi(item.Intitule + std::to_string(item.NumeroAffiche) + item.LireSuffixeNom()));
+}
+
+template <class T>
+bool Detruire(T& item) {
+  if (item.ImageConstruite) {
+    delete item.Image;
+    delete item.Etiquette;
+    item.Image = item.Etiquette = nullptr;
+    item.ImageConstruite = false;
+  }
+  return !item.Selectionne;
+}
+
+template <class T>
+bool Cacher(T& item) {
+  if (item.ImageConstruite) {
+    item.Image->hide();
+    item.Etiquette->hide();
+  }
+  return !item.Selectionne;
+}
+
+}  // namespace
+
+void TFonction::ConstruireImage() { Construire(*this); }
+bool TFonction::DetruireImage() { return Detruire(*this); }
+bool TFonction::CacherImage() { return Cacher(*this); }
+void TFonction::DessinerCadre() { Cadre(*this); }
+void TFonction::Selectionner(bool multiple) { ::Selectionner(*this, multiple); }
+void TFonction::Deselectionner() { ::Deselectionner(*this); }
+void TFonction::RafraichirNoeud() { Rafraichir(*this); }
+
+void TUGA::ConstruireImage() { Construire(*this); }
+bool TUGA::DetruireImage() { return Detruire(*this); }
+bool TUGA::CacherImage() { return Cacher(*this); }
+void TUGA::DessinerCadre() { Cadre(*this); }
+void TUGA::Selectionner(bool multiple) { ::Selectionner(*this, multiple); }
+void TUGA::Deselectionner() { ::Deselectionner(*this); }
+void TUGA::RafraichirNoeud() { Rafraichir(*this); }

@@ -1,0 +1,173 @@
+// Scenario links of functions and UGAs, shared by both classes.
+#include "model/LiensScenario.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+#include <algorithm>
+#include <string>
+
+#include "database/FireBEmbed.h"
+#include "database/Lectures.h"
+#include "database/Liens.h"
+#include "database/TListe.h"
+#include "model/TFonction.h"
+#include "model/TUGA.h"
+#include "model/TVoieTrans.h"
+#include "model/TZone.h"
+#include "platform/Ansi.h"
+#include "ui/ComparerAdresses.h"
+#include "ui/TForm1.h"
+
+TCotesScenario CotesScenario(TAdresse* objet) {
+  if (objet && objet->Type == tnFonction) {
+    auto* f = static_cast<TFonction*>(objet);
+    return {f, &f->Entrees, &f->Sorties, &f->Selectionne};
+  }
+  if (objet && objet->Type == tnUGA) {
+    auto* u = static_cast<TUGA*>(objet);
+    return {u, &u->Entrees, &u->Sorties, &u->Selectionne};
+  }
+  return {};
+}
+
+bool AccepteLien(TAdresse* item, TAdresse* objet, bool entree) {
+  if (!item || !objet) return false;
+  if (item->Type == tnFonction) return static_cast<TFonction*>(item)->VerifierLien(objet, entree);
+  if (item->Type == tnUGA) return static_cast<TUGA*>(item)->VerifierLien(objet, entree);
+  return false;
+}
+
+bool Contient(const std::vector<TAdresse*>& liste, const TAdresse* objet) {
+  return std::find(liste.begin(), liste.end(), objet) != liste.end();
+}
+
+void AjouterTrie(std::vector<TAdresse*>& liste, TAdresse* objet) {
+  liste.push_back(objet);
+  TrierAdresses(liste);
+}
+
+void AjouterLigneLien(QTreeWidget* liste, TAdresse* objet) {
+  auto* ligne = new QTreeWidgetItem(liste);
+  const int numero = objet->NumeroAffiche != 0 ? objet->NumeroAffiche : objet->Numero;
+  ligne->setText(0, DepuisAnsi(objet->Intitule + std::to_string(numero)));
+  ligne->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(objet->Noeud)));
+}
+
+namespace {
+
+// Whether a channel, zone, function or UGA holds item among its links.
+bool TientLien(TAdresse* objet, const TAdresse* item) {
+  switch (objet->Type) {
+    case tnVoie:
+      return Contient(static_cast<TVoieTrans*>(objet)->Liens, item);
+    case tnZone:
+      return Contient(static_cast<TZone*>(objet)->Sorties, item);
+    default:
+      if (const TCotesScenario cotes = CotesScenario(objet))
+        return Contient(*cotes.Entrees, item) || Contient(*cotes.Sorties, item);
+      return false;
+  }
+}
+
+// objet joins one list of the item, and the line of the list shown when the item is shown.
+void Noter(const TCotesScenario& cotes, TAdresse* objet, bool entree) {
+  std::vector<TAdresse*>& liste = entree ? *cotes.Entrees : *cotes.Sorties;
+  if (Contient(liste, objet)) return;
+  AjouterTrie(liste, objet);
+  if (*cotes.Selectionne) {
+    Form1->ObjetInsere = objet;
+    AjouterLigneLien(entree ? Form1->ListViewEntree : Form1->ListViewSortie, objet);
+  }
+}
+
+void EcrireLigne(const TAdresse* maitre, const TAdresse* esclave, int proprietes) {
+  if (LireProprietesLien(BaseConfig, maitre->Identifiant, esclave->Identifiant) == -1)
+    InsererLien(BaseConfig, maitre->Identifiant, esclave->Identifiant, proprietes);
+  else
+    EcrireProprietesLien(BaseConfig, maitre->Identifiant, esclave->Identifiant, proprietes);
+}
+
+bool LigneDeRepeteur(int maitre, int esclave) {
+  const int proprietes = LireProprietesLien(BaseConfig, maitre, esclave);
+  return proprietes >= mnNormale && proprietes <= mnLocale;
+}
+
+}  // namespace
+
+void LierItem(TAdresse* item, TAdresse* objet, bool entree) {
+  Form1->ObjetInsere = objet;
+  if (!objet || !AccepteLien(item, objet, entree)) return;
+  const TCotesScenario moi = CotesScenario(item);
+  if (Contient(entree ? *moi.Entrees : *moi.Sorties, objet)) return;
+  TAdresse* maitre = entree ? objet : item;
+  TAdresse* esclave = entree ? item : objet;
+  if (const TCotesScenario autre = CotesScenario(objet)) {
+    if (!AccepteLien(objet, item, !entree)) return;
+    Noter(moi, objet, entree);
+    Noter(autre, item, !entree);
+    InsererLien(BaseConfig, maitre->Identifiant, esclave->Identifiant, lsSimple);
+    return;
+  }
+  // A channel or a zone checks its own side, records it and calls back here; only a partner that
+  // has accepted gets this side recorded.
+  if (!TientLien(objet, item)) objet->Lier(item, !entree);
+  if (!TientLien(objet, item) || TientLien(item, objet)) return;
+  Noter(moi, objet, entree);
+  if (entree) InsererLien(BaseConfig, maitre->Identifiant, esclave->Identifiant, lsSimple);
+}
+
+void RetirerDeListe(TAdresse* item, TAdresse* objet, bool entree) {
+  const TCotesScenario cotes = CotesScenario(item);
+  std::vector<TAdresse*>& liste = entree ? *cotes.Entrees : *cotes.Sorties;
+  const auto place = std::find(liste.begin(), liste.end(), objet);
+  if (place == liste.end()) return;
+  if (entree) SupprimerLien(BaseConfig, objet->Identifiant, item->Identifiant);
+  liste.erase(place);
+}
+
+std::vector<int> MaitresScenario(TAdresse* item) {
+  TListe maitres;
+  LireMaitres(BaseConfig, item->Identifiant, &maitres, -1);
+  std::vector<int> ids;
+  for (int i = 0; i < maitres.Nombre(); ++i)
+    if (!LigneDeRepeteur(maitres.Lire(i), item->Identifiant)) ids.push_back(maitres.Lire(i));
+  return ids;
+}
+
+void ViderScenarioItem(TAdresse* item) {
+  const TCotesScenario cotes = CotesScenario(item);
+  const std::vector<TAdresse*> entrees = *cotes.Entrees;
+  const std::vector<TAdresse*> sorties = *cotes.Sorties;
+  for (TAdresse* partenaire : entrees) partenaire->Delier(item, false);
+  for (TAdresse* partenaire : sorties) partenaire->Delier(item, true);
+  cotes.Entrees->clear();
+  cotes.Sorties->clear();
+  // Every row naming the item goes, except those of the repeaters that still show it.
+  TListe esclaves;
+  LireEsclaves(BaseConfig, item->Identifiant, &esclaves, -1);
+  for (int i = 0; i < esclaves.Nombre(); ++i)
+    SupprimerLien(BaseConfig, item->Identifiant, esclaves.Lire(i));
+  for (int maitre : MaitresScenario(item)) SupprimerLien(BaseConfig, maitre, item->Identifiant);
+  // Only the lists of the item shown are its own (a UGA leaves them).
+  if (item->Type == tnFonction && *cotes.Selectionne) {
+    Form1->ListViewEntree->clear();
+    Form1->ListViewSortie->clear();
+  }
+}
+
+void LierChargementItem(TAdresse* item, TAdresse* objet, bool entree) {
+  const TCotesScenario cotes = CotesScenario(item);
+  AjouterTrie(entree ? *cotes.Entrees : *cotes.Sorties, objet);
+}
+
+void LierMiroir(TAdresse* miroir, TAdresse* source) {
+  const TCotesScenario m = CotesScenario(miroir);
+  const TCotesScenario s = CotesScenario(source);
+  if (!m || !s) return;
+  Noter(m, source, true);
+  Noter(m, source, false);
+  Noter(s, miroir, true);
+  Noter(s, miroir, false);
+  EcrireLigne(miroir, source, lsMiroir);
+  EcrireLigne(source, miroir, lsMiroirReporte);
+}

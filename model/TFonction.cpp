@@ -1,0 +1,126 @@
+// Functions: type code, description, links and numbers.
+#include "model/TFonction.h"
+
+#include <algorithm>
+
+#include "database/FireBEmbed.h"
+#include "database/Lectures.h"
+#include "model/ItemRack.h"
+#include "model/LiensScenario.h"
+#include "model/TRack.h"
+#include "model/TVoieTrans.h"
+#include "platform/Interaction.h"
+#include "resources/TexteMulti.h"
+#include "ui/TForm1.h"
+
+TFonction::TFonction(int numero, TAdresse* rack) : TAdresse(numero, tnFonction, rack) {
+  FixerImage(9);
+  CompterCases(this, 1);
+  static_cast<TRack*>(rack)->CompterRangee((numero - 1) / 8);
+}
+
+TFonction::~TFonction() {
+  CompterCases(this, -1);
+  if (Selectionne) SelectionnerNoeudArbre(Parent->Noeud);
+  DetruireImage();
+}
+
+int NumFacette(const TAdresse* objet) {
+  if (!objet || (objet->Type != tnFonction && objet->Type != tnUGA)) return -1;
+  return LireNumFacette(BaseConfig, objet->Identifiant);
+}
+
+bool EstFilDeLEau(const TAdresse* objet) {
+  if (!objet || objet->Type != tnFonction || NumFacette(objet) != 7) return false;
+  return LireInfoFonct(BaseConfig, objet->Identifiant).FDO != 0;
+}
+
+int TFonction::LireNumFacette() const { return NumFacette(this); }
+
+std::string TFonction::LireDescription() const {
+  static constexpr int Textes[] = {144, 145, 146, 147, 148, 149, 150, 152, 151};
+  const int f = LireNumFacette();
+  if (f < 0 || f > 8) return "";
+  return TexteMultiAnsi(Textes[f]);
+}
+
+bool TFonction::EstSynthese() const {
+  return LireInfoFonct(BaseConfig, Identifiant).Synthese == 1;
+}
+
+bool TFonction::EstFilDeLEau() const { return ::EstFilDeLEau(this); }
+
+int TFonction::NumeroGlobal() const { return NumeroGlobalItem(this); }
+
+int TFonction::RenumeroterModbus(TListe* pool) { return RenumeroterModbusItem(this, pool); }
+
+QPoint TFonction::PositionImage(int numero, bool rackUn) const {
+  return PositionImageItem(numero, rackUn, Form1->Ihm->LargeurCase);
+}
+
+void TFonction::QuitterNemros() { QuitterNemrosItem(this, LiensNemro); }
+
+// ---- Links ----
+
+static void RefuserFilDeLEau(bool& accepte) {
+  AfficherMessage(std::string("Choix incompatible avec le mode fil de l'eau"));
+  accepte = false;
+}
+
+bool TFonction::VerifierLien(TAdresse* objet, bool entree) const {
+  const int f = LireNumFacette();
+  const bool filDeLEau = EstFilDeLEau();
+  bool accepte = true;
+  if (objet->Type == tnVoie) {
+    const std::vector<TAdresse*>& liens = static_cast<TVoieTrans*>(objet)->Liens;
+    const TAdresse* premier = liens.empty() ? nullptr : liens.front();
+    const auto lieA = [&](auto condition) { return std::any_of(liens.begin(), liens.end(), condition); };
+    if (entree) {
+      if (f == 0 && lieA([](TAdresse* l) { return NumFacette(l) == 6; })) {
+        AfficherMessage(TexteMulti(255));
+        accepte = false;
+      }
+      if (filDeLEau) {
+        if ((!Entrees.empty() && Entrees.front() != objet) || (premier && premier != this))
+          RefuserFilDeLEau(accepte);
+      } else if (::EstFilDeLEau(premier)) {
+        RefuserFilDeLEau(accepte);
+      }
+    } else {
+      if (f == 5) {
+        if (lieA([this](TAdresse* l) { return l != this; })) {
+          AfficherMessage(TexteMulti(153));
+          accepte = false;
+        }
+      } else if (lieA([](TAdresse* l) { return l->Type == tnUGA || NumFacette(l) == 5; })) {
+        AfficherMessage(TexteMulti(154));
+        accepte = false;
+      }
+      if (filDeLEau) {
+        if (premier && premier != this) RefuserFilDeLEau(accepte);
+      } else if (::EstFilDeLEau(premier)) {
+        RefuserFilDeLEau(accepte);
+      }
+    }
+  } else if (entree) {
+    if (filDeLEau && (objet->Type == tnFonction || objet->Type == tnZone)) RefuserFilDeLEau(accepte);
+  } else if (objet->Type == tnFonction && (filDeLEau || ::EstFilDeLEau(objet))) {
+    RefuserFilDeLEau(accepte);
+  }
+  return accepte;
+}
+
+void TFonction::Lier(TAdresse* objet, bool entree) { LierItem(this, objet, entree); }
+
+// A type-6 function keeps the output channels it reads back among its inputs: when the other
+// side asks to leave its outputs, the partner is looked for there unless it is a true output.
+void TFonction::RetirerLien(TAdresse* objet, bool entree) {
+  const bool dansEntrees = entree || (LireNumFacette() == 6 && !Contient(Sorties, objet));
+  RetirerDeListe(this, objet, dansEntrees);
+}
+
+void TFonction::ViderScenario() { ViderScenarioItem(this); }
+
+void TFonction::LierChargement(TAdresse* objet, bool entree) {
+  LierChargementItem(this, objet, entree);
+}

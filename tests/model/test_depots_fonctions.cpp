@@ -1,0 +1,120 @@
+// What a function or a UGA accepts on its input list, its output list and its picture.
+#include <gtest/gtest.h>
+
+#include "database/EcrituresEntites.h"
+#include "model/TFonction.h"
+#include "model/TUGA.h"
+#include "tests/model/AvecInstallation.h"
+
+namespace {
+
+enum class Cible { Entree, Sortie, Image };
+enum class Sorte { Fonction, UGA };
+
+struct CasDepot {
+  bool RecoitUGA;   // the receiver is a UGA, else a function of type f
+  int F;            // type code of the receiving function
+  Cible Ou;
+  Sorte Depose;
+  int G;            // type code of the dropped function
+  bool MemeCentrale;
+  int ModeReseau;
+  bool Accepte;
+};
+
+void PrintTo(const CasDepot& c, std::ostream* sortie) {
+  std::ostream& os = *sortie;
+  os << (c.RecoitUGA ? "UGA" : "f=" + std::to_string(c.F)) << " "
+            << (c.Ou == Cible::Entree ? "entrée" : c.Ou == Cible::Sortie ? "sortie" : "image")
+            << " " << (c.Depose == Sorte::UGA ? "UGA" : "g=" + std::to_string(c.G))
+     << (c.MemeCentrale ? " même" : " autre") << " centrale, réseau " << c.ModeReseau;
+}
+
+constexpr auto E = Cible::Entree;
+constexpr auto S = Cible::Sortie;
+constexpr auto I = Cible::Image;
+constexpr auto Fn = Sorte::Fonction;
+constexpr auto U = Sorte::UGA;
+
+const CasDepot Cas[] = {
+    // Function, input list.
+    {false, 0, E, Fn, 3, true, 0, true},
+    {false, 0, E, Fn, 4, true, 0, false},
+    {false, 9, E, Fn, 8, true, 0, false},
+    {false, 2, E, Fn, 0, true, 0, false},
+    {false, 4, E, Fn, 1, true, 0, true},
+    {false, 4, E, Fn, 5, true, 0, false},
+    {false, 5, E, Fn, 2, true, 0, true},
+    {false, 5, E, Fn, 3, true, 0, false},
+    {false, 7, E, Fn, 8, true, 0, true},
+    {false, 7, E, Fn, 6, true, 0, false},
+    {false, 6, E, Fn, 6, false, 1, true},   // same type in another panel: network mode decides
+    {false, 6, E, Fn, 6, false, 0, false},
+    {false, 0, E, Fn, 0, false, 0, false},
+    {false, 0, E, Fn, 3, false, 0, true},   // another type in another panel: the type rules
+    {false, 0, E, U, 0, true, 0, true},
+    {false, 5, E, U, 0, true, 0, false},
+    // Function, output list.
+    {false, 0, S, Fn, 3, true, 0, true},
+    {false, 0, S, Fn, 5, true, 0, false},
+    {false, 2, S, Fn, 5, true, 0, true},
+    {false, 2, S, Fn, 4, true, 0, false},
+    {false, 4, S, Fn, 0, true, 0, false},
+    {false, 5, S, Fn, 3, true, 0, true},
+    {false, 5, S, Fn, 5, true, 0, false},
+    {false, 8, S, Fn, 7, true, 0, true},
+    {false, 8, S, Fn, 0, true, 0, false},
+    {false, 3, S, Fn, 3, false, 1, true},
+    {false, 3, S, Fn, 3, false, 0, false},
+    {false, 2, S, U, 0, true, 0, true},
+    {false, 0, S, U, 0, true, 0, false},
+    // Function, picture: items of racks 1 to 30 move onto each other.
+    {false, 0, I, Fn, 2, true, 0, true},
+    {false, 0, I, U, 0, false, 0, true},
+    // UGA.
+    {true, 0, E, Fn, 2, true, 0, true},
+    {true, 0, E, Fn, 0, true, 0, false},
+    {true, 0, E, U, 0, false, 0, true},
+    {true, 0, E, U, 0, true, 1, false},
+    {true, 0, S, Fn, 3, true, 0, true},
+    {true, 0, S, Fn, 8, true, 0, false},
+    {true, 0, S, U, 0, false, 1, true},
+    {true, 0, S, U, 0, false, 0, false},
+    {true, 0, S, U, 0, true, 1, false},
+    {true, 0, I, Fn, 6, true, 0, true},
+    {true, 0, I, U, 0, false, 0, true},
+};
+
+class DepotsFonctions : public AvecInstallation, public ::testing::WithParamInterface<CasDepot> {};
+
+TEST_P(DepotsFonctions, Table) {
+  const CasDepot& cas = GetParam();
+  ASSERT_TRUE(EcrireInfoBase(BaseConfig, "", "", cas.ModeReseau));
+  TCMSI* ici = NouvelleCMSI(1, 2);
+  TCMSI* ailleurs = NouvelleCMSI(2, 2);
+  Remplir(Rack(ici, 2), "FF..UUUU");
+  Remplir(Rack(ici, 1), "UUUU");
+  Remplir(Rack(ailleurs, 2), "F...UUUU");
+  TAdresse* recoit = Item(Rack(ici, 2), cas.RecoitUGA ? 5 : 1);
+  TAdresse* depose = cas.Depose == Sorte::UGA
+                         ? (cas.MemeCentrale ? Item(Rack(ici, 1), 1) : Item(Rack(ailleurs, 2), 5))
+                         : (cas.MemeCentrale ? Item(Rack(ici, 2), 2) : Item(Rack(ailleurs, 2), 1));
+  if (cas.Depose == Sorte::Fonction) FixerFacette(depose, cas.G);
+  if (!cas.RecoitUGA) FixerFacette(recoit, cas.F);
+
+  EXPECT_EQ(recoit->AccepteDepot(depose, cas.Ou == E, cas.Ou == S), cas.Accepte) << ::testing::PrintToString(cas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DepotsFonctions, ::testing::ValuesIn(Cas));
+
+TEST_F(AvecInstallation, RackZeroNiSourceNiCibleDeDepot) {
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TRack* rack0 = CreerRackZero(cmsi);
+  Remplir(Rack(cmsi, 2), "F");
+  EXPECT_FALSE(rack0->AccepteDepot(Item(Rack(cmsi, 2), 1)));
+  EXPECT_FALSE(Rack(cmsi, 2)->AccepteDepot(Item(rack0, 1)));
+  EXPECT_FALSE(Item(Rack(cmsi, 2), 1)->AccepteDepot(Item(rack0, 1), false, false));
+  EXPECT_TRUE(Rack(cmsi, 1)->AccepteDepot(Item(Rack(cmsi, 2), 1)));
+}
+
+}  // namespace
