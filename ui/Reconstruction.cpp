@@ -15,9 +15,11 @@
 #include "model/TBus.h"
 #include "model/TCMSI.h"
 #include "model/TECS.h"
+#include "model/TFonction.h"
 #include "model/TKOVA.h"
 #include "model/TNEMRO.h"
 #include "model/TRack.h"
+#include "model/TUGA.h"
 #include "platform/Ansi.h"
 #include "platform/firebird/Firebird.h"
 #include "platform/Interaction.h"
@@ -29,6 +31,7 @@ namespace {
 constexpr int DernierRack = 30;  // racks 0 to 30
 constexpr int NbBus = 4;
 constexpr int NbNemros = 32;
+constexpr int TypeUGA = 9;  // IDTypeFonction of a UGA
 
 bool Libre(const std::vector<TAdresse*>& liste, int index) {
   return index >= static_cast<int>(liste.size()) || liste[index] == nullptr;
@@ -72,6 +75,22 @@ bool LireOptions(TCMSI* cmsi, int& adresseEsclave) {
   }
 }
 
+void Reserver(TListe& pool, int modbus) {
+  if (modbus >= 0) pool.InsererTrie(modbus);
+}
+
+std::optional<TInfoFonct> LireFonction(int id) {
+  try {
+    const TInfoFonct info = LireInfoFonct(BaseConfig, id);
+    if (info.Adresse == -1) return std::nullopt;
+    return info;
+  } catch (const fb::Error& erreur) {
+    AnnulerTransaction(BaseConfig);
+    AfficherMessage(std::string(erreur.what()));
+    return std::nullopt;
+  }
+}
+
 bool EstDeType(const TAdresse* objet, TTypeNoeud type) {
   return objet != nullptr && objet->Type == type;
 }
@@ -87,6 +106,7 @@ bool TForm1::ReconstruireDepuisBase() {
   BarStatus->repaint();
 
   if (BusAffiche) BusAffiche->CacherModules();
+  if (RackAffiche) RackAffiche->CacherVue();
   ObjetCourant = nullptr;
   ModuleAffiche = nullptr;
   BusAffiche = nullptr;
@@ -209,6 +229,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         Placer(parent->Enfants, EmplacementRack(numero), rack);
         rack->FixerIdentifiant(id);
         ConstruireSousArbre(id, rack, table, centrale);
+        rack->RenumeroterFonctions();
         break;
       }
       case itaBus: {
@@ -236,10 +257,33 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         ConstruireSousArbre(id, module, table, centrale);
         break;
       }
-      // Channels, functions, UGAs, zones and field-module sub-addresses are built once their
-      // classes exist.
+      case itaFonction: {
+        if (!EstDeType(parent, tnRack)) {
+          ignorer();
+          break;
+        }
+        const std::optional<TInfoFonct> info = LireFonction(id);
+        const bool uga = info && info->IDTypeFonction == TypeUGA;
+        const int largeur = uga ? 4 : 1;
+        const int places = NbMaxEnfantsType(tnRack, parent->Numero);
+        bool libre = info && numero >= 1 && numero + largeur - 1 <= places;
+        for (int place = numero - 1; libre && place < numero - 1 + largeur; ++place)
+          libre = Libre(parent->Enfants, place);
+        if (!libre) {
+          ignorer();
+          break;
+        }
+        TAdresse* objet = uga ? static_cast<TAdresse*>(new TUGA(numero, parent))
+                              : new TFonction(numero, parent);
+        for (int place = numero - 1; place < numero - 1 + largeur; ++place)
+          Placer(parent->Enfants, place, objet);
+        if (centrale) Reserver(centrale->ModbusFonctions, LireModbusAdresse(BaseConfig, id));
+        Inscrire(table, id, objet);
+        AjouterSuffixe(objet);
+        break;
+      }
+      // Channels, zones and field-module sub-addresses are built once their classes exist.
       case itaVoie:
-      case itaFonction:
       case itaZone:
       case itaSousAdresse:
         break;

@@ -90,6 +90,44 @@ const TCasReconstruction Cas[] = {
        EXPECT_EQ(f.CompteurECS, 1);
      },
      false},
+    {"UGAEnPlace5",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       i.Rack = InsererRack(Base(), 2, i.Cmsi);
+       i.Objet = InsererFonction(Base(), 5, i.Rack, 2, true, 7);
+     },
+     [](TForm1& f, const TIds& i) {
+       TAdresse* rack = f.TabCMSI[0]->Enfants.at(EmplacementRack(2));
+       ASSERT_NE(rack, nullptr);
+       ASSERT_EQ(rack->Enfants.size(), 8u);
+       for (int place = 0; place < 4; ++place) EXPECT_EQ(rack->Enfants[place], nullptr);
+       TAdresse* uga = rack->Enfants[4];
+       ASSERT_NE(uga, nullptr);
+       EXPECT_EQ(uga->Type, tnUGA);
+       EXPECT_EQ(uga->Identifiant, i.Objet);
+       for (int place = 5; place < 8; ++place) EXPECT_EQ(rack->Enfants[place], uga);
+       EXPECT_EQ(rack->Noeud->childCount(), 1);
+       // The pool: its seed, then the UGA's address.
+       ASSERT_EQ(f.TabCMSI[0]->ModbusFonctions.Nombre(), 2);
+       EXPECT_EQ(f.TabCMSI[0]->ModbusFonctions.Lire(1), 7);
+     },
+     false},
+    {"FonctionEnPlace12",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       i.Rack = InsererRack(Base(), 2, i.Cmsi);
+       i.Objet = InsererFonction(Base(), 1, i.Rack, 2, false, 3);
+       i.Objet2 = InsererFonction(Base(), 12, i.Rack, 2, false, 4);
+     },
+     [](TForm1& f, const TIds& i) {
+       TAdresse* rack = f.TabCMSI[0]->Enfants.at(EmplacementRack(2));
+       ASSERT_EQ(rack->Enfants.size(), 12u);
+       EXPECT_EQ(rack->Enfants[0]->Identifiant, i.Objet);
+       for (int place = 1; place < 11; ++place) EXPECT_EQ(rack->Enfants[place], nullptr);
+       EXPECT_EQ(rack->Enfants[11]->Identifiant, i.Objet2);
+       EXPECT_EQ(rack->Enfants[11]->Type, tnFonction);
+     },
+     false},
     {"Rack3EnIndex7",
      [](TIds& i) {
        i.Cmsi = InsererCMSI(Base(), 1, 2);
@@ -160,6 +198,49 @@ const TCasReconstruction Cas[] = {
          EXPECT_TRUE(textes.at(0).contains(QString::number(id))) << id;
      },
      true},
+    {"FonctionsHorsPlace",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       const int rack1 = InsererRack(Base(), 1, i.Cmsi);
+       i.Rack = InsererRack(Base(), 2, i.Cmsi);
+       i.Objet = InsererFonction(Base(), 2, i.Rack, 2, false, 3);
+       for (const int id : {InsererFonction(Base(), 5, rack1, 1, false, 4),      // rack 1 has 4
+                            InsererFonction(Base(), 33, i.Rack, 2, false, 5),    // beyond 32
+                            InsererFonction(Base(), 30, i.Rack, 2, true, 6),     // UGA past 32
+                            InsererFonction(Base(), 2, i.Rack, 2, false, 8),     // slot taken
+                            InsererFonction(Base(), 1, i.Rack, 2, true, 9)})     // over slot 2
+         ASSERT_GT(id, 0);
+     },
+     [](TForm1& f, const TIds& i) {
+       TAdresse* rack = f.TabCMSI[0]->Enfants.at(EmplacementRack(2));
+       ASSERT_EQ(rack->Enfants.size(), 2u);
+       EXPECT_EQ(rack->Enfants[1]->Identifiant, i.Objet);
+       EXPECT_TRUE(f.TabCMSI[0]->Enfants.at(EmplacementRack(1))->Enfants.empty());
+       EXPECT_EQ(Utilisateur().Textes().at(0).count(QLatin1Char(',')), 4);
+     },
+     true},
+    {"LiensEtIdsAbsents",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       i.Rack = InsererRack(Base(), 2, i.Cmsi);
+       i.Objet = InsererFonction(Base(), 1, i.Rack, 2, false, 3);
+       i.Objet2 = InsererFonction(Base(), 5, i.Rack, 2, true, 4);
+       InsererLien(Base(), i.Objet, i.Objet2, 0);
+       InsererLien(Base(), i.Objet, 99999, 0);
+       InsererLien(Base(), -7, i.Objet, 0);
+       InsererLien(Base(), i.Rack, i.Objet2, 0);  // a rack is no end of a scenario
+     },
+     [](TForm1& f, const TIds& i) {
+       TAdresse* rack = f.TabCMSI[0]->Enfants.at(EmplacementRack(2));
+       auto* fonction = static_cast<TFonction*>(rack->Enfants.at(0));
+       auto* uga = static_cast<TUGA*>(rack->Enfants.at(4));
+       EXPECT_EQ(fonction->Identifiant, i.Objet);
+       EXPECT_EQ(fonction->Sorties, std::vector<TAdresse*>{uga});
+       EXPECT_TRUE(fonction->Entrees.empty());
+       EXPECT_EQ(uga->Entrees, std::vector<TAdresse*>{fonction});
+       EXPECT_TRUE(uga->Sorties.empty());
+     },
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fenetre, Reconstruction, ::testing::ValuesIn(Cas),
