@@ -17,6 +17,7 @@
 #include "model/TECS.h"
 #include "model/TFonction.h"
 #include "model/TKOVA.h"
+#include "model/TNEMRO.h"
 #include "model/TRack.h"
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
@@ -43,7 +44,7 @@ std::vector<TNEMRO*>* LiensNemroDe(TAdresse* objet) {
 
 }  // namespace
 
-bool TAdresse::AjouterEnfant([[maybe_unused]] int numero, int genre) {
+bool TAdresse::AjouterEnfant(int numero, int genre) {
   switch (Type) {
     case tnCMSI:
       if (genre == 0) return static_cast<TCMSI*>(this)->AjouterRack();
@@ -51,7 +52,8 @@ bool TAdresse::AjouterEnfant([[maybe_unused]] int numero, int genre) {
       // genre 2 opens the transfer window, with the window's add commands
       return true;
     case tnECS:
-      // genre 2 opens the transfer window, other genres add a zone
+      // genre 2 opens the transfer window, with the window's add commands
+      if (genre != 2) static_cast<TECS*>(this)->AjouterZone(numero);
       return true;
     case tnBus:
       static_cast<TBus*>(this)->AjouterModule();
@@ -75,6 +77,14 @@ bool TAdresse::AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) {
       return static_cast<TFonction*>(this)->AccepteDepot(objet, versEntree, versSortie);
     case tnUGA:
       return static_cast<TUGA*>(this)->AccepteDepot(objet, versEntree, versSortie);
+    case tnKOVA:
+      return static_cast<TKOVA*>(this)->AccepteDepot(objet);
+    case tnVoie:
+      return static_cast<TVoieTrans*>(this)->AccepteDepot(objet);
+    case tnZone:
+      return static_cast<TZone*>(this)->AccepteDepot(objet);
+    case tnNemro:
+      return static_cast<TNEMRO*>(this)->AccepteDepot(objet);
     default:
       return false;
   }
@@ -93,6 +103,18 @@ TAdresse* TAdresse::Deposer(TAdresse* objet) {
       break;
     case tnUGA:
       static_cast<TUGA*>(this)->Deposer(objet);
+      break;
+    case tnKOVA:
+      static_cast<TKOVA*>(this)->Deposer(objet);
+      break;
+    case tnVoie:
+      static_cast<TVoieTrans*>(this)->Deposer(objet);
+      break;
+    case tnZone:
+      static_cast<TZone*>(this)->Deposer(objet);
+      break;
+    case tnNemro:
+      static_cast<TNEMRO*>(this)->Deposer(objet);
       break;
     default:
       break;
@@ -136,6 +158,7 @@ void TAdresse::Selectionner(bool multiple) {
     case tnKOVA:
       if (multiple)
         for (QGroupBox* panneau : Form1->GroupBoxBus) panneau->hide();
+      static_cast<TKOVA*>(this)->Selectionner(multiple);
       break;
     case tnVoie:
       Parent->Selectionner(false);
@@ -158,6 +181,15 @@ void TAdresse::Selectionner(bool multiple) {
       static_cast<TRack*>(this)->Selectionner();
       static_cast<TRack*>(this)->ActualiserMiroir();
       break;
+    case tnZone:
+      if (!multiple)
+        static_cast<TZone*>(this)->AfficherListe();
+      else if (Form1->ZoneAffichee)
+        Form1->ZoneAffichee->CacherListe();
+      break;
+    case tnNemro:
+      static_cast<TNEMRO*>(this)->Selectionner();
+      break;
     default:
       break;
   }
@@ -176,6 +208,9 @@ void TAdresse::Deselectionner() {
     case tnBus:
       static_cast<TBus*>(this)->Deselectionner();
       break;
+    case tnKOVA:
+      static_cast<TKOVA*>(this)->Deselectionner();
+      break;
     case tnVoie:
       Parent->Deselectionner();
       break;
@@ -187,6 +222,12 @@ void TAdresse::Deselectionner() {
       break;
     case tnUGA:
       static_cast<TUGA*>(this)->Deselectionner();
+      break;
+    case tnZone:
+      static_cast<TZone*>(this)->CacherListe();
+      break;
+    case tnNemro:
+      static_cast<TNEMRO*>(this)->Deselectionner();
       break;
     default:
       break;
@@ -213,6 +254,15 @@ void TAdresse::Lier(TAdresse* objet, bool drapeau) {
     case tnUGA:
       static_cast<TUGA*>(this)->Lier(objet, drapeau);
       break;
+    case tnVoie:
+      static_cast<TVoieTrans*>(this)->Lier(objet);
+      break;
+    case tnZone:
+      static_cast<TZone*>(this)->Lier(objet);
+      break;
+    case tnNemro:
+      static_cast<TNEMRO*>(this)->Lier(objet);
+      break;
     default:
       break;
   }
@@ -225,6 +275,15 @@ void TAdresse::LierChargement(TAdresse* objet, bool drapeau) {
       break;
     case tnUGA:
       static_cast<TUGA*>(this)->LierChargement(objet, drapeau);
+      break;
+    case tnVoie:
+      static_cast<TVoieTrans*>(this)->LierChargement(objet);
+      break;
+    case tnZone:
+      static_cast<TZone*>(this)->LierChargement(objet);
+      break;
+    case tnNemro:
+      static_cast<TNEMRO*>(this)->LierChargement(objet);
       break;
     default:
       break;
@@ -249,6 +308,24 @@ void TAdresse::Delier(TAdresse* objet, bool avecBase) {
       else
         static_cast<TUGA*>(this)->ViderScenario();
       break;
+    case tnVoie:
+      if (objet)
+        static_cast<TVoieTrans*>(this)->RetirerLien(objet, avecBase);
+      else
+        static_cast<TVoieTrans*>(this)->ViderScenario();
+      break;
+    case tnZone:
+      if (objet)
+        static_cast<TZone*>(this)->RetirerLien(objet);
+      else
+        static_cast<TZone*>(this)->ViderLiens();
+      break;
+    case tnNemro:
+      if (objet)
+        static_cast<TNEMRO*>(this)->RetirerLien(objet);
+      else
+        static_cast<TNEMRO*>(this)->ViderLiens();
+      break;
     default:
       break;
   }
@@ -261,6 +338,10 @@ std::string TAdresse::LireDescription() {
       return static_cast<TFonction*>(this)->LireDescription();
     case tnUGA:
       return static_cast<TUGA*>(this)->LireDescription();
+    case tnVoie:
+      return static_cast<TVoieTrans*>(this)->LireDescription();
+    case tnZone:
+      return static_cast<TZone*>(this)->LireDescription();
     default:
       return "";
   }
@@ -283,6 +364,12 @@ void TAdresse::RafraichirNoeud() {
     case tnUGA:
       static_cast<TUGA*>(this)->RafraichirNoeud();
       break;
+    case tnKOVA:
+      static_cast<TKOVA*>(this)->RafraichirNoeud();
+      break;
+    case tnVoie:
+      static_cast<TVoieTrans*>(this)->RafraichirNoeud();
+      break;
     default:
       break;
   }
@@ -297,6 +384,9 @@ void TAdresse::ConstruireImage() {
     case tnUGA:
       static_cast<TUGA*>(this)->ConstruireImage();
       break;
+    case tnKOVA:
+      static_cast<TKOVA*>(this)->ConstruireImage();
+      break;
     default:
       break;
   }
@@ -310,6 +400,9 @@ void TAdresse::CacherImage() {
     case tnUGA:
       static_cast<TUGA*>(this)->CacherImage();
       break;
+    case tnKOVA:
+      static_cast<TKOVA*>(this)->CacherImage();
+      break;
     default:
       break;
   }
@@ -322,6 +415,9 @@ void TAdresse::DetruireImage() {
       break;
     case tnUGA:
       static_cast<TUGA*>(this)->DetruireImage();
+      break;
+    case tnKOVA:
+      static_cast<TKOVA*>(this)->DetruireImage();
       break;
     default:
       break;

@@ -16,6 +16,7 @@
 #include "model/TNEMRO.h"
 #include "model/TRack.h"
 #include "model/TUGA.h"
+#include "model/TZone.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
@@ -145,7 +146,7 @@ void TAdresse::SupprimerAdresse() {
       SupprimerFonction(BaseConfig, Identifiant);
       break;
     case tnZone:
-      // the repeaters showing it are left with the zones' operations
+      static_cast<TZone*>(this)->QuitterNemros();
       SupprimerZone(BaseConfig, Identifiant);
       break;
     case tnNemro:
@@ -178,6 +179,12 @@ bool TAdresse::InsererEnfant(int position, TAdresse* cible) {
     }
     if (cible != ancien) DetacherDuParent(ancien);
     PlacerDansParent(resultat, cible);
+    // The repeaters that show an item keep it in the record of its new panel.
+    if (Type == tnUGA || Type == tnFonction) {
+      const std::vector<TNEMRO*> nemros = Type == tnUGA ? static_cast<TUGA*>(this)->LiensNemro
+                                                        : static_cast<TFonction*>(this)->LiensNemro;
+      for (TNEMRO* nemro : nemros) nemro->SuivreCentrale(this);
+    }
     EcrirePositionAdresse(BaseConfig, Identifiant, Parent->Identifiant, Numero);
     Form1->DepotEffectue = true;
   }

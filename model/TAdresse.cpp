@@ -190,7 +190,7 @@ void TAdresse::FixerAdresseParent(TAdresse* parent) {
 }
 
 void TAdresse::FixerProprietes(TAdresse* objet, int valeur) {
-  // A repeater first updates its per-panel records (added with the repeaters).
+  if (Type == tnNemro) static_cast<TNEMRO*>(this)->ChangerModeLien(objet, valeur);
   EcrireProprietesLien(BaseConfig, Identifiant, objet->Identifiant, valeur);
 }
 

@@ -27,7 +27,9 @@ bool TBus::AjouterModule() {
     module->DetruireAdresse();
     return false;
   }
-  // its picture and its five channels follow with the modules' operations
+  // The picture is made only on the pane that shows this bus; the pane makes it otherwise.
+  if (ModulesAffiches) module->ConstruireImage();
+  module->CreerVoies();
   return true;
 }
 

@@ -10,6 +10,8 @@ class TECS : public TAdresse {
 
   TEditECS* EditeurECS = nullptr;
 
+  // A zone of that number (0: after the last one) when the number is free and within 512.
+  void AjouterZone(int numero);
   int LireNumPort() const;
   void Selectionner();
   void Deselectionner();

@@ -62,8 +62,12 @@ void TFonction::QuitterNemros() { QuitterNemrosItem(this, LiensNemro); }
 
 // ---- Links ----
 
-static void RefuserFilDeLEau(bool& accepte) {
+void AfficherRefusFilDeLEau() {
   AfficherMessage(std::string("Choix incompatible avec le mode fil de l'eau"));
+}
+
+static void RefuserFilDeLEau(bool& accepte) {
+  AfficherRefusFilDeLEau();
   accepte = false;
 }
 

@@ -70,3 +70,5 @@ class TFonction : public TAdresse {
 int NumFacette(const TAdresse* objet);
 // A function in "fil de l'eau" mode (type code 7 with FDO set).
 bool EstFilDeLEau(const TAdresse* objet);
+// The message of every link that the "fil de l'eau" mode refuses.
+void AfficherRefusFilDeLEau();

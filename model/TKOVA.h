@@ -1,20 +1,46 @@
 #pragma once
-// A bus module: five channels, channel n in slot n - 1.
+// A bus module: five channels, channel n in slot n - 1, and its picture on the bus pane.
 #include <QPixmap>
+#include <QPoint>
 
 #include "model/TAdresse.h"
 
-class QLabel;
+class ObjectLabel;
+class QColor;
+class TListe;
 
 class TKOVA : public TAdresse {
  public:
   TKOVA(int numero, TAdresse* bus);
+  // Gives the selection back to the bus when the module was the one shown; frees the picture.
+  ~TKOVA();
 
   QPixmap Bitmap;
   bool DoubleClic = false;
   bool ImageConstruite = false;
-  QLabel* Image = nullptr;
-  QLabel* Etiquette = nullptr;
+  ObjectLabel* Image = nullptr;
+  ObjectLabel* Etiquette = nullptr;
   bool Glisse = false;
+  // The module whose channels the bus pane shows.
   bool Selectionne = false;
+
+  // The five channels of a new module, with their rows and channel addresses.
+  void CreerVoies();
+  bool AccepteDepot(TAdresse* objet) const;
+  void Deposer(TAdresse* objet);
+  void Selectionner(bool multiple);
+  void Deselectionner();
+  void RafraichirNoeud();
+  void RenumeroterModbus(TListe* voies, TListe* sousAdresses);
+
+  // Picture on the bus pane.
+  QPoint PositionImage(int numero) const;
+  void ConstruireImage();
+  // The frame of the picture in that colour.
+  void DessinerCadre(const QColor& couleur);
+  // True when the module is not the selected one.
+  bool DetruireImage();
+  bool CacherImage();
+  void AfficherVoies();
+  void CacherVoies();
 };

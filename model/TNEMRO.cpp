@@ -1,4 +1,53 @@
+// Repeaters: the items they show, the per-panel records kept in step with them, the link modes
+// and the repeater pane.
 #include "model/TNEMRO.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "database/FireBEmbed.h"
+#include "database/Liens.h"
+#include "database/Suppressions.h"
+#include "model/LiensScenario.h"
+#include "model/TCMSI.h"
+#include "model/TFonction.h"
+#include "model/TUGA.h"
+#include "model/TZone.h"
+#include "platform/Ansi.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+void Retirer(std::vector<TAdresse*>& liste, const TAdresse* objet) {
+  liste.erase(std::remove(liste.begin(), liste.end(), objet), liste.end());
+}
+
+void AjouterUneFois(std::vector<TAdresse*>& liste, TAdresse* objet) {
+  if (!Contient(liste, objet)) liste.push_back(objet);
+}
+
+// The repeater's list that holds items of that kind; nullptr for other kinds.
+std::vector<TAdresse*>* ListeDuType(TNEMRO& nemro, const TAdresse* objet) {
+  switch (objet->Type) {
+    case tnFonction:
+      return &nemro.Fonctions;
+    case tnUGA:
+      return &nemro.UGAs;
+    case tnZone:
+      return &nemro.Zones;
+    default:
+      return nullptr;
+  }
+}
+
+void ViderVues() {
+  Form1->ListViewFonctionNemro->clear();
+  Form1->ListViewZoneNemro->clear();
+}
+
+}  // namespace
 
 TNEMRO::TNEMRO(int numero, TAdresse* cmsi) : TAdresse(numero, tnNemro, cmsi) {
   FixerImage(ImageType(tnNemro));
@@ -7,4 +56,202 @@ TNEMRO::TNEMRO(int numero, TAdresse* cmsi) : TAdresse(numero, tnNemro, cmsi) {
 TNEMRO::~TNEMRO() {
   if (Affiche) SelectionnerNoeudArbre(Parent->Noeud);
   for (TFiltreCentrale* filtre : Filtres) delete filtre;
+}
+
+bool TNEMRO::AccepteDepot(TAdresse* objet) const {
+  if (objet == nullptr) return false;
+  switch (objet->Type) {
+    case tnCMSI:
+    case tnECS:
+    case tnRack:
+    case tnFonction:
+    case tnUGA:
+    case tnZone:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TNEMRO::Deposer(TAdresse* objet) { Lier(objet); }
+
+void TNEMRO::Lier(TAdresse* objet) {
+  if (objet == nullptr) return;
+  switch (objet->Type) {
+    case tnCMSI:
+    case tnECS: {
+      const std::vector<TAdresse*> enfants = objet->Enfants;
+      for (TAdresse* enfant : enfants)
+        if (enfant) Lier(enfant);
+      break;
+    }
+    case tnRack: {
+      const std::vector<TAdresse*> items = objet->Enfants;
+      const TAdresse* precedent = nullptr;
+      for (TAdresse* item : items) {
+        if (item && item != precedent) Lier(item);
+        precedent = item;
+      }
+      break;
+    }
+    case tnFonction:
+      if (objet->Parent->Numero != 0) AjouterLien(objet, Fonctions, Form1->ListViewFonctionNemro);
+      break;
+    case tnUGA:
+      AjouterLien(objet, UGAs, Form1->ListViewFonctionNemro);
+      break;
+    case tnZone:
+      AjouterLien(objet, Zones, Form1->ListViewZoneNemro);
+      break;
+    default:
+      break;
+  }
+}
+
+bool TNEMRO::AjouterLien(TAdresse* objet, std::vector<TAdresse*>& liste, QTreeWidget* vue) {
+  if (Contient(liste, objet)) return false;
+  if (Affiche) {
+    Form1->ObjetInsere = objet;
+    AjouterLigneLien(vue, objet);
+  }
+  InsererLien(BaseConfig, Identifiant, objet->Identifiant, mnNormale);
+  MettreAJourFiltres(objet, false);
+  objet->AjouterLienNemro(this);
+  AjouterTrie(liste, objet);
+  return true;
+}
+
+TFiltreCentrale* TNEMRO::FiltreDe(const TAdresse* objet) const {
+  for (TFiltreCentrale* filtre : Filtres)
+    if (Contient(filtre->Elements, objet)) return filtre;
+  return nullptr;
+}
+
+void TNEMRO::MettreAJourFiltres(TAdresse* objet, bool retrait) {
+  if (!retrait) {
+    TAdresse* centrale = objet->LireCentrale();
+    for (TFiltreCentrale* filtre : Filtres) {
+      if (filtre->Centrale == centrale) {
+        ++filtre->NbElements;
+        filtre->Elements.push_back(objet);
+        return;
+      }
+    }
+    auto* filtre = new TFiltreCentrale;
+    filtre->Centrale = centrale;
+    filtre->NbElements = 1;
+    filtre->Elements.push_back(objet);
+    Filtres.push_back(filtre);
+    return;
+  }
+  // The record is the one that holds the item, wherever the item stands now.
+  TFiltreCentrale* filtre = FiltreDe(objet);
+  if (filtre == nullptr) return;
+  --filtre->NbElements;
+  Retirer(filtre->Elements, objet);
+  Retirer(filtre->Voisines, objet);
+  Retirer(filtre->Locales, objet);
+  if (filtre->NbElements <= 0) {
+    Filtres.erase(std::find(Filtres.begin(), Filtres.end(), filtre));
+    delete filtre;
+  }
+}
+
+void TNEMRO::ChangerModeLien(TAdresse* objet, int mode) {
+  TFiltreCentrale* filtre = FiltreDe(objet);
+  if (filtre == nullptr) return;
+  switch (mode) {
+    case mnNormale:
+      Retirer(filtre->Voisines, objet);
+      Retirer(filtre->Locales, objet);
+      break;
+    case mnVoisine:
+      AjouterUneFois(filtre->Voisines, objet);
+      Retirer(filtre->Locales, objet);
+      break;
+    case mnLocale:
+      AjouterUneFois(filtre->Locales, objet);
+      Retirer(filtre->Voisines, objet);
+      break;
+    default:
+      break;
+  }
+}
+
+void TNEMRO::SuivreCentrale(TAdresse* objet) {
+  TFiltreCentrale* filtre = FiltreDe(objet);
+  if (filtre == nullptr || filtre->Centrale == objet->LireCentrale()) return;
+  const int mode = Contient(filtre->Voisines, objet)  ? mnVoisine
+                   : Contient(filtre->Locales, objet) ? mnLocale
+                                                      : mnNormale;
+  MettreAJourFiltres(objet, true);
+  MettreAJourFiltres(objet, false);
+  ChangerModeLien(objet, mode);
+}
+
+// A row read twice, or an item already shown, adds nothing.
+void TNEMRO::LierChargement(TAdresse* objet) {
+  std::vector<TAdresse*>* liste = ListeDuType(*this, objet);
+  if (liste == nullptr || Contient(*liste, objet)) return;
+  MettreAJourFiltres(objet, false);
+  ChangerModeLien(objet, LireProprietes(objet->Identifiant));
+  objet->AjouterLienNemro(this);
+  AjouterTrie(*liste, objet);
+}
+
+bool TNEMRO::RetirerLien(TAdresse* objet) {
+  std::vector<TAdresse*>* liste = ListeDuType(*this, objet);
+  return liste && RetirerDeListe(objet, *liste);
+}
+
+bool TNEMRO::RetirerDeListe(TAdresse* objet, std::vector<TAdresse*>& liste) {
+  const auto place = std::find(liste.begin(), liste.end(), objet);
+  if (place == liste.end()) return false;
+  liste.erase(place);
+  SupprimerLien(BaseConfig, Identifiant, objet->Identifiant);
+  MettreAJourFiltres(objet, true);
+  objet->RetirerLienNemro(this);
+  return true;
+}
+
+void TNEMRO::ViderLiens() {
+  for (std::vector<TAdresse*>* liste : {&Fonctions, &UGAs, &Zones}) {
+    for (TAdresse* objet : *liste) objet->RetirerLienNemro(this);
+    liste->clear();
+  }
+  for (TFiltreCentrale* filtre : Filtres) delete filtre;
+  Filtres.clear();
+  SupprimerLiensAdresse(BaseConfig, Identifiant);
+  if (Affiche) ViderVues();
+}
+
+void TNEMRO::Selectionner() {
+  if (Affiche) return;
+  // Another repeater still shown (a multi-selection) leaves the pane to this one.
+  for (TCMSI* cmsi : Form1->TabCMSI)
+    if (cmsi)
+      for (TNEMRO* autre : cmsi->Nemros)
+        if (autre) autre->Affiche = false;
+  ViderVues();
+  QLabel* titre = Form1->TitreNemroScrollBox;
+  titre->setText(Noeud->text(0));
+  titre->adjustSize();
+  titre->move((Form1->ScrollBox4->width() - titre->width()) / 2, titre->y());
+  Affiche = true;
+  Form1->AfficherVolet(4);
+  for (const std::vector<TAdresse*>* liste : {&Fonctions, &UGAs})
+    for (TAdresse* item : *liste) {
+      Form1->ObjetInsere = item;
+      AjouterLigneLien(Form1->ListViewFonctionNemro, item);
+    }
+  for (TAdresse* zone : Zones) {
+    Form1->ObjetInsere = zone;
+    AjouterLigneLien(Form1->ListViewZoneNemro, zone);
+  }
+}
+
+void TNEMRO::Deselectionner() {
+  if (!Affiche) return;
+  Affiche = false;
+  ViderVues();
 }

@@ -1,10 +1,13 @@
 #pragma once
-// A repeater display of a CMSI, showing functions, UGAs and zones of any panel.
+// A repeater display of a CMSI, showing functions, UGAs and zones of any panel, each as a normal,
+// neighbouring or local item, with what it shows kept per panel for the panel image.
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "model/TAdresse.h"
+
+class QTreeWidget;
 
 // What a repeater shows of one panel.
 struct TFiltreCentrale {
@@ -22,6 +25,8 @@ struct TFiltreCentrale {
 class TNEMRO : public TAdresse {
  public:
   TNEMRO(int numero, TAdresse* cmsi);
+  // Gives the selection back to the panel when the pane showed this repeater; never writes the
+  // database.
   ~TNEMRO();
 
   // Sorted with ComparerAdresses; the objects are owned elsewhere.
@@ -30,4 +35,23 @@ class TNEMRO : public TAdresse {
   std::vector<TAdresse*> Zones;
   std::vector<TFiltreCentrale*> Filtres;
   bool Affiche = false;
+
+  bool AccepteDepot(TAdresse* objet) const;
+  void Deposer(TAdresse* objet);
+  // A panel, ECS or rack brings every item it holds.
+  void Lier(TAdresse* objet);
+  void LierChargement(TAdresse* objet);
+  bool RetirerLien(TAdresse* objet);
+  void ViderLiens();
+  bool AjouterLien(TAdresse* objet, std::vector<TAdresse*>& liste, QTreeWidget* vue);
+  bool RetirerDeListe(TAdresse* objet, std::vector<TAdresse*>& liste);
+  void MettreAJourFiltres(TAdresse* objet, bool retrait);
+  void ChangerModeLien(TAdresse* objet, int mode);
+  // The record whose items hold objet; nullptr when none does.
+  TFiltreCentrale* FiltreDe(const TAdresse* objet) const;
+  // An item shown that went to another panel moves to that panel's record, with its mode.
+  void SuivreCentrale(TAdresse* objet);
+
+  void Selectionner();
+  void Deselectionner();
 };

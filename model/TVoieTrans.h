@@ -1,5 +1,7 @@
 #pragma once
-// A channel of a bus module.
+// A channel of a bus module: an input, an output, a system input or output, or not in use. It
+// takes part in scenarios through its links to functions and UGAs; field modules addressed on it
+// live in the database only.
 #include <QPixmap>
 #include <string>
 #include <vector>
@@ -7,6 +9,8 @@
 #include "model/TAdresse.h"
 
 class TFormEditVoie;
+class TKOVA;
+class TListe;
 
 enum TGenreVoie { gvEntree = 0, gvSortie = 1, gvNonUtilisee = 2, gvEntreeSysteme = 3, gvSortieSysteme = 4 };
 enum TSousTypeVoie {
@@ -23,6 +27,10 @@ enum TSousTypeVoie {
 
 class TVoieTrans : public TAdresse {
  public:
+  TVoieTrans(int numero, TAdresse* module);
+  // Leaves the bus pane's panel; never writes the database.
+  ~TVoieTrans();
+
   TFormEditVoie* EditeurVoie = nullptr;
   QPixmap Bitmap;
   bool Affiche = false;
@@ -30,10 +38,42 @@ class TVoieTrans : public TAdresse {
   bool DoubleClic = false;
   TGenreVoie Genre = gvNonUtilisee;
   // 0 rupture, 1 emission, 2 impulsionnel.
-  int ModeSortie = 0;
+  int ModeSortie = 2;
+  // A TSousTypeVoie, or 9 for a system mode without sub-type.
   TSousTypeVoie SousType = stDAS;
   std::string Description;
   bool Glisse = false;
   // The linked functions and UGAs, sorted with ComparerAdresses (not owned).
   std::vector<TAdresse*> Liens;
+
+  TGenreVoie LireGenre() const { return Genre; }
+  TSousTypeVoie LireSousType() const { return SousType; }
+  void FixerGenre(TGenreVoie genre) { Genre = genre; }
+  void FixerReboucle(bool reboucle) { Reboucle = reboucle; }
+  void FixerModeSortie(int mode) { ModeSortie = mode; }
+  void FixerSousType(TSousTypeVoie sousType) { SousType = sousType; }
+  bool EstCP() const { return SousType == stCP; }
+  TKOVA* Module() const;
+
+  // (bus - 1) x 160 + (module - 1) x 5 + channel: 1 to 640.
+  int NumeroGlobal() const;
+  std::string LireDescription() const;
+  std::string LireTexteModeSortie() const;
+
+  bool AccepteDepot(TAdresse* objet) const;
+  void Deposer(TAdresse* objet);
+  // Links a function or UGA once both sides accepted it.
+  void Lier(TAdresse* objet);
+  // The channel's own checks of a link; a refusal shows its messages.
+  bool VerifierLien(TAdresse* objet) const;
+  void LierChargement(TAdresse* objet);
+  void RetirerLien(TAdresse* objet, bool avecBase);
+  void ViderScenario();
+  void RafraichirNoeud();
+  void RenumeroterModbus(TListe* voies, TListe* sousAdresses);
+
+  // The channel's panel of the bus pane (index Numero - 1).
+  void ChoisirImage();
+  void AfficherPanneau();
+  void CacherPanneau();
 };

@@ -1,0 +1,54 @@
+#include "model/GlisserImages.h"
+
+#include <QDrag>
+#include <QDropEvent>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QMimeData>
+#include <QTreeWidget>
+
+#include "model/TAdresse.h"
+#include "ui/ObjectLabel.h"
+#include "ui/TForm1.h"
+
+TAdresse* ObjetGlisseDe(const QDropEvent* evenement) {
+  QObject* source = evenement->source();
+  if (auto* image = qobject_cast<ObjectLabel*>(source)) return image->Tag;
+  if (auto* arbre = qobject_cast<QTreeWidget*>(source)) return ObjetDuNoeud(arbre->currentItem());
+  return nullptr;
+}
+
+void SelectionnerDepuisImage(TAdresse* objet) {
+  {
+    // Only the tree's state changes here; the window follows once, through SelectionnerNoeud.
+    const QSignalBlocker garde(Form1->TreeMateriel);
+    Form1->TreeMateriel->clearSelection();
+    Form1->TreeMateriel->setCurrentItem(objet->Noeud);
+    objet->Noeud->setSelected(true);
+  }
+  Form1->SelectionnerNoeud(objet->Noeud);
+}
+
+void OuvrirMenuDepuisImage(TAdresse* objet) {
+  SelectionnerDepuisImage(objet);
+  QPoint curseur;
+  Form1->PopupMenu1->popup(*LirePositionCurseur(&curseur));
+}
+
+void GlisserImage(ObjectLabel* image) {
+  auto* glisse = new QDrag(image);
+  glisse->setMimeData(new QMimeData);
+  glisse->exec(Qt::MoveAction);
+}
+
+void BrancherDepot(ObjectLabel* image, TAdresse* objet) {
+  image->FixerGestionGlisser(
+      [objet](ObjectLabel*, QDragMoveEvent* evenement) {
+        objet->ObjetGlisse = ObjetGlisseDe(evenement);
+        if (objet->ObjetGlisse && objet->AccepteDepot(objet->ObjetGlisse, false, false))
+          evenement->accept();
+        else
+          evenement->ignore();
+      },
+      [objet](ObjectLabel*, QDropEvent*) { objet->Deposer(objet->ObjetGlisse); });
+}

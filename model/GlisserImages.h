@@ -1,0 +1,20 @@
+#pragma once
+// What the pictures of the panes share: the object a drag carries, the selection made from a
+// picture, the tree's popup opened from one, a drag started from one, and drops taken by its
+// object's rule.
+class ObjectLabel;
+class QDropEvent;
+class TAdresse;
+
+// The Tag of a dragged picture, or the object of the selected node of a dragged tree; nullptr
+// for any other source.
+TAdresse* ObjetGlisseDe(const QDropEvent* evenement);
+// The object's tree node becomes the selected one and the window follows.
+void SelectionnerDepuisImage(TAdresse* objet);
+// The same, then the tree's popup menu at the cursor.
+void OuvrirMenuDepuisImage(TAdresse* objet);
+// The picture starts dragging its object at once.
+void GlisserImage(ObjectLabel* image);
+// The picture takes drops as the object's drop rule says (AccepteDepot without list flags), the
+// dragged object kept in the object's ObjetGlisse.
+void BrancherDepot(ObjectLabel* image, TAdresse* objet);
