@@ -39,13 +39,3 @@ TGenreVoieBase GenreVoieBase(const std::string& entreeSortie, const std::string&
   if (entreeSortie == "systeme") return {gvSortieSysteme, ModeSortie(modeSortie), std::nullopt};
   return {};
 }
-
-int ImageGenreVoie(TGenreVoie genre) {
-  switch (genre) {
-    case gvEntree:
-    case gvSortieSysteme: return 6;
-    case gvSortie:
-    case gvEntreeSysteme: return 7;
-    default: return 5;
-  }
-}

@@ -15,5 +15,3 @@ struct TGenreVoieBase {
 
 TGenreVoieBase GenreVoieBase(const std::string& entreeSortie, const std::string& modeSortie,
                              int mode);
-// Tree image of a channel by kind.
-int ImageGenreVoie(TGenreVoie genre);

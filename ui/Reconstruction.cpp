@@ -10,6 +10,7 @@
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
 #include "database/LecturesEnregistrements.h"
+#include "database/Suppressions.h"
 #include "database/TIdTypeAdresse.h"
 #include "database/Transactions.h"
 #include "model/TBus.h"
@@ -20,10 +21,13 @@
 #include "model/TNEMRO.h"
 #include "model/TRack.h"
 #include "model/TUGA.h"
+#include "model/TVoieTrans.h"
+#include "model/TZone.h"
 #include "platform/Ansi.h"
 #include "platform/firebird/Firebird.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
+#include "ui/GenreVoieBase.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -56,6 +60,32 @@ void AjouterSuffixe(TAdresse* objet) {
 void Inscrire(TTableObjets& table, int id, TAdresse* objet) {
   objet->FixerIdentifiant(id);
   table.Objets[id] = objet;
+}
+
+// Only a channel known to have no mode loses its sub-address rows: a read that failed deletes
+// nothing.
+bool SansMode(int idVoie) {
+  try {
+    const TInfoVoie info = LireInfoVoie(BaseConfig, idVoie);
+    return info.IDVoieTrans == -1 || info.IdMode <= 0;
+  } catch (const fb::Error& erreur) {
+    AnnulerTransaction(BaseConfig);
+    AfficherMessage(std::string(erreur.what()));
+    return false;
+  }
+}
+
+// The kind of the channel from its row and mode; false when the channel must lose its
+// sub-address rows.
+bool FixerGenre(TVoieTrans* voie, int id) {
+  const std::string entreeSortie = LireEntreeSortieVoie(BaseConfig, id);
+  const TGenreVoieBase genre =
+      GenreVoieBase(entreeSortie, LireModeSortieVoie(BaseConfig, id), LireModeVoie(BaseConfig, id));
+  if (genre.Genre) voie->FixerGenre(*genre.Genre);
+  if (genre.ModeSortie) voie->FixerModeSortie(*genre.ModeSortie);
+  if (genre.SousType) voie->FixerSousType(*genre.SousType);
+  voie->FixerImage(ImageGenre(voie->Genre));
+  return voie->Genre != gvNonUtilisee || !SansMode(id);
 }
 
 // The CMSI's options and access codes; false when its row could not be read.
@@ -107,6 +137,7 @@ bool TForm1::ReconstruireDepuisBase() {
 
   if (BusAffiche) BusAffiche->CacherModules();
   if (RackAffiche) RackAffiche->CacherVue();
+  if (ZoneAffichee) ZoneAffichee->CacherListe();
   ObjetCourant = nullptr;
   ModuleAffiche = nullptr;
   BusAffiche = nullptr;
@@ -282,10 +313,39 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         AjouterSuffixe(objet);
         break;
       }
-      // Channels, zones and field-module sub-addresses are built once their classes exist.
-      case itaVoie:
-      case itaZone:
+      case itaVoie: {
+        if (!EstDeType(parent, tnKOVA) || numero < 1 || numero > NbMaxEnfantsType(tnKOVA, 0) ||
+            !Libre(parent->Enfants, numero - 1)) {
+          ignorer();
+          break;
+        }
+        auto* voie = new TVoieTrans(numero, parent);
+        Placer(parent->Enfants, numero - 1, voie);
+        if (centrale) Reserver(centrale->ModbusVoies, LireModbusAdresse(BaseConfig, id));
+        Inscrire(table, id, voie);
+        if (!FixerGenre(voie, id)) SupprimerSousAdresses(BaseConfig, id);
+        AjouterSuffixe(voie);
+        ConstruireSousArbre(id, voie, table, centrale);
+        break;
+      }
+      case itaZone: {
+        if (!EstDeType(parent, tnECS) || numero < 1 || numero > NbMaxEnfantsType(tnECS, 0) ||
+            !Libre(parent->Enfants, numero - 1)) {
+          ignorer();
+          break;
+        }
+        auto* zone = new TZone(numero, parent);
+        Placer(parent->Enfants, numero - 1, zone);
+        Inscrire(table, id, zone);
+        AjouterSuffixe(zone);
+        break;
+      }
       case itaSousAdresse:
+        if (!EstDeType(parent, tnVoie)) {
+          ignorer();
+          break;
+        }
+        if (centrale) Reserver(centrale->ModbusSousAdresses, LireModbusAdresse(BaseConfig, id));
         break;
       case itaNemro: {
         auto* cmsi = EstDeType(parent, tnCMSI) ? static_cast<TCMSI*>(parent) : nullptr;
@@ -317,7 +377,13 @@ bool TForm1::RestaurerLiens(const TTableObjets& table) {
   };
   TListe ids;
   for (const auto& [id, courant] : table.Objets) {
-    if (courant->Type == tnNemro) continue;
+    if (courant->Type == tnNemro) {
+      LireEsclaves(BaseConfig, id, &ids, -1);
+      for (int i = 0; i < ids.Nombre(); ++i)
+        if (TAdresse* esclave = objet(ids.Lire(i)))
+          static_cast<TNEMRO*>(courant)->LierChargement(esclave);
+      continue;
+    }
     // A repeater's rows are the repeater's alone: they are never scenario links.
     LireEsclaves(BaseConfig, id, &ids, -1);
     for (int i = 0; i < ids.Nombre(); ++i) {

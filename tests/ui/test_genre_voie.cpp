@@ -24,7 +24,7 @@ TEST_P(GenreVoie, SuitLaTable) {
   EXPECT_EQ(genre.Genre, cas.Genre);
   EXPECT_EQ(genre.ModeSortie, cas.ModeSortieAttendu);
   EXPECT_EQ(genre.SousType, cas.SousType);
-  EXPECT_EQ(ImageGenreVoie(genre.Genre.value_or(gvNonUtilisee)), cas.Image);
+  EXPECT_EQ(ImageGenre(genre.Genre.value_or(gvNonUtilisee)), cas.Image);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -26,11 +26,17 @@
 #include "model/TZone.h"
 #include "platform/Ansi.h"
 #include "tests/ui/OutilsFenetre.h"
+#include "ui/ListeImages.h"
 #include "ui/TNewConf.h"
 
 namespace {
 
 FireBEmbed* Base() { return BaseConfig; }
+
+int NombreSousAdresses(int idVoie) { return CompterEnfants(Base(), idVoie); }
+
+QImage Image(const TAdresse* objet) { return objet->Noeud->icon(0).pixmap(16).toImage(); }
+QImage Image(int index) { return IconeListe(index).pixmap(16).toImage(); }
 
 // A row written as a hand-edited file would hold it.
 void Ligne(int id, int parent, int numero, int type, int modbus = 0) {
@@ -154,6 +160,37 @@ const TCasReconstruction Cas[] = {
        EXPECT_EQ(LireTypeAdresse(Base(), 900), 13);  // the row stays
      },
      true},
+    {"VoiesParGenre",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       i.Bus = InsererBus(Base(), 1, i.Cmsi);
+       i.Module = InsererKOVA(Base(), 1, i.Bus, 101);
+       i.Voie = InsererVoie(Base(), 1, i.Module, 20);
+       InsererVoieTrans(Base(), i.Voie);
+       ASSERT_TRUE(ExecuterSql(Base(), "UPDATE voietrans SET IdMode = 9 WHERE IDVoieTrans = " +
+                                           std::to_string(i.Voie) + ";"));
+       InsererRuna(Base(), 1, i.Voie, "runa", 30);
+       i.Voie2 = InsererVoie(Base(), 2, i.Module, 21);
+       InsererRuna(Base(), 1, i.Voie2, "runa", 31);
+     },
+     [](TForm1& f, const TIds& i) {
+       TAdresse* module = f.TabCMSI[0]->Enfants.at(0)->Enfants.at(0);
+       EXPECT_EQ(module->NumeroAffiche, 101);
+       auto* dm = static_cast<TVoieTrans*>(module->Enfants.at(0));
+       EXPECT_EQ(dm->Genre, gvEntree);
+       EXPECT_EQ(dm->SousType, stDM);
+       EXPECT_EQ(Image(dm), Image(6));
+       EXPECT_EQ(NombreSousAdresses(i.Voie), 1);
+       auto* libre = static_cast<TVoieTrans*>(module->Enfants.at(1));
+       EXPECT_EQ(libre->Genre, gvNonUtilisee);
+       EXPECT_EQ(Image(libre), Image(5));
+       EXPECT_EQ(NombreSousAdresses(i.Voie2), 0);
+       // The pools hold what was found: the deleted sub-address is free again.
+       const TCMSI* cmsi = f.TabCMSI[0];
+       EXPECT_EQ(cmsi->ModbusVoies.Nombre(), 3);
+       EXPECT_EQ(cmsi->ModbusSousAdresses.Nombre(), 2);
+     },
+     false},
     {"AdresseEsclaveCMSIReparee",
      [](TIds& i) {
        i.Cmsi = InsererCMSI(Base(), 1, 0);
@@ -182,6 +219,9 @@ const TCasReconstruction Cas[] = {
        Ligne(902, i.Cmsi, 5, 5);        // bus 5
        Ligne(903, i.Cmsi, 31, 4);       // rack 31
        Ligne(906, i.Ecs, 2, 6);         // a module under an ECS
+       Ligne(904, i.Ecs, 513, 9);       // zone 513
+       Ligne(905, i.Ecs, 0, 9);         // zone 0
+       Ligne(907, 0, 1, 9);             // a zone at the top
        Ligne(908, i.Cmsi, -3, 13);      // repeater -3
        Ligne(-5, 0, 2, 2, 7);           // an id no node can have
        Ligne(2000000000, 0, 3, 2, 8);   // a far id: CMSI 3 all the same
@@ -194,7 +234,7 @@ const TCasReconstruction Cas[] = {
        EXPECT_EQ(f.TabCMSI[0]->Enfants.size(), 0u);
        EXPECT_EQ(f.TabECS[0]->Enfants.size(), 0u);
        const auto textes = Utilisateur().Textes();
-       for (const int id : {900, 901, 902, 903, 906, 908, -5})
+       for (const int id : {900, 901, 902, 903, 904, 905, 906, 907, 908, -5})
          EXPECT_TRUE(textes.at(0).contains(QString::number(id))) << id;
      },
      true},
@@ -241,12 +281,57 @@ const TCasReconstruction Cas[] = {
        EXPECT_TRUE(uga->Sorties.empty());
      },
      false},
+    {"LiensDUnRepeteur",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       i.Ecs = InsererECS(Base(), 1, 1);
+       i.Rack = InsererRack(Base(), 2, i.Cmsi);
+       i.Objet = InsererFonction(Base(), 1, i.Rack, 2, false, 3);
+       i.Objet2 = InsererZone(Base(), 1, i.Ecs);
+       i.Nemro = InsererNemro(Base(), 1, i.Cmsi, 40);
+       InsererLien(Base(), i.Nemro, i.Objet, 100);
+       InsererLien(Base(), i.Nemro, i.Objet2, 101);
+     },
+     [](TForm1& f, const TIds&) {
+       TCMSI* cmsi = f.TabCMSI[0];
+       ASSERT_EQ(cmsi->Nemros.size(), 1u);
+       TNEMRO* nemro = cmsi->Nemros[0];
+       auto* fonction = static_cast<TFonction*>(cmsi->Enfants.at(EmplacementRack(2))->Enfants.at(0));
+       auto* zone = static_cast<TZone*>(f.TabECS[0]->Enfants.at(0));
+       EXPECT_EQ(nemro->Fonctions, std::vector<TAdresse*>{fonction});
+       EXPECT_EQ(nemro->Zones, std::vector<TAdresse*>{zone});
+       EXPECT_TRUE(fonction->Entrees.empty());
+       EXPECT_TRUE(fonction->Sorties.empty());
+       EXPECT_TRUE(zone->Sorties.empty());
+     },
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fenetre, Reconstruction, ::testing::ValuesIn(Cas),
                          [](const ::testing::TestParamInfo<TCasReconstruction>& info) {
                            return info.param.Nom;
                          });
+
+// A channel whose mode cannot be read keeps its field modules: only a channel known to have no
+// mode loses them.
+TEST_F(TestFenetre, UneLectureRateeNeSupprimeRien) {
+  const int cmsi = InsererCMSI(Base(), 1, 2);
+  const int module = InsererKOVA(Base(), 1, InsererBus(Base(), 1, cmsi), 101);
+  const int voie = InsererVoie(Base(), 1, module, 20);
+  InsererVoieTrans(Base(), voie);
+  ASSERT_TRUE(ExecuterSql(Base(), "UPDATE voietrans SET IdMode = 9;"));
+  InsererRuna(Base(), 1, voie, "runa", 30);
+  // The mode's direction can no longer be read.
+  ASSERT_TRUE(ExecuterSql(Base(), "DROP VIEW DUMPMODEDAS;"));
+  ASSERT_TRUE(ExecuterSql(Base(), "ALTER TABLE modedas ALTER COLUMN ENTREESORTIE TO ES;"));
+  TForm1& fenetre = Fenetre();
+
+  fenetre.ReconstruireDepuisBase();
+
+  EXPECT_FALSE(Utilisateur().Boites.empty());  // the read's own message
+  EXPECT_EQ(NombreSousAdresses(voie), 1);
+  EXPECT_TRUE(fenetre.ConfigSauvee);
+}
 
 TEST_F(TestFenetre, LaReconstructionOublieLAncienArbre) {
   InsererCMSI(Base(), 1, 2);
