@@ -291,6 +291,7 @@ const TCasReconstruction Cas[] = {
        i.Nemro = InsererNemro(Base(), 1, i.Cmsi, 40);
        InsererLien(Base(), i.Nemro, i.Objet, 100);
        InsererLien(Base(), i.Nemro, i.Objet2, 101);
+       InsererLien(Base(), i.Objet2, i.Objet, 0);
      },
      [](TForm1& f, const TIds&) {
        TCMSI* cmsi = f.TabCMSI[0];
@@ -300,9 +301,10 @@ const TCasReconstruction Cas[] = {
        auto* zone = static_cast<TZone*>(f.TabECS[0]->Enfants.at(0));
        EXPECT_EQ(nemro->Fonctions, std::vector<TAdresse*>{fonction});
        EXPECT_EQ(nemro->Zones, std::vector<TAdresse*>{zone});
-       EXPECT_TRUE(fonction->Entrees.empty());
+       // The zone drives the function; the repeater is in neither's links.
+       EXPECT_EQ(fonction->Entrees, std::vector<TAdresse*>{zone});
        EXPECT_TRUE(fonction->Sorties.empty());
-       EXPECT_TRUE(zone->Sorties.empty());
+       EXPECT_EQ(zone->Sorties, std::vector<TAdresse*>{fonction});
      },
      false},
 };
