@@ -13,6 +13,7 @@
 #include "database/InsertionsNoeuds.h"
 #include "database/Lectures.h"
 #include "model/ModesVoie.h"
+#include "platform/Ansi.h"
 #include "model/TBus.h"
 #include "model/TCMSI.h"
 #include "model/TFonction.h"
@@ -310,6 +311,8 @@ TEST_F(Voies, SupprimerLeModuleAfficheLibereLeVolet) {
   EXPECT_EQ(Form1->ModuleAffiche, nullptr);
   ASSERT_EQ(bus->LireNbEnfants(), 2);
   EXPECT_EQ(dernier->Numero, 2);
+  EXPECT_EQ(dernier->Image->pos(), dernier->PositionImage(2));
+  EXPECT_EQ(dernier->Noeud->text(0), DepuisAnsi(dernier->Intitule + "2"));
   static_cast<TAdresse*>(dernier)->Selectionner(false);
   EXPECT_EQ(Form1->ModuleAffiche, dernier);
   EXPECT_EQ(Form1->ImageBus[0]->Tag, Voie(dernier, 1));
