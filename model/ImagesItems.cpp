@@ -1,6 +1,8 @@
 // Pictures of the functions and UGAs on the rack pane: made, framed when selected, moved after a
 // renumbering, freed with the pane. One template serves both classes, which have the same
 // picture fields.
+#include <QDropEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -8,6 +10,7 @@
 #include <QTreeWidgetItem>
 #include <string>
 
+#include "model/GlisserImages.h"
 #include "model/LiensScenario.h"
 #include "model/TFonction.h"
 #include "model/TRack.h"
@@ -49,12 +52,6 @@ void MontrerRack(const TAdresse& item) {
   rack->AfficherVue();
 }
 
-// The item's tree node becomes the selected node and the window follows.
-void SelectionnerDepuisImage(TAdresse& item) {
-  SelectionnerNoeudArbre(item.Noeud);
-  Form1->SelectionnerNoeud(item.Noeud);
-}
-
 template <class T>
 void Placer(T& item) {
   const TIHM& g = *Form1->Ihm;
@@ -89,16 +86,37 @@ void Construire(T& item) {
     controle->Tag = &item;
     controle->SurClic = [&item](ObjectLabel*) {
       item.Glisse = false;
-      if (!item.Selectionne) SelectionnerDepuisImage(item);
+      if (!item.Selectionne) SelectionnerDepuisImage(&item);
     };
     controle->SurDoubleClic = [&item](ObjectLabel*) {
       item.DoubleClic = true;
       item.Editer();
     };
+    controle->SurRelache = [&item](ObjectLabel*, QMouseEvent* evenement) {
+      if (evenement->button() == Qt::RightButton) OuvrirMenuDepuisImage(&item);
+    };
+    // The items of rack 0 neither move nor take drops.
+    if (Rack(item)->Numero == 0) continue;
     controle->SurAppui = [&item](ObjectLabel*, QMouseEvent* evenement) {
       if (evenement->button() == Qt::LeftButton && !item.DoubleClic) item.Glisse = true;
       item.DoubleClic = false;
     };
+    controle->SurDeplacement = [&item](ObjectLabel* source, QMouseEvent*) {
+      if (!item.Glisse) return;
+      item.Glisse = false;
+      GlisserImage(source);
+    };
+    controle->FixerGestionGlisser(
+        [&item](ObjectLabel*, QDragMoveEvent* evenement) {
+          if (EstUGA(item)) item.Image->update();
+          item.ObjetGlisse = ObjetGlisseDe(evenement);
+          const bool accepte =
+              item.ObjetGlisse && static_cast<TAdresse&>(item).AccepteDepot(item.ObjetGlisse, false, false);
+          evenement->setAccepted(accepte);
+        },
+        [&item](ObjectLabel*, QDropEvent*) {
+          if (item.ObjetGlisse) static_cast<TAdresse&>(item).Deposer(item.ObjetGlisse);
+        });
   }
   item.Image->setToolTip(DepuisAnsi(item.LireNomBase()));
   item.Glisse = false;

@@ -2,6 +2,9 @@
 // addresses follow, and the row counters through adds, deletes and a rebuild.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDragMoveEvent>
+#include <QMimeData>
 #include <QTreeWidgetItem>
 
 #include "database/FireBEmbed.h"
@@ -262,6 +265,34 @@ TEST_F(CompteursRack, PageEtVoletDuRack) {
   ASSERT_TRUE(uga->ImageConstruite);
   EXPECT_EQ(uga->Etiquette->text(), QStringLiteral("UGA 2-1 "));
   EXPECT_EQ(uga->Image->pos(), uga->PositionImage(2, false));
+}
+
+TEST_F(CompteursRack, DepotSurLImageDUneFonction) {
+  TCMSI* cmsi = NouvelleCMSI(1, 3);
+  TRack* rack = Rack(cmsi, 2);
+  Remplir(rack, "FF");
+  Remplir(Rack(cmsi, 3), "F");
+  TRack* rack0 = CreerRackZero(cmsi);
+  rack->AfficherVue();
+  auto* cible = static_cast<TFonction*>(Item(rack, 2));
+  ASSERT_TRUE(cible->Image->acceptDrops());
+
+  // A drag that comes from neither a picture nor the tree carries nothing.
+  const QMimeData donnees;
+  QDragMoveEvent dessus(QPoint(1, 1), Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(cible->Image, &dessus);
+  EXPECT_FALSE(dessus.isAccepted());
+  EXPECT_EQ(cible->ObjetGlisse, nullptr);
+
+  cible->ObjetGlisse = Item(Rack(cmsi, 3), 1);
+  cible->Image->SurDeposer(cible->Image, nullptr);
+  EXPECT_EQ(Plan(rack), "FFF");
+  EXPECT_EQ(Plan(Rack(cmsi, 3)), "");
+  VerifierRack(cmsi, rack, "après le dépôt");
+
+  rack->CacherVue();
+  rack0->AfficherVue();
+  EXPECT_FALSE(static_cast<TFonction*>(Item(rack0, 1))->Image->acceptDrops());
 }
 
 }  // namespace
