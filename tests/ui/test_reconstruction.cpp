@@ -425,24 +425,30 @@ TEST_F(TestFenetre, PremiereAdresseEsclaveLibre) {
 // A sound configuration comes back from its file unchanged: the rebuild repairs nothing and
 // loses nothing, so the file written again is the same.
 TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
+  // The panels and their buses as the add command writes them; the rest through the model.
   const int cmsi = InsererCMSI(Base(), 1, 2);
-  const int ecs = InsererECS(Base(), 1, 1);
-  const int bus = InsererBus(Base(), 1, cmsi);
-  const int module = InsererKOVA(Base(), 1, bus, 101);
-  const int voie = InsererVoie(Base(), 1, module, 1);
-  InsererVoieTrans(Base(), voie);
-  ASSERT_TRUE(ExecuterSql(Base(), "UPDATE voietrans SET IdMode = 1, ModeSortie = 'emission';"));
-  InsererRuna(Base(), 1, voie, "runa", 1);
-  const int rack = InsererRack(Base(), 1, cmsi);
-  const int fonction = InsererFonction(Base(), 1, rack, 1, false, 1);
-  const int zone = InsererZone(Base(), 1, ecs);
-  const int nemro = InsererNemro(Base(), 1, cmsi, 1);
-  InsererLien(Base(), zone, fonction, 0);
-  InsererLien(Base(), fonction, voie, 0);
-  InsererLien(Base(), nemro, zone, 100);
-  InsererLien(Base(), cmsi, ecs, 3);
+  InsererECS(Base(), 1, 1);
+  InsererBus(Base(), 1, cmsi);
+  InsererRack(Base(), 1, cmsi);
   ASSERT_TRUE(InitialiserInfoBase(Base(), "Moi", "Usine", 1));
   TForm1& fenetre = Fenetre();
+  fenetre.ReconstruireDepuisBase();
+  TCMSI* centrale = fenetre.TabCMSI[0];
+  TECS* ecs = fenetre.TabECS[0];
+  ASSERT_TRUE(centrale->AjouterEnfant(0, 0));  // rack 2
+  ASSERT_TRUE(centrale->AjouterEnfant(0, 1));  // repeater 1
+  ecs->AjouterEnfant(1, 0);                    // zone 1
+  centrale->Enfants.at(0)->AjouterEnfant(0, 0);  // a module and its channels on bus 1
+  TAdresse* rack = centrale->Enfants.at(EmplacementRack(2));
+  ASSERT_TRUE(rack->AjouterEnfant(0, 0));
+  ASSERT_TRUE(rack->AjouterEnfant(0, 1));
+  TAdresse* fonction = rack->Enfants.at(0);
+  TAdresse* zone = ecs->Enfants.at(0);
+  ASSERT_NE(zone, nullptr);
+  zone->Lier(fonction, true);
+  static_cast<TAdresse*>(centrale->Nemros.at(0))->Lier(zone, true);
+  ASSERT_GT(LireProprietesLien(Base(), zone->Identifiant, fonction->Identifiant), -1);
+  ASSERT_TRUE(Utilisateur().Boites.empty());
   Utilisateur().Fichiers.push_back(Chemin("premier.brn"));
   ASSERT_TRUE(fenetre.Enregistrersous1Click());
   ASSERT_TRUE(ChargerFichierProjet(Base(), VersAnsi(Chemin("000.sql")), false, "1.04"));
