@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <optional>
+#include <type_traits>
 
 #include "database/EcrituresAdresse.h"
 #include "database/FireBEmbed.h"
@@ -42,13 +44,8 @@ bool Libre(const std::vector<TAdresse*>& liste, int index) {
 }
 
 // Grows the list with empty entries as far as the index and puts the object there.
-void Placer(std::vector<TAdresse*>& liste, int index, TAdresse* objet) {
-  if (static_cast<int>(liste.size()) <= index) liste.resize(index + 1, nullptr);
-  liste[index] = objet;
-}
-
 template <typename T>
-void PlacerNemro(std::vector<T*>& liste, int index, T* objet) {
+void Placer(std::vector<T*>& liste, int index, std::type_identity_t<T*> objet) {
   if (static_cast<int>(liste.size()) <= index) liste.resize(index + 1, nullptr);
   liste[index] = objet;
 }
@@ -187,8 +184,8 @@ bool TForm1::ReconstruireDepuisBase() {
     std::string ids;
     for (const int id : table.Ignores) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
     AfficherMessage(
-        "Des lignes incoh\xE9rentes de la configuration ont \xE9t\xE9 ignor\xE9" "es "
-        "(identifiants : " + ids + ").",
+        "Des lignes incohérentes de la configuration ont été ignorées (identifiants : " + ids +
+            ").",
         TIcone::Avertissement);
   }
   return ConfigChargee;
@@ -355,7 +352,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           break;
         }
         auto* nemro = new TNEMRO(numero, cmsi);
-        PlacerNemro(cmsi->Nemros, numero - 1, nemro);
+        Placer(cmsi->Nemros, numero - 1, nemro);
         Inscrire(table, id, nemro);
         AjouterSuffixe(nemro);
         break;
