@@ -3,7 +3,6 @@
 #include <QDrag>
 #include <QDropEvent>
 #include <QMenu>
-#include <QSignalBlocker>
 #include <QMimeData>
 #include <QTreeWidget>
 
@@ -14,18 +13,12 @@
 TAdresse* ObjetGlisseDe(const QDropEvent* evenement) {
   QObject* source = evenement->source();
   if (auto* image = qobject_cast<ObjectLabel*>(source)) return image->Tag;
-  if (auto* arbre = qobject_cast<QTreeWidget*>(source)) return ObjetDuNoeud(arbre->currentItem());
+  if (source == Form1->TreeMateriel) return ObjetDuNoeud(Form1->TreeMateriel->currentItem());
   return nullptr;
 }
 
 void SelectionnerDepuisImage(TAdresse* objet) {
-  {
-    // Only the tree's state changes here; the window follows once, through SelectionnerNoeud.
-    const QSignalBlocker garde(Form1->TreeMateriel);
-    Form1->TreeMateriel->clearSelection();
-    Form1->TreeMateriel->setCurrentItem(objet->Noeud);
-    objet->Noeud->setSelected(true);
-  }
+  SelectionnerNoeudArbre(objet->Noeud);
   Form1->SelectionnerNoeud(objet->Noeud);
 }
 
@@ -50,5 +43,7 @@ void BrancherDepot(ObjectLabel* image, TAdresse* objet) {
         else
           evenement->ignore();
       },
-      [objet](ObjectLabel*, QDropEvent*) { objet->Deposer(objet->ObjetGlisse); });
+      [objet](ObjectLabel*, QDropEvent*) {
+        if (objet->ObjetGlisse) objet->Deposer(objet->ObjetGlisse);
+      });
 }

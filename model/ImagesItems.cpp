@@ -1,10 +1,8 @@
 // Pictures of the functions and UGAs on the rack pane: made, framed when selected, moved after a
 // renumbering, freed with the pane. One template serves both classes, which have the same
 // picture fields.
-#include <QDrag>
 #include <QDropEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -12,6 +10,7 @@
 #include <QTreeWidgetItem>
 #include <string>
 
+#include "model/GlisserImages.h"
 #include "model/LiensScenario.h"
 #include "model/TFonction.h"
 #include "model/TRack.h"
@@ -53,21 +52,6 @@ void MontrerRack(const TAdresse& item) {
   rack->AfficherVue();
 }
 
-// The item's tree node becomes the selected node and the window follows.
-void SelectionnerDepuisImage(TAdresse& item) {
-  SelectionnerNoeudArbre(item.Noeud);
-  Form1->SelectionnerNoeud(item.Noeud);
-}
-
-// The object a drag carries: a picture's object, or the object of the tree's selected node.
-TAdresse* ObjetTraine(const QDropEvent* evenement) {
-  QObject* source = evenement->source();
-  if (auto* image = qobject_cast<ObjectLabel*>(source)) return image->Tag;
-  if (source == Form1->TreeMateriel && Form1->TreeMateriel->currentItem())
-    return ObjetDuNoeud(Form1->TreeMateriel->currentItem());
-  return nullptr;
-}
-
 template <class T>
 void Placer(T& item) {
   const TIHM& g = *Form1->Ihm;
@@ -102,17 +86,14 @@ void Construire(T& item) {
     controle->Tag = &item;
     controle->SurClic = [&item](ObjectLabel*) {
       item.Glisse = false;
-      if (!item.Selectionne) SelectionnerDepuisImage(item);
+      if (!item.Selectionne) SelectionnerDepuisImage(&item);
     };
     controle->SurDoubleClic = [&item](ObjectLabel*) {
       item.DoubleClic = true;
       item.Editer();
     };
     controle->SurRelache = [&item](ObjectLabel*, QMouseEvent* evenement) {
-      if (evenement->button() != Qt::RightButton) return;
-      SelectionnerDepuisImage(item);
-      QPoint curseur;
-      Form1->PopupMenu1->popup(*LirePositionCurseur(&curseur));
+      if (evenement->button() == Qt::RightButton) OuvrirMenuDepuisImage(&item);
     };
     // The items of rack 0 neither move nor take drops.
     if (Rack(item)->Numero == 0) continue;
@@ -123,14 +104,12 @@ void Construire(T& item) {
     controle->SurDeplacement = [&item](ObjectLabel* source, QMouseEvent*) {
       if (!item.Glisse) return;
       item.Glisse = false;
-      auto* glisse = new QDrag(source);
-      glisse->setMimeData(new QMimeData);
-      glisse->exec(Qt::MoveAction);
+      GlisserImage(source);
     };
     controle->FixerGestionGlisser(
         [&item](ObjectLabel*, QDragMoveEvent* evenement) {
           if (EstUGA(item)) item.Image->update();
-          item.ObjetGlisse = ObjetTraine(evenement);
+          item.ObjetGlisse = ObjetGlisseDe(evenement);
           const bool accepte =
               item.ObjetGlisse && static_cast<TAdresse&>(item).AccepteDepot(item.ObjetGlisse, false, false);
           evenement->setAccepted(accepte);

@@ -86,7 +86,9 @@ void TVoieTrans::AfficherPanneau() {
       DoubleClic = false;
     };
     controle->SurDeplacement = [this, i](ObjectLabel*, QMouseEvent*) {
-      if (Glisse) GlisserImage(Form1->ImageBus[i]);
+      if (!Glisse) return;
+      Glisse = false;
+      GlisserImage(Form1->ImageBus[i]);
     };
     controle->SurRelache = [this](ObjectLabel*, QMouseEvent* evenement) {
       Glisse = false;

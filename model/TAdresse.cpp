@@ -72,16 +72,17 @@ TAdresse::TAdresse(int numero, TTypeNoeud type, TAdresse* parent)
   Noeud->setData(0, RoleObjet, QVariant::fromValue(static_cast<void*>(this)));
 }
 
-TAdresse::~TAdresse() {
-  // Children go first; a UGA met again in its following slots is freed once.
-  TAdresse* precedent = nullptr;
+void TAdresse::LibererEnfants() {
   for (std::size_t i = 0; i < Enfants.size(); ++i) {
     TAdresse* enfant = Enfants[i];
-    if (enfant == nullptr || enfant == precedent) continue;
-    precedent = enfant;
+    if (enfant == nullptr) continue;
     enfant->DetruireAdresse();
     OublierEnfant(Enfants, enfant);
   }
+}
+
+TAdresse::~TAdresse() {
+  LibererEnfants();
   if (Form1) {
     // The window's lists of tree nodes must not keep a freed node.
     Form1->Selection.removeAll(Noeud);

@@ -106,6 +106,9 @@ class TAdresse {
   void RetirerLienNemro(TNEMRO* nemro);
   // Frees the object through the destructor of its class.
   void DetruireAdresse();
+  // Frees the children (a UGA held in several slots once); the slots are left empty. A class
+  // whose children update it when they go calls it in its own destructor, while it is whole.
+  void LibererEnfants();
 
   // Slots and moves.
   bool InsererEnfant(int position, TAdresse* cible);

@@ -50,6 +50,8 @@ TCMSI::~TCMSI() {
   if (Form1->ModuleAffiche && Form1->ModuleAffiche->Parent &&
       Form1->ModuleAffiche->Parent->Parent == this)
     Form1->ModuleAffiche = nullptr;
+  // Racks and items go while the panel is still whole: they update its function slot count.
+  LibererEnfants();
 }
 
 bool TCMSI::AjouterBus(int numero) {

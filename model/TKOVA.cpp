@@ -130,7 +130,9 @@ void TKOVA::ConstruireImage() {
       DoubleClic = false;
     };
     controle->SurDeplacement = [this](ObjectLabel*, QMouseEvent*) {
-      if (Glisse) GlisserImage(Image);
+      if (!Glisse) return;
+      Glisse = false;
+      GlisserImage(Image);
     };
     controle->SurRelache = [this](ObjectLabel*, QMouseEvent* evenement) {
       Glisse = false;

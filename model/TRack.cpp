@@ -23,12 +23,7 @@ TRack::~TRack() {
   delete ImageFond2;
   ImageFond1 = ImageFond2 = nullptr;
   // The items go while the rack is still whole: their destructors update its slots and counters.
-  for (std::size_t i = 0; i < Enfants.size(); ++i) {
-    TAdresse* item = Enfants[i];
-    if (!item) continue;
-    item->DetruireAdresse();
-    std::replace(Enfants.begin(), Enfants.end(), item, static_cast<TAdresse*>(nullptr));
-  }
+  LibererEnfants();
   Enfants.clear();
 }
 

@@ -30,6 +30,8 @@ bool PiloteSeul(const TAdresse* objet) {
   return objet->Type == tnUGA || NumFacette(objet) == 5;
 }
 
+}  // namespace
+
 // Tree image of a channel by its kind.
 int ImageGenre(TGenreVoie genre) {
   switch (genre) {
@@ -44,8 +46,6 @@ int ImageGenre(TGenreVoie genre) {
   }
   return -1;
 }
-
-}  // namespace
 
 TVoieTrans::TVoieTrans(int numero, TAdresse* module) : TAdresse(numero, tnVoie, module) {
   FixerImage(ImageType(tnVoie));

@@ -77,3 +77,6 @@ class TVoieTrans : public TAdresse {
   void AfficherPanneau();
   void CacherPanneau();
 };
+
+// Tree image of a channel by its kind.
+int ImageGenre(TGenreVoie genre);

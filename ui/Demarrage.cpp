@@ -49,13 +49,14 @@ bool TForm1::OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memo
     return false;
   }
   const auto attente = TForm2::Montrer(71);
+  FichierCourant = fichier;
   if (memoriser) MemoriserDernierFichier(fichier);
   ReconstruireDepuisBase();
   attente->close();
   return true;
 }
 
-bool TForm1::ChargerConfigurationVide() {
-  return ChargerFichierProjet(BaseConfig, AnsiDepuisChemin(FichierProgramme("000.sql")), false,
-                              VersionBase);
+bool TForm1::ChargerConfigurationVide(bool sauvegarde) {
+  return ChargerFichierProjet(BaseConfig, AnsiDepuisChemin(FichierProgramme("000.sql")),
+                              sauvegarde, VersionBase);
 }

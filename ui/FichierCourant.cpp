@@ -43,19 +43,26 @@ void TForm1::MemoriserDernierFichier(const std::string& chemin) {
 
 bool TForm1::Enregistrer1Click() {
   const TSauvegardeEnCours sauvegarde(this);
-  const std::optional<QString> fichier = LireReglage(QStringLiteral("LastFile"));
-  return fichier && SauverFichierProjet(BaseConfig, VersAnsi(*fichier));
+  return !FichierCourant.empty() && SauverFichierProjet(BaseConfig, FichierCourant);
 }
 
 bool TForm1::Enregistrersous1Click() {
   std::optional<QString> nom =
       Interaction().FichierAEnregistrer(QString(), FiltreFichierProjet(), QString());
   if (!nom) return false;
+  if (!nom->endsWith(QStringLiteral(".brn"), Qt::CaseInsensitive))
+    nom->append(QStringLiteral(".brn"));
+  // The chooser does not ask: the question covers the name actually written.
+  if (QFileInfo::exists(*nom) &&
+      PoserQuestion(QStringLiteral(u"Le fichier %1 existe déjà.\nVoulez-vous le remplacer ?")
+                        .arg(*nom),
+                    TBoutons::OuiNon, TIcone::Avertissement) != TReponse::Oui)
+    return false;
   const TSauvegardeEnCours sauvegarde(this);
-  if (!nom->endsWith(QStringLiteral(".brn"))) nom->append(QStringLiteral(".brn"));
   const std::string fichier = VersAnsi(*nom);
   // Only a written file becomes the current one.
   if (!SauverFichierProjet(BaseConfig, fichier)) return false;
+  FichierCourant = fichier;
   Enregistrer1->setEnabled(true);
   MemoriserDernierFichier(fichier);
   setWindowTitle(TitreApplication() + QStringLiteral(" : ") + *nom);

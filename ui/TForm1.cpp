@@ -137,6 +137,13 @@ void TForm1::ConstruireFormulaire() {
   Enregistrersous1 = Fichier1->addAction(QString());
   Fermer1 = Fichier1->addAction(QString());
   Information1 = menuBar()->addAction(QString());
+  connect(Nouveau1, &QAction::triggered, this, &TForm1::Nouveau1Click);
+  connect(Ouvrir1, &QAction::triggered, this, &TForm1::Ouvrir1Click);
+  connect(EditConf, &QAction::triggered, this, &TForm1::EditConfClick);
+  connect(Enregistrer1, &QAction::triggered, this, [this] { Enregistrer1Click(); });
+  connect(Enregistrersous1, &QAction::triggered, this, [this] { Enregistrersous1Click(); });
+  connect(Fermer1, &QAction::triggered, this, &TForm1::Fermer1Click);
+  connect(Information1, &QAction::triggered, this, &TForm1::Information1Click);
 
   // Toolbar.
   BarOutil = addToolBar(QStringLiteral("BarOutil"));

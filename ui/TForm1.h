@@ -32,6 +32,7 @@
 #include <string>
 
 #include "database/TListe.h"
+#include "ui/AdressesEsclaves.h"
 #include "ui/ListeImages.h"
 #include "ui/ObjectLabel.h"
 #include "ui/TIHM.h"
@@ -44,6 +45,7 @@ class TKOVA;
 class TRack;
 class TZone;
 class LumiereBase;
+struct TTableObjets;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -178,22 +180,42 @@ class TForm1 : public QMainWindow {
   // and rebuilds the tree behind the please-wait window. A name refused by its ending or a failed
   // load shows text 65; true when the file was loaded.
   bool OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser);
-  // Loads the empty configuration "000.sql" of the program folder.
-  bool ChargerConfigurationVide();
+  // Loads the empty configuration "000.sql" of the program folder, saving the open one to
+  // "oldconfig.bak" first when asked.
+  bool ChargerConfigurationVide(bool sauvegarde = false);
 
   // ---- The current file ----
+  // The project file the configuration on screen came from or went to; empty when it has none
+  // (the save command is then disabled).
+  std::string FichierCourant;
   // Records the file (and the configuration's name and version) as the last configuration.
   void MemoriserDernierFichier(const std::string& chemin);
   // The save commands; true when the file was written.
   bool Enregistrer1Click();
   bool Enregistrersous1Click();
 
-  // ---- Provided by the rebuild of the tree and the configuration dialog ----
-  // Empties the window and builds the objects and the tree from the database; true when rebuilt.
-  bool ReconstruireDepuisBase();
+  // ---- The file menu ----
+  void Nouveau1Click();
+  void Ouvrir1Click();
+  void EditConfClick();
+  void Fermer1Click();
+  void Information1Click();
   // The configuration dialog for a new configuration (cancel allowed); its result, 2 when
   // cancelled.
   int NouvelleConfiguration();
+  // The slave address of every panel present.
+  TAdressesEsclaves AdressesEsclaves() const;
+
+  // ---- The rebuild of the tree ----
+  // Empties the window and builds the objects and the tree from the database; true when rebuilt.
+  bool ReconstruireDepuisBase();
+  // Builds the children of the row idParent under parent; centrale is the CMSI whose MODBUS
+  // pools receive the addresses found.
+  bool ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& table, TCMSI* centrale);
+  // The links of the objects built, from the link rows.
+  bool RestaurerLiens(const TTableObjets& table);
+  // The lowest slave address from 2 (CMSI) or 1 (ECS) that no panel holds; 255 when none.
+  int PremiereAdresseEsclaveLibre(bool pourCMSI) const;
   // Deletes the panels (their children, pictures and tree nodes with them) and empties TabCMSI
   // and TabECS; the database is not touched.
   void LibererPanneaux();

@@ -1,7 +1,10 @@
 // Bus modules and channels on a real database and a real main window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QImage>
 #include <QTreeWidget>
 #include <array>
@@ -10,6 +13,7 @@
 #include "database/InsertionsNoeuds.h"
 #include "database/Lectures.h"
 #include "model/ModesVoie.h"
+#include "platform/Ansi.h"
 #include "model/TBus.h"
 #include "model/TCMSI.h"
 #include "model/TFonction.h"
@@ -307,6 +311,8 @@ TEST_F(Voies, SupprimerLeModuleAfficheLibereLeVolet) {
   EXPECT_EQ(Form1->ModuleAffiche, nullptr);
   ASSERT_EQ(bus->LireNbEnfants(), 2);
   EXPECT_EQ(dernier->Numero, 2);
+  EXPECT_EQ(dernier->Image->pos(), dernier->PositionImage(2));
+  EXPECT_EQ(dernier->Noeud->text(0), DepuisAnsi(dernier->Intitule + "2"));
   static_cast<TAdresse*>(dernier)->Selectionner(false);
   EXPECT_EQ(Form1->ModuleAffiche, dernier);
   EXPECT_EQ(Form1->ImageBus[0]->Tag, Voie(dernier, 1));
@@ -364,4 +370,58 @@ TEST_F(Voies, DescriptionsDesVoies) {
   }
   voie->FixerSousType(static_cast<TSousTypeVoie>(10));
   EXPECT_EQ(voie->LireDescription(), "");
+}
+
+namespace {
+
+void Cliquer(QWidget* controle, Qt::MouseButton bouton) {
+  const QPointF point(2, 2);
+  QMouseEvent appui(QEvent::MouseButtonPress, point, controle->mapToGlobal(point), bouton, bouton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(controle, &appui);
+  QMouseEvent relache(QEvent::MouseButtonRelease, point, controle->mapToGlobal(point), bouton,
+                      Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(controle, &relache);
+}
+
+int ImagesDuVolet() { return static_cast<int>(Form1->GroupBus->findChildren<ObjectLabel*>().size()); }
+
+}  // namespace
+
+// A click on a module's picture selects it as the tree would; the right button opens the popup.
+TEST_F(Voies, ClicsSurLImageDUnModule) {
+  TCMSI* cmsi = CreerCMSI(1);
+  TKOVA* premier = NouveauModule(cmsi, 1);
+  TKOVA* second = NouveauModule(cmsi, 1);
+  static_cast<TAdresse*>(cmsi->Enfants[0])->Selectionner(false);
+  ASSERT_TRUE(second->ImageConstruite);
+
+  Cliquer(second->Image, Qt::LeftButton);
+  EXPECT_EQ(Form1->ObjetCourant, second);
+  EXPECT_EQ(Form1->ModuleAffiche, second);
+  EXPECT_EQ(Form1->TreeMateriel->currentItem(), second->Noeud);
+
+  Cliquer(premier->Etiquette, Qt::RightButton);
+  EXPECT_EQ(Form1->ModuleAffiche, premier);
+  EXPECT_TRUE(Form1->PopupMenu1->isVisible());
+  Form1->PopupMenu1->hide();
+}
+
+// A module added to a bus whose pane is not shown gets its picture when that bus is shown, not
+// on the pane of the bus shown.
+TEST_F(Voies, UnModuleAjouteNApparaitQueSurLeVoletDeSonBus) {
+  TCMSI* cmsi = CreerCMSI(1);
+  NouveauModule(cmsi, 2);
+  static_cast<TAdresse*>(cmsi->Enfants[1])->Selectionner(false);
+  ASSERT_EQ(ImagesDuVolet(), 2);  // picture and label
+  TKOVA* ailleurs = NouveauModule(cmsi, 1);
+  EXPECT_FALSE(ailleurs->ImageConstruite);
+  EXPECT_EQ(ImagesDuVolet(), 2);
+  TKOVA* ici = NouveauModule(cmsi, 2);
+  EXPECT_TRUE(ici->ImageConstruite);
+  EXPECT_EQ(ici->Image->pos(), ici->PositionImage(2));
+
+  static_cast<TAdresse*>(cmsi->Enfants[0])->Selectionner(false);
+  EXPECT_TRUE(ailleurs->ImageConstruite);
+  EXPECT_EQ(ImagesDuVolet(), 2);
 }

@@ -201,6 +201,8 @@ TEST_F(Zones, VoletDesZones) {
   EXPECT_TRUE(premiere->ListeAffichee);
   EXPECT_TRUE(Form1->LabelZone->text().endsWith(TexteMulti(176)));
   EXPECT_EQ(Form1->ListViewZone->topLevelItemCount(), 1);
+  premiere->Lier(NouvelleUGA(Rack(cmsi, 2), 5));  // a link made while shown adds its line
+  EXPECT_EQ(Form1->ListViewZone->topLevelItemCount(), 2);
 
   static_cast<TAdresse*>(premiere)->Deselectionner();
   static_cast<TAdresse*>(seconde)->Selectionner(false);

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "platform/Ansi.h"
 #include "platform/Reglages.h"
 #include "resources/TexteMulti.h"
 #include "tests/ui/OutilsFenetre.h"
@@ -32,9 +33,9 @@ TEST_P(Fermeture, DemandeSiIlFautEnregistrer) {
   fenetre.ConfigSauvee = cas.Sauvee;
   if (cas.FichierCourant != TFichier::Aucun) {
     fenetre.Enregistrer1->setEnabled(true);
-    EcrireReglage(QStringLiteral("LastFile"), cas.FichierCourant == TFichier::Ecrivable
-                                                  ? Chemin("courant.brn")
-                                                  : Chemin("absent/courant.brn"));
+    fenetre.FichierCourant = VersAnsi(cas.FichierCourant == TFichier::Ecrivable
+                                          ? Chemin("courant.brn")
+                                          : Chemin("absent/courant.brn"));
   }
   if (cas.Reponse) Utilisateur().Reponses.push_back(*cas.Reponse);
   if (cas.NomEnregistrer) Utilisateur().Fichiers.push_back(Chemin(*cas.NomEnregistrer));

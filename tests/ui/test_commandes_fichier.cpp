@@ -1,0 +1,235 @@
+// The file menu: open, save, save as, new configuration, information box.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include "database/FichierProjet.h"
+#include "platform/Ansi.h"
+#include "platform/Reglages.h"
+#include "resources/TexteMulti.h"
+#include "tests/ui/OutilsFenetre.h"
+#include "ui/TNewConf.h"
+#include "ui/VersionProgramme.h"
+
+namespace {
+
+std::string Contenu(const std::filesystem::path& fichier) {
+  std::ifstream source(fichier, std::ios::binary);
+  return {std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+}
+
+struct TCasOuverture {
+  const char* Nom;
+  std::optional<std::string> Choisi;  // answer of the chooser
+  bool Charge;
+  bool Message26;
+  bool Sauvegarde;  // "oldconfig.bak" written before the load
+};
+
+class Ouverture : public TestFenetre, public ::testing::WithParamInterface<TCasOuverture> {};
+
+TEST_P(Ouverture, ChargeLesSeulsFichiersBrn) {
+  const TCasOuverture& cas = GetParam();
+  TForm1& fenetre = Fenetre();
+  // A configuration already open from a file, with its own current file.
+  ASSERT_TRUE(fenetre.OuvrirAuDemarrage(Chemin("plan 2.brn"), true, true));
+  fenetre.Enregistrer1->setEnabled(true);
+  ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Avant", 0));
+  if (cas.Choisi) Utilisateur().Fichiers.push_back(Chemin(*cas.Choisi));
+
+  fenetre.Ouvrir1->trigger();
+
+  const auto textes = Utilisateur().Textes();
+  EXPECT_EQ(std::count(textes.begin(), textes.end(), TexteMulti(26)), cas.Message26 ? 1 : 0);
+  EXPECT_EQ(std::filesystem::exists(Dossier() / "oldconfig.bak"), cas.Sauvegarde);
+  const bool ignore = !cas.Charge && !cas.Message26;
+  EXPECT_EQ(ConfigurationChargee(), cas.Charge ? "Plan" : ignore ? "Avant" : "");
+  EXPECT_EQ(fenetre.Enregistrer1->isEnabled(), cas.Charge || ignore);
+  const std::string attendu =
+      cas.Charge ? VersAnsi(Chemin(*cas.Choisi)) : ignore ? VersAnsi(Chemin("plan 2.brn")) : "";
+  EXPECT_EQ(fenetre.FichierCourant, attendu);
+  EXPECT_EQ(fenetre.windowTitle(), cas.Charge || ignore
+                                       ? QStringLiteral("Brenlow-PC : ") + Chemin("plan 2.brn")
+                                       : QStringLiteral("Brenlow-PC"));
+  // A failed open leaves the last file recorded as it was.
+  EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), Chemin("plan 2.brn"));
+}
+
+// Columns: chosen name, loaded, text 26, backup written.
+INSTANTIATE_TEST_SUITE_P(
+    Fenetre, Ouverture,
+    ::testing::Values(TCasOuverture{"Reussie", "plan 2.brn", true, false, true},
+                      TCasOuverture{"FichierCasse", "casse.brn", false, true, true},
+                      TCasOuverture{"FichierAbsent", "absent.brn", false, true, false},
+                      TCasOuverture{"ExtensionMajusculeIgnoree", "PLAN.BRN", false, false, false},
+                      TCasOuverture{"Annulee", {}, false, false, false}),
+    [](const ::testing::TestParamInfo<TCasOuverture>& info) { return info.param.Nom; });
+
+struct TCasEnregistrerSous {
+  const char* Nom;
+  std::string Choisi;
+  std::string Ecrit;  // empty: nothing written
+  bool Existant;      // the final name exists before
+  std::optional<TReponse> Remplacer;
+};
+
+class EnregistrerSous : public TestFenetre,
+                        public ::testing::WithParamInterface<TCasEnregistrerSous> {};
+
+TEST_P(EnregistrerSous, EcritLeNomFinal) {
+  const TCasEnregistrerSous& cas = GetParam();
+  TForm1& fenetre = Fenetre();
+  const std::string cible = cas.Ecrit.empty() ? cas.Choisi + ".brn" : cas.Ecrit;
+  if (cas.Existant) std::ofstream(Dossier() / cible) << "ancien";
+  Utilisateur().Fichiers.push_back(Chemin(cas.Choisi));
+  if (cas.Remplacer) Utilisateur().Reponses.push_back(*cas.Remplacer);
+
+  EXPECT_EQ(fenetre.Enregistrersous1Click(), !cas.Ecrit.empty());
+
+  EXPECT_EQ(Utilisateur().Boites.size(), cas.Existant ? 1u : 0u);
+  if (cas.Existant) {
+    EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(Chemin(cible)));
+  }
+  EXPECT_EQ(fenetre.Enregistrer1->isEnabled(), !cas.Ecrit.empty());
+  if (cas.Ecrit.empty()) {
+    EXPECT_EQ(Contenu(Dossier() / cible), cas.Existant ? "ancien" : "");
+    EXPECT_FALSE(LireReglage(QStringLiteral("LastFile")));
+    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Brenlow-PC"));
+    return;
+  }
+  // The file is a project file that loads back.
+  EXPECT_TRUE(ChargerFichierProjet(Session.get(), VersAnsi(Chemin(cas.Ecrit)), false, "1.04"));
+  EXPECT_EQ(fenetre.FichierCourant, VersAnsi(Chemin(cas.Ecrit)));
+  EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), Chemin(cas.Ecrit));
+  EXPECT_EQ(LireReglage(QStringLiteral("LastNameFile")), QString::fromStdString(cas.Ecrit));
+  EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Brenlow-PC : ") + Chemin(cas.Ecrit));
+}
+
+// Columns: chosen name, file written, final name exists, answer to the overwrite question.
+INSTANTIATE_TEST_SUITE_P(
+    Fenetre, EnregistrerSous,
+    ::testing::Values(
+        TCasEnregistrerSous{"SansExtension", "plan", "plan.brn", false, {}},
+        TCasEnregistrerSous{"AvecExtension", "plan.brn", "plan.brn", false, {}},
+        TCasEnregistrerSous{"ExtensionMajuscule", "PLAN3.BRN", "PLAN3.BRN", false, {}},
+        TCasEnregistrerSous{"ExtensionMixte", "plan3.Brn", "plan3.Brn", false, {}},
+        TCasEnregistrerSous{"NomFinalExistantRemplace", "neuf", "neuf.brn", true, TReponse::Oui},
+        TCasEnregistrerSous{"NomFinalExistantGarde", "neuf", "", true, TReponse::Non}),
+    [](const ::testing::TestParamInfo<TCasEnregistrerSous>& info) { return info.param.Nom; });
+
+TEST_F(TestFenetre, UnEnregistrementSousRateNeChangeRienDAutre) {
+  TForm1& fenetre = Fenetre();
+  ASSERT_TRUE(fenetre.OuvrirAuDemarrage(Chemin("plan 2.brn"), true, true));
+  fenetre.Enregistrer1->setEnabled(true);
+  Utilisateur().Fichiers.push_back(Chemin("absent/plan"));
+
+  EXPECT_FALSE(fenetre.Enregistrersous1Click());
+
+  ASSERT_EQ(Utilisateur().Boites.size(), 1u);  // the writer's message
+  EXPECT_TRUE(fenetre.Enregistrer1->isEnabled());
+  EXPECT_TRUE(fenetre.isEnabled());
+  EXPECT_EQ(fenetre.FichierCourant, VersAnsi(Chemin("plan 2.brn")));
+  EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), Chemin("plan 2.brn"));
+  EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Brenlow-PC : ") + Chemin("plan 2.brn"));
+}
+
+// The start menu's last configuration does not record the file again: the save command writes
+// to the file that was loaded, whatever the settings say by then.
+TEST_F(TestFenetre, EnregistrerEcritLeFichierCharge) {
+  TForm1& fenetre = Fenetre();
+  ASSERT_TRUE(fenetre.OuvrirAuDemarrage(Chemin("plan 2.brn"), true, false));
+  EcrireReglage(QStringLiteral("LastFile"), Chemin("autre.brn"));
+  ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Modifie", 0));
+
+  fenetre.Enregistrer1->setEnabled(true);
+  fenetre.Enregistrer1->trigger();
+
+  EXPECT_FALSE(std::filesystem::exists(Dossier() / "autre.brn"));
+  EXPECT_NE(Contenu(Dossier() / "plan 2.brn").find("Modifie"), std::string::npos);
+  EXPECT_TRUE(fenetre.ConfigSauvee);
+  EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), Chemin("autre.brn"));
+  EXPECT_TRUE(fenetre.isEnabled());
+}
+
+TEST_F(TestFenetre, MemoriserDernierFichierGardeLeNomSansDossier) {
+  TForm1& fenetre = Fenetre();
+  ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Usine", 0));
+  for (const QString& chemin : {Chemin("plan.brn"), QStringLiteral("plan.brn")}) {
+    fenetre.MemoriserDernierFichier(VersAnsi(chemin));
+    EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), chemin);
+    EXPECT_EQ(LireReglage(QStringLiteral("LastNameFile")), QStringLiteral("plan.brn"));
+    EXPECT_EQ(LireReglage(QStringLiteral("LastNameConf")), QStringLiteral("Usine"));
+    EXPECT_EQ(LireReglage(QStringLiteral("LastVersConf")), QStringLiteral("0"));
+  }
+}
+
+// New: the empty configuration, the dialog without its cancel button, then the window without
+// current file; closing the dialog by its frame keeps the empty configuration's defaults.
+TEST_F(TestFenetre, NouveauChargeLaConfigurationVideEtSonDialogue) {
+  TForm1& fenetre = Fenetre();
+  ASSERT_TRUE(fenetre.OuvrirAuDemarrage(Chemin("plan 2.brn"), true, true));
+  fenetre.Enregistrer1->setEnabled(true);
+  const std::string vide = ConfigurationChargee();
+  for (const bool valide : {true, false}) {
+    ASSERT_TRUE(ChargerFichierProjet(Session.get(), VersAnsi(Chemin("plan 2.brn")), false, "1.04"));
+    Utilisateur().Dialogues.push_back([valide](QDialog& dialogue) {
+      auto& conf = dynamic_cast<TNewConf&>(dialogue);
+      EXPECT_EQ(conf.Mode, 0);
+      EXPECT_TRUE(conf.BtnAnul->isHidden());
+      EXPECT_EQ(conf.AuteurEdit->text(), TexteMulti(57));
+      EXPECT_EQ(conf.TitreEdit->text(), TexteMulti(59));
+      if (!valide) return static_cast<int>(QDialog::Rejected);
+      conf.AuteurEdit->setText(QStringLiteral(u"Hélène"));
+      conf.TitreEdit->setText(QStringLiteral("Usine"));
+      conf.BtnValid->click();
+      return conf.result();
+    });
+
+    fenetre.Nouveau1->trigger();
+
+    EXPECT_EQ(Utilisateur().DialoguesMontres, valide ? 1 : 2);
+    const TInfoBase info = LireInfoBase(Session.get());
+    EXPECT_EQ(info.NomConfig, valide ? "Usine" : "");
+    EXPECT_EQ(info.NomInstallateur, valide ? "H\xE9l\xE8ne" : "");
+    EXPECT_FALSE(fenetre.Enregistrer1->isEnabled());
+    EXPECT_TRUE(fenetre.FichierCourant.empty());
+    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Brenlow-PC"));
+  }
+  EXPECT_TRUE(std::filesystem::exists(Dossier() / "oldconfig.bak"));
+}
+
+TEST_F(TestFenetre, LaBoiteInformationMontreLaConfigurationEtLaVersion) {
+  TForm1& fenetre = Fenetre();
+  ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Usine", 0));
+  const TInfoBase info = LireInfoBase(Session.get());
+
+  fenetre.Information1->trigger();
+
+  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
+  const TBoiteVue& boite = Utilisateur().Boites[0];
+  EXPECT_EQ(boite.Titre, QStringLiteral("InfoBase"));
+  EXPECT_EQ(boite.Icone, TIcone::Information);
+  EXPECT_EQ(boite.Boutons, TBoutons::Ok);
+  const QStringList lignes = boite.Texte.split(QLatin1Char('\n'));
+  ASSERT_EQ(lignes.size(), 8);
+  EXPECT_EQ(lignes[0], TexteMulti(31) + QStringLiteral("Usine"));
+  EXPECT_EQ(lignes[1], TexteMulti(32) + QStringLiteral("0"));
+  EXPECT_EQ(lignes[2], TexteMulti(33) + DepuisAnsi(info.TexteCreation));
+  EXPECT_EQ(lignes[3], TexteMulti(34) + QStringLiteral("Moi"));
+  EXPECT_EQ(lignes[4], TexteMulti(35) + DepuisAnsi(info.TexteModification));
+  EXPECT_EQ(lignes[5], QString());
+  EXPECT_EQ(lignes[6], TexteMulti(36) + DepuisAnsi(info.VersionFichier));
+  EXPECT_EQ(lignes[7], QStringLiteral("Version Brenlow_Pc = ") +
+                           QString::fromStdString(LireVersionExe()));
+  // Four numbers, the build's version first.
+  const QStringList nombres = QString::fromStdString(LireVersionExe()).split(QLatin1Char('.'));
+  EXPECT_EQ(nombres.size(), 4);
+  EXPECT_TRUE(QString::fromStdString(LireVersionExe()).startsWith(QStringLiteral(BRENLOW_VERSION)));
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The configuration dialog: its fields by mode, what validation writes, and the slave-address
+// check of the network mode.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "database/FichierProjet.h"
+#include "platform/Ansi.h"
+#include "resources/TexteMulti.h"
+#include "tests/ui/OutilsFenetre.h"
+#include "ui/AdressesEsclaves.h"
+#include "ui/TNewConf.h"
+
+namespace {
+
+TEST_F(TestFenetre, EditerLaConfigurationReprendEtEcritLaLigneInfo) {
+  TForm1& fenetre = Fenetre();
+  ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Usine", 1));
+  fenetre.ConfigSauvee = true;
+  Utilisateur().Dialogues.push_back([](QDialog& dialogue) {
+    auto& conf = dynamic_cast<TNewConf&>(dialogue);
+    EXPECT_EQ(conf.windowTitle(), TexteMulti(56));
+    EXPECT_FALSE(conf.BtnAnul->isHidden());
+    EXPECT_EQ(conf.AuteurEdit->text(), QStringLiteral("Moi"));
+    EXPECT_EQ(conf.TitreEdit->text(), QStringLiteral("Usine"));
+    EXPECT_TRUE(conf.CheckBoxModeReseau->isChecked());
+    EXPECT_EQ(conf.TitreEdit->maxLength(), 15);
+    conf.TitreEdit->setText(QStringLiteral("Atelier"));
+    conf.CheckBoxModeReseau->setChecked(false);
+    conf.BtnValid->click();
+    EXPECT_EQ(conf.result(), 1);
+    return conf.result();
+  });
+
+  fenetre.EditConf->trigger();
+
+  const TInfoBase info = LireInfoBase(Session.get());
+  EXPECT_EQ(info.NomConfig, "Atelier");
+  EXPECT_EQ(info.NomInstallateur, "Moi");
+  EXPECT_EQ(info.ModeReseau, 0);
+  EXPECT_FALSE(fenetre.ConfigSauvee);  // an edit of the open configuration is a change
+}
+
+TEST_F(TestFenetre, AnnulerLEditionNEcritRien) {
+  TForm1& fenetre = Fenetre();
+  ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Usine", 0));
+  Utilisateur().Dialogues.push_back([](QDialog& dialogue) {
+    auto& conf = dynamic_cast<TNewConf&>(dialogue);
+    conf.TitreEdit->setText(QStringLiteral("Atelier"));
+    conf.BtnAnul->click();
+    return conf.result();
+  });
+  fenetre.EditConf->trigger();
+  EXPECT_EQ(LireInfoBase(Session.get()).NomConfig, "Usine");
+}
+
+TEST_F(TestFenetre, UneNouvelleConfigurationRepartDeZero) {
+  Fenetre();
+  ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Usine", 0));
+  ASSERT_TRUE(ExecuterSql(Session.get(), "UPDATE infobase SET VersionConfig = 7 WHERE ID = 1;"));
+  TNewConf conf(nullptr, 0);
+  conf.CheckBoxModeReseau->setChecked(true);
+  conf.BtnValidClick();
+  const TInfoBase info = LireInfoBase(Session.get());
+  EXPECT_EQ(conf.result(), 1);
+  EXPECT_EQ(info.NomInstallateur, VersAnsi(TexteMulti(57)));
+  EXPECT_EQ(info.NomConfig, VersAnsi(TexteMulti(59)));
+  EXPECT_EQ(info.VersionConfig, "0");
+  EXPECT_EQ(info.ModeReseau, 1);
+}
+
+struct TCasConflit {
+  const char* Nom;
+  TAdressesEsclaves Adresses;
+  const char* Message;
+};
+
+class ConflitEsclaves : public ::testing::TestWithParam<TCasConflit> {};
+
+TEST_P(ConflitEsclaves, NommeLaPremierePaire) {
+  EXPECT_EQ(ConflitAdressesEsclaves(GetParam().Adresses), GetParam().Message);
+}
+
+TAdressesEsclaves Adresses(std::initializer_list<std::pair<int, int>> cmsi,
+                           std::initializer_list<std::pair<int, int>> ecs) {
+  TAdressesEsclaves adresses;
+  for (auto [numero, adresse] : cmsi) adresses.CMSI[numero - 1] = adresse;
+  for (auto [numero, adresse] : ecs) adresses.ECS[numero - 1] = adresse;
+  return adresses;
+}
+
+// Numbers are (panel, slave address).
+INSTANTIATE_TEST_SUITE_P(
+    Fenetre, ConflitEsclaves,
+    ::testing::Values(
+        TCasConflit{"Aucun", Adresses({{1, 2}, {3, 4}}, {{1, 1}, {10, 3}}), ""},
+        TCasConflit{"CMSIContreECS", Adresses({{1, 2}}, {{1, 1}, {2, 2}}),
+                    "L'adresse esclave de l'ECS n\xB0" "2 et l'adresse esclave du CMSI n\xB0" "1 "
+                    "sont en conflits."},
+        TCasConflit{"CMSIContreCMSI", Adresses({{2, 5}, {4, 5}}, {{1, 1}}),
+                    "L'adresse esclave du CMSI n\xB0" "4 et l'adresse esclave du CMSI n\xB0" "2 "
+                    "sont en conflits."},
+        // The ECSs of a CMSI come before the other CMSIs.
+        TCasConflit{"ECSAvantCMSI", Adresses({{1, 3}, {2, 3}}, {{7, 3}}),
+                    "L'adresse esclave de l'ECS n\xB0" "7 et l'adresse esclave du CMSI n\xB0" "1 "
+                    "sont en conflits."},
+        TCasConflit{"ECSContreECS", Adresses({{1, 2}}, {{3, 9}, {8, 9}}),
+                    "L'adresse esclave de l'ECS n\xB0" "8 et l'adresse esclave de l'ECS n\xB0" "3 "
+                    "sont en conflits."}),
+    [](const ::testing::TestParamInfo<TCasConflit>& info) { return info.param.Nom; });
+
+}  // namespace

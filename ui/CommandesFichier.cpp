@@ -1,0 +1,69 @@
+// The file menu: new configuration, open, the configuration's properties, close and the
+// information box (the save commands are with the current file).
+#include "database/FichierProjet.h"
+#include "platform/Ansi.h"
+#include "platform/Interaction.h"
+#include "resources/TexteMulti.h"
+#include "ui/TForm1.h"
+#include "ui/TNewConf.h"
+#include "ui/VersionProgramme.h"
+
+void TForm1::Nouveau1Click() {
+  if (!ChargerConfigurationVide(true)) {
+    AfficherMessage(TexteMulti(26));
+    close();
+    return;
+  }
+  TNewConf dialogue(this, 0);
+  dialogue.BtnAnul->hide();
+  Interaction().Montrer(dialogue);
+  FichierCourant.clear();
+  ReconstruireDepuisBase();
+  Enregistrer1->setEnabled(false);
+}
+
+void TForm1::Ouvrir1Click() {
+  const std::optional<QString> nom =
+      Interaction().FichierAOuvrir(QString(), FiltreFichierProjet(), QString());
+  // The menu takes project files by their lower-case ending only.
+  if (!nom || !nom->endsWith(QStringLiteral(".brn"))) return;
+  const std::string fichier = VersAnsi(*nom);
+  const bool charge = ChargerFichierProjet(BaseConfig, fichier, true, VersionBase);
+  if (charge) {
+    FichierCourant = fichier;
+    MemoriserDernierFichier(fichier);
+  } else {
+    AfficherMessage(TexteMulti(26));
+    FichierCourant.clear();
+  }
+  // After a failure the database holds what the loader fell back to: the tree shows that, so no
+  // object on screen stands for a row that is gone.
+  ReconstruireDepuisBase();
+  Enregistrer1->setEnabled(charge);
+}
+
+void TForm1::EditConfClick() {
+  TNewConf dialogue(this, 1);
+  Interaction().Montrer(dialogue);
+}
+
+int TForm1::NouvelleConfiguration() {
+  TNewConf dialogue(this, 0);
+  return Interaction().Montrer(dialogue);
+}
+
+void TForm1::Fermer1Click() { close(); }
+
+void TForm1::Information1Click() {
+  const TInfoBase info = LireInfoBase(BaseConfig);
+  const QString texte = TexteMulti(31) + DepuisAnsi(info.NomConfig) + QLatin1Char('\n') +
+                        TexteMulti(32) + DepuisAnsi(info.VersionConfig) + QLatin1Char('\n') +
+                        TexteMulti(33) + DepuisAnsi(info.TexteCreation) + QLatin1Char('\n') +
+                        TexteMulti(34) + DepuisAnsi(info.NomInstallateur) + QLatin1Char('\n') +
+                        TexteMulti(35) + DepuisAnsi(info.TexteModification) +
+                        QStringLiteral("\n\n") + TexteMulti(36) +
+                        DepuisAnsi(info.VersionFichier) + QLatin1Char('\n') +
+                        QStringLiteral("Version Brenlow_Pc = ") +
+                        QString::fromStdString(LireVersionExe());
+  Interaction().Boite(texte, TBoutons::Ok, TIcone::Information, QStringLiteral("InfoBase"));
+}

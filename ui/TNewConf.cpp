@@ -1,0 +1,88 @@
+#include "ui/TNewConf.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "database/EcrituresEntites.h"
+#include "database/FichierProjet.h"
+#include "platform/Ansi.h"
+#include "platform/Interaction.h"
+#include "resources/TexteMulti.h"
+#include "ui/AdressesEsclaves.h"
+#include "ui/TForm1.h"
+
+namespace {
+constexpr int LongueurMaximale = 15;
+}
+
+TNewConf::TNewConf(QWidget* owner, std::uint8_t mode) : QDialog(owner), Mode(mode) {
+  setWindowTitle(TexteMulti(56));
+  LabelAuteur = new QLabel(TexteMulti(58), this);
+  AuteurEdit = new QLineEdit(this);
+  AuteurEdit->setMaxLength(LongueurMaximale);
+  LabelTitre = new QLabel(TexteMulti(60), this);
+  TitreEdit = new QLineEdit(this);
+  TitreEdit->setMaxLength(LongueurMaximale);
+  CheckBoxModeReseau = new QCheckBox(QStringLiteral(u"Utilisation de cartes réseau"), this);
+  BtnValid = new QPushButton(TexteMulti(62), this);
+  BtnValid->setDefault(true);
+  BtnAnul = new QPushButton(TexteMulti(61), this);
+
+  auto* champs = new QFormLayout;
+  champs->addRow(LabelAuteur, AuteurEdit);
+  champs->addRow(LabelTitre, TitreEdit);
+  auto* boutons = new QHBoxLayout;
+  boutons->addStretch();
+  boutons->addWidget(BtnValid);
+  boutons->addWidget(BtnAnul);
+  auto* disposition = new QVBoxLayout(this);
+  disposition->addLayout(champs);
+  disposition->addWidget(CheckBoxModeReseau);
+  disposition->addLayout(boutons);
+
+  if (Mode == 1) {
+    const TInfoBase info = LireInfoBase(BaseConfig);
+    AuteurEdit->setText(DepuisAnsi(info.NomInstallateur));
+    TitreEdit->setText(DepuisAnsi(info.NomConfig));
+    CheckBoxModeReseau->setChecked(info.ModeReseau == 1);
+  } else {
+    AuteurEdit->setText(TexteMulti(57));
+    TitreEdit->setText(TexteMulti(59));
+  }
+
+  connect(BtnValid, &QPushButton::clicked, this, &TNewConf::BtnValidClick);
+  connect(BtnAnul, &QPushButton::clicked, this, [this] { done(2); });
+
+  adjustSize();
+  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+    const QRect zone = ecran->geometry();
+    move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
+  }
+}
+
+void TNewConf::BtnValidClick() {
+  if (!VerifierAdressesEsclaves()) return;
+  const std::string auteur = VersAnsi(AuteurEdit->text());
+  const std::string titre = VersAnsi(TitreEdit->text());
+  const int modeReseau = CheckBoxModeReseau->isChecked() ? 1 : 0;
+  if (Mode == 0)
+    InitialiserInfoBase(BaseConfig, auteur, titre, modeReseau);
+  else
+    EcrireInfoBase(BaseConfig, auteur, titre, modeReseau);
+  done(1);
+}
+
+bool TNewConf::VerifierAdressesEsclaves() {
+  if (!CheckBoxModeReseau->isChecked()) return true;
+  const std::string conflit = ConflitAdressesEsclaves(Form1->AdressesEsclaves());
+  if (conflit.empty()) return true;
+  AfficherMessage(conflit);
+  return false;
+}
