@@ -2,16 +2,14 @@
 
 #include <QPushButton>
 
-#include "database/FireBEmbed.h"
 #include "database/FichierProjet.h"
+#include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
 #include "database/Lectures.h"
-#include "database/Suppressions.h"
 #include "model/TBus.h"
 #include "model/TKOVA.h"
 #include "model/TNEMRO.h"
 #include "model/TRack.h"
-#include "platform/Ansi.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
 
