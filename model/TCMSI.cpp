@@ -159,7 +159,7 @@ void TCMSI::Selectionner() {
   RafraichirNoeud();
 }
 
-void TCMSI::Deselectionner() {
+void RemettreBoutonsAjout() {
   Form1->BtnAjouter->setEnabled(false);
   Form1->BtnAjouter->setText(TexteMulti(10));
   Form1->BtnAjouter2->hide();
@@ -167,3 +167,5 @@ void TCMSI::Deselectionner() {
   Form1->BtnAjouter3->hide();
   Form1->BtnAjouter3->setText(QString());
 }
+
+void TCMSI::Deselectionner() { RemettreBoutonsAjout(); }

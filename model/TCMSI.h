@@ -45,5 +45,8 @@ class TCMSI : public TAdresse {
   void Deselectionner();
 };
 
+// A panel left: the add buttons back to their resting state (the ECS page shares it).
+void RemettreBoutonsAjout();
+
 // Child slot of rack n of a CMSI (slots 0-3 hold the buses, slot 4 rack 0).
 constexpr int EmplacementRack(int numeroRack) { return numeroRack + 4; }

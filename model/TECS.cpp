@@ -6,6 +6,7 @@
 
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
+#include "model/TCMSI.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
 
@@ -28,11 +29,4 @@ void TECS::Selectionner() {
   Form1->AfficherVolet(3);
 }
 
-void TECS::Deselectionner() {
-  Form1->BtnAjouter->setEnabled(false);
-  Form1->BtnAjouter->setText(TexteMulti(10));
-  Form1->BtnAjouter2->hide();
-  Form1->BtnAjouter2->setText(QString());
-  Form1->BtnAjouter3->hide();
-  Form1->BtnAjouter3->setText(QString());
-}
+void TECS::Deselectionner() { RemettreBoutonsAjout(); }

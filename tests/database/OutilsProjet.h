@@ -13,6 +13,7 @@
 #include "database/FichierProjet.h"
 #include "platform/Fichiers.h"
 #include "tests/commun/Environnement.h"
+#include "tests/database/AvecFenetre.h"
 #include "ui/TForm1.h"
 
 // The statement lines with CR LF, then the CRC line the writer would put after them.
@@ -40,20 +41,13 @@ inline std::vector<std::string> LignesInstructions(const std::string& octets) {
   return lignes;
 }
 
-class TestProjet : public TestAvecBase {
+class TestProjet : public AvecFenetre {
  protected:
   void SetUp() override {
-    TestAvecBase::SetUp();
+    AvecFenetre::SetUp();
     for (const char* script : {"000.sql", "001.sql"})
       std::filesystem::copy_file(std::filesystem::path(BRENLOW_BUILD_DIR) / script,
                                  Dossier() / script);
-    Fenetre = std::make_unique<TForm1>();
-    Form1 = Fenetre.get();
-  }
-  void TearDown() override {
-    Form1 = nullptr;
-    Fenetre.reset();
-    TestAvecBase::TearDown();
   }
 
   // A file of the program folder, as the program names files.
@@ -96,6 +90,4 @@ class TestProjet : public TestAvecBase {
          })
       ASSERT_TRUE(ExecuterSql(BaseConfig, sql)) << sql;
   }
-
-  std::unique_ptr<TForm1> Fenetre;
 };

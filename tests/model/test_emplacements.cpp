@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/commun/NomDeCas.h"
 #include "model/Emplacements.h"
 
 namespace {
@@ -50,11 +51,6 @@ TEST_P(Emplacements, PlaceLObjetEtDecaleLesAutres) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, Emplacements, ::testing::ValuesIn(Cas),
-                         [](const auto& info) {
-                           std::string nom = info.param.nom;
-                           for (char& c : nom)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return nom;
-                         });
+                         [](const auto& info) { return NomDeCas(info.param.nom); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "database/Lectures.h"
+#include "tests/commun/NomDeCas.h"
 #include "tests/model/AvecInstallation.h"
 
 namespace {
@@ -109,11 +110,6 @@ TEST_P(InsertionEnfant, Table) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, InsertionEnfant, ::testing::ValuesIn(Cas),
-                         [](const auto& info) {
-                           std::string nom = info.param.nom;
-                           for (char& c : nom)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return nom;
-                         });
+                         [](const auto& info) { return NomDeCas(info.param.nom); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/TECS.h"
 #include "model/TRack.h"
 #include "resources/TexteMulti.h"
+#include "tests/commun/NomDeCas.h"
 #include "tests/model/OutilsModele.h"
 #include "ui/TForm1.h"
 
@@ -127,11 +128,6 @@ TEST_P(TableSuppressions, Table) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, TableSuppressions, ::testing::ValuesIn(Cas),
-                         [](const auto& info) {
-                           std::string nom = info.param.nom;
-                           for (char& c : nom)
-                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                           return nom;
-                         });
+                         [](const auto& info) { return NomDeCas(info.param.nom); });
 
 }  // namespace
