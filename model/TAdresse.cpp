@@ -81,6 +81,13 @@ void TAdresse::LibererEnfants() {
   }
 }
 
+std::vector<TAdresse*> TAdresse::EnfantsDistincts() const {
+  std::vector<TAdresse*> distincts;
+  for (TAdresse* enfant : Enfants)
+    if (enfant && (distincts.empty() || distincts.back() != enfant)) distincts.push_back(enfant);
+  return distincts;
+}
+
 TAdresse::~TAdresse() {
   LibererEnfants();
   if (Form1) {

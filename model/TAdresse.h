@@ -109,6 +109,8 @@ class TAdresse {
   // Frees the children (a UGA held in several slots once); the slots are left empty. A class
   // whose children update it when they go calls it in its own destructor, while it is whole.
   void LibererEnfants();
+  // A snapshot of the children, each once and without empty slots (a UGA fills several slots).
+  std::vector<TAdresse*> EnfantsDistincts() const;
 
   // Slots and moves.
   bool InsererEnfant(int position, TAdresse* cible);

@@ -86,12 +86,7 @@ void TNEMRO::Lier(TAdresse* objet) {
       break;
     }
     case tnRack: {
-      const std::vector<TAdresse*> items = objet->Enfants;
-      const TAdresse* precedent = nullptr;
-      for (TAdresse* item : items) {
-        if (item && item != precedent) Lier(item);
-        precedent = item;
-      }
+      for (TAdresse* item : objet->EnfantsDistincts()) Lier(item);
       break;
     }
     case tnFonction:

@@ -191,13 +191,7 @@ void TRack::RenumeroterFonctions() {
   RecompterRangees();
   int fonctions = 0;
   int ugas = 0;
-  TAdresse* precedent = nullptr;
-  for (TAdresse* item : std::vector<TAdresse*>(Enfants)) {
-    if (!item || item == precedent) {
-      precedent = item;
-      continue;
-    }
-    precedent = item;
+  for (TAdresse* item : EnfantsDistincts()) {
     const int numero = item->Type == tnUGA ? ++ugas : ++fonctions;
     if (item->NumeroAffiche == numero) continue;
     item->NumeroAffiche = numero;
@@ -223,15 +217,11 @@ void TRack::Deposer(TAdresse* objet) {
 }
 
 void TRack::RenumeroterModbus(TListe* pool) {
-  TAdresse* precedent = nullptr;
-  for (TAdresse* item : Enfants) {
-    if (item && item != precedent) {
-      if (item->Type == tnFonction)
-        static_cast<TFonction*>(item)->RenumeroterModbus(pool);
-      else if (item->Type == tnUGA)
-        static_cast<TUGA*>(item)->RenumeroterModbus(pool);
-    }
-    precedent = item;
+  for (TAdresse* item : EnfantsDistincts()) {
+    if (item->Type == tnFonction)
+      static_cast<TFonction*>(item)->RenumeroterModbus(pool);
+    else if (item->Type == tnUGA)
+      static_cast<TUGA*>(item)->RenumeroterModbus(pool);
   }
 }
 

@@ -44,11 +44,7 @@ static QLabel* NouveauFond(const QPixmap& image, int gauche, int haut, int large
 void TRack::AfficherVue() {
   Form1->RackAffiche = this;
   if (!VueConstruite) {
-    TAdresse* precedent = nullptr;
-    for (TAdresse* item : Enfants) {
-      if (item && item != precedent) item->ConstruireImage();
-      precedent = item;
-    }
+    for (TAdresse* item : EnfantsDistincts()) item->ConstruireImage();
     VueConstruite = true;
     if (Numero == 1) {
       const TIHM& g = *Form1->Ihm;
@@ -67,11 +63,7 @@ void TRack::AfficherVue() {
 void TRack::CacherVue() {
   Form1->RackAffiche = nullptr;
   if (!VueConstruite) return;
-  TAdresse* precedent = nullptr;
-  for (TAdresse* item : Enfants) {
-    if (item && item != precedent) item->DetruireImage();
-    precedent = item;
-  }
+  for (TAdresse* item : EnfantsDistincts()) item->DetruireImage();
   VueConstruite = false;
   if (Numero == 1) {
     delete ImageFond1;

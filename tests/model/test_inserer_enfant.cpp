@@ -97,7 +97,9 @@ TEST_P(InsertionEnfant, Table) {
 
   EXPECT_EQ(objet->InsererEnfant(cas.position, cible), cas.accepte);
   EXPECT_EQ(Nomme(cible), cas.cibleApres);
-  if (cas.source) EXPECT_EQ(Nomme(source), cas.sourceApres);
+  if (cas.source) {
+    EXPECT_EQ(Nomme(source), cas.sourceApres);
+  }
   EXPECT_EQ(objet->Parent, cas.accepte ? cible : source);
   EXPECT_EQ(Form1->DepotEffectue, cas.accepte);
   VerifierRangement(cible);

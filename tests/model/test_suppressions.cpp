@@ -117,8 +117,9 @@ TEST_P(TableSuppressions, Table) {
     EXPECT_EQ(enfant->Numero, numero);
     EXPECT_EQ(LireNumeroAdresse(BaseConfig, enfant->Identifiant), numero);
     // Items of a rack show their running number instead.
-    if (parent->Type != tnRack)
+    if (parent->Type != tnRack) {
       EXPECT_TRUE(enfant->Noeud->text(0).endsWith(QString::number(numero)));
+    }
   }
   EXPECT_EQ(apres, cas.apres);
   if (cas.efface)
