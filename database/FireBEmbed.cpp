@@ -27,18 +27,6 @@ std::string Nettoyer(const std::string& texte) {
   return texte.substr(debut, fin - debut);
 }
 
-// The common pattern of the read primitives: start, a new statement, execute, every row handed
-// to lireLigne, close, commit. Errors pass to the caller.
-template <typename F>
-void Parcourir(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
-  base->Transaction->Start();
-  fb::Statement& requete = base->NouvelleRequete();
-  requete.Execute(sql);
-  while (requete.Fetch()) lireLigne(requete);
-  requete.Close();
-  base->Transaction->Commit();
-}
-
 }  // namespace
 
 static void RemplirBaseNeuve(const std::filesystem::path& fichier);
@@ -107,7 +95,7 @@ int LireEntier(FireBEmbed* base, const std::string& sql) {
   if (!base->Connecte) return -1;
   int resultat = -1;
   try {
-    Parcourir(base, sql, [&](fb::Statement& r) { r.Get(1, resultat); });
+    ParcourirLignes(base, sql, [&](fb::Statement& r) { r.Get(1, resultat); });
     return resultat;
   } catch (const fb::Error& erreur) {
     MontrerErreur(erreur);
@@ -119,7 +107,7 @@ std::string LireTexte(FireBEmbed* base, const std::string& sql) {
   if (!base->Connecte) return {};
   std::string resultat;
   try {
-    Parcourir(base, sql, [&](fb::Statement& r) {
+    ParcourirLignes(base, sql, [&](fb::Statement& r) {
       r.Get(1, base->Tampon, sizeof base->Tampon);
       resultat = base->Tampon;
     });
@@ -133,7 +121,7 @@ std::string LireTexte(FireBEmbed* base, const std::string& sql) {
 bool LireColonnesEntieres(FireBEmbed* base, const std::string& sql, TListe* liste, int n) {
   if (!base->Connecte) return false;
   try {
-    Parcourir(base, sql, [&](fb::Statement& r) {
+    ParcourirLignes(base, sql, [&](fb::Statement& r) {
       for (int colonne = 1; colonne <= n; ++colonne) {
         int valeur = 0;
         r.Get(colonne, valeur);
@@ -152,7 +140,7 @@ int LireListeTextes(FireBEmbed* base, const std::string& sql, std::vector<std::s
   if (!base->Connecte) return -1;
   int lignes = 0;
   try {
-    Parcourir(base, sql, [&](fb::Statement& r) {
+    ParcourirLignes(base, sql, [&](fb::Statement& r) {
       ++lignes;
       r.Get(1, base->Tampon, sizeof base->Tampon);
       liste.emplace_back(base->Tampon);
@@ -170,7 +158,7 @@ int LireListeEntiers(FireBEmbed* base, const std::string& sql, TListe* liste) {
   if (!base->Connecte) return -1;
   int lignes = 0;
   try {
-    Parcourir(base, sql, [&](fb::Statement& r) {
+    ParcourirLignes(base, sql, [&](fb::Statement& r) {
       ++lignes;
       int valeur = 0;
       r.Get(1, valeur);
@@ -191,7 +179,7 @@ bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste) {
       "select distinct RDB$RELATION_NAME from RDB$RELATIONS where RDB$VIEW_BLR is null and "
       "coalesce(RDB$SYSTEM_FLAG, 0) = 0;";
   try {
-    Parcourir(base, sql, [&](fb::Statement& r) {
+    ParcourirLignes(base, sql, [&](fb::Statement& r) {
       r.Get(1, base->Tampon, sizeof base->Tampon);
       liste.push_back(Nettoyer(base->Tampon));
     });

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/firebird/Firebird.h"
@@ -49,6 +50,25 @@ bool LireColonnesEntieres(FireBEmbed* base, const std::string& sql, TListe* list
 int LireListeTextes(FireBEmbed* base, const std::string& sql, std::vector<std::string>& liste);
 int LireListeEntiers(FireBEmbed* base, const std::string& sql, TListe* liste);
 bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste);
+
+// The pattern of every read: start, a new statement in Requete, execute, each row handed to
+// lireLigne (until it answers false, when it answers at all), close, commit. Database errors pass
+// to the caller.
+template <typename F>
+void ParcourirLignes(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
+  base->Transaction->Start();
+  fb::Statement& requete = base->NouvelleRequete();
+  requete.Execute(sql);
+  while (requete.Fetch()) {
+    if constexpr (std::is_void_v<std::invoke_result_t<F&, fb::Statement&>>) {
+      lireLigne(requete);
+    } else if (!lireLigne(requete)) {
+      break;
+    }
+  }
+  requete.Close();
+  base->Transaction->Commit();
+}
 
 // Creates a database file holding the configuration schema (the program's first run, the build's
 // fresh database).

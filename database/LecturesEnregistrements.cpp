@@ -7,19 +7,6 @@ namespace {
 
 std::string Nombre(int valeur) { return std::to_string(valeur); }
 
-// Start, a new statement in the session's slot, execute, each fetched row handed to lireLigne
-// until it answers false or no row is left, close, commit. Errors pass to the caller.
-template <typename F>
-void ParcourirLignes(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
-  base->Transaction->Start();
-  fb::Statement& requete = base->NouvelleRequete();
-  requete.Execute(sql);
-  while (requete.Fetch() && lireLigne(requete)) {
-  }
-  requete.Close();
-  base->Transaction->Commit();
-}
-
 // The first row only.
 template <typename F>
 void LirePremiereLigne(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
