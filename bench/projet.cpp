@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "database/Crc.h"
+#include "platform/Crc.h"
 #include "database/FichierProjet.h"
 #include "database/TablesProjet.h"
 #include "platform/Ansi.h"

@@ -1,7 +1,6 @@
 // Opening a project file: the whole file is read and checked before the database is touched,
 // then the tables are emptied and the statements run in one transaction, committed only when
 // every statement succeeded and the file's version is accepted.
-#include <QGuiApplication>
 #include <optional>
 
 #include "database/ControleInstruction.h"
@@ -11,28 +10,12 @@
 #include "database/Transactions.h"
 #include "database/VersionProjet.h"
 #include "platform/Ansi.h"
+#include "platform/CurseurAttente.h"
 #include "platform/Dossiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
-#include "ui/TForm1.h"
 
 namespace {
-
-// The hourglass for the length of an open (nested opens stack and unstack it).
-class TCurseurAttente {
- public:
-  TCurseurAttente() : actif_(qGuiApp != nullptr) {
-    if (actif_) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  }
-  ~TCurseurAttente() {
-    if (actif_) QGuiApplication::restoreOverrideCursor();
-  }
-  TCurseurAttente(const TCurseurAttente&) = delete;
-  TCurseurAttente& operator=(const TCurseurAttente&) = delete;
-
- private:
-  bool actif_;
-};
 
 enum class TVerdictVersion { Actuelle, AMettreAJour, Refusee };
 
@@ -119,7 +102,7 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
 
 bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sauvegarde,
                           const std::string& versionProgramme) {
-  TCurseurAttente curseur;
+  const CurseurAttente curseur;
   const std::filesystem::path videe = FichierProgramme("000.sql");
   const std::optional<std::string> octets = LireFichier(CheminDepuisAnsi(fichier));
   bool resultat = false;
@@ -130,9 +113,7 @@ bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sau
   const bool configurationVide = MemeFichier(CheminDepuisAnsi(fichier), videe);
   if (!resultat && !configurationVide)
     ChargerFichierProjet(base, AnsiDepuisChemin(videe), false, versionProgramme);
-  if (octets && Form1 != nullptr)
-    Form1->setWindowTitle(resultat && !configurationVide
-                              ? TitreApplication() + QStringLiteral(" : ") + DepuisAnsi(fichier)
-                              : TitreApplication());
+  if (octets && base->FichierOuvert)
+    base->FichierOuvert(resultat && !configurationVide ? fichier : std::string());
   return resultat;
 }

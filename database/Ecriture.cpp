@@ -5,14 +5,13 @@
 #include "database/TexteAcceptable.h"
 #include "database/Transactions.h"
 #include "platform/Interaction.h"
-#include "ui/TForm1.h"
 
-void MarquerConfigModifiee() {
-  if (Form1) Form1->ConfigSauvee = false;
+void MarquerConfigModifiee(FireBEmbed* base) {
+  if (base != nullptr) base->ConfigSauvee = false;
 }
 
 bool Ecrire(FireBEmbed* base, const std::string& sql) {
-  MarquerConfigModifiee();
+  MarquerConfigModifiee(base);
   return ExecuterSql(base, sql);
 }
 
@@ -26,11 +25,11 @@ bool EcrireChamps(FireBEmbed* base, const std::string& debut, const TAffectation
 }
 
 int CreerNoeud(FireBEmbed* base, const std::string& sql) {
-  MarquerConfigModifiee();
+  MarquerConfigModifiee(base);
   return LireEntier(base, sql);
 }
 
 bool EcrireEnUneTransaction(FireBEmbed* base, const std::vector<std::string>& instructions) {
-  MarquerConfigModifiee();
+  MarquerConfigModifiee(base);
   return ExecuterEnUneTransaction(base, instructions);
 }

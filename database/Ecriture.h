@@ -1,14 +1,14 @@
 #pragma once
-// The path of every write to the configuration: the main window learns that the configuration
-// changed before the statement runs, so it counts as changed even when the statement fails.
+// The path of every write to the configuration: the session learns that the configuration changed
+// before the statement runs, so it counts as changed even when the statement fails.
 #include <string>
 #include <vector>
 
 class FireBEmbed;
 class TAffectations;
 
-// Clears the main window's ConfigSauvee.
-void MarquerConfigModifiee();
+// Clears the session's ConfigSauvee.
+void MarquerConfigModifiee(FireBEmbed* base);
 
 // Marks the configuration as changed, then runs the statement (ExecuterSql).
 bool Ecrire(FireBEmbed* base, const std::string& sql);

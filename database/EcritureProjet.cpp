@@ -2,14 +2,13 @@
 #include <QSaveFile>
 #include <algorithm>
 
-#include "database/Crc.h"
+#include "platform/Crc.h"
 #include "database/FichierProjet.h"
 #include "database/LigneCrc.h"
 #include "database/TablesProjet.h"
 #include "database/Transactions.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
-#include "ui/TForm1.h"
 
 namespace {
 
@@ -89,6 +88,6 @@ bool SauverFichierProjet(FireBEmbed* base, const std::string& fichier) {
     AfficherMessage("Impossible d'enregistrer le fichier " + fichier, TIcone::Erreur);
     return false;
   }
-  if (Form1 != nullptr) Form1->ConfigSauvee = true;
+  base->ConfigSauvee = true;
   return true;
 }

@@ -3,6 +3,7 @@
 // of the program runs. The primitives never let a database error escape: its text is shown in a
 // message box and a fixed failure value is returned.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -30,6 +31,12 @@ class FireBEmbed {
   int Colonne11 = 0;
   int Colonne12 = 0;
   bool Connecte = false;
+  // Whether the configuration was saved since it was loaded: cleared by every write, set by a
+  // successful save and by the rebuild of the tree.
+  bool ConfigSauvee = true;
+  // Installed by the window for its caption: the project file an open has just loaded, empty
+  // when the empty configuration stands in its place.
+  std::function<void(const std::string& fichier)> FichierOuvert;
 
   // A new statement on the session's database and transaction; it replaces Requete.
   fb::Statement& NouvelleRequete();

@@ -1,6 +1,6 @@
 #include "database/LectureProjet.h"
 
-#include "database/Crc.h"
+#include "platform/Crc.h"
 #include "database/LigneCrc.h"
 
 namespace {

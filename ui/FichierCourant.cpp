@@ -65,6 +65,11 @@ bool TForm1::Enregistrersous1Click() {
   FichierCourant = fichier;
   Enregistrer1->setEnabled(true);
   MemoriserDernierFichier(fichier);
-  setWindowTitle(TitreApplication() + QStringLiteral(" : ") + *nom);
+  AfficherFichier(fichier);
   return true;
+}
+
+void TForm1::AfficherFichier(const std::string& fichier) {
+  setWindowTitle(fichier.empty() ? TitreApplication()
+                                 : TitreApplication() + QStringLiteral(" : ") + DepuisAnsi(fichier));
 }

@@ -179,7 +179,7 @@ bool TForm1::ReconstruireDepuisBase() {
   setEnabled(true);
   TexteStatut->clear();
   IgnorerChangement = false;
-  ConfigSauvee = true;
+  BaseConfig->ConfigSauvee = true;
   if (!table.Ignores.empty()) {
     std::string ids;
     for (const int id : table.Ignores) ids += (ids.empty() ? "" : ", ") + std::to_string(id);

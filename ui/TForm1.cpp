@@ -6,11 +6,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPainter>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "database/FireBEmbed.h"
 #include "model/TAdresse.h"
+#include "platform/Ansi.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/LumiereBase.h"
@@ -113,6 +116,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   AfficherTextes();
   CreerPanneauxBus();
   Ihm = std::make_unique<TIHM>(this, GroupRack->size(), GroupBus->size());
+  // The session outlives the window: the hook does nothing once the window is gone.
+  if (BaseConfig != nullptr)
+    BaseConfig->FichierOuvert = [fenetre = QPointer<TForm1>(this)](const std::string& fichier) {
+      if (fenetre) fenetre->AfficherFichier(fichier);
+    };
 }
 
 TForm1::~TForm1() {
@@ -320,7 +328,7 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
 }
 
 bool TForm1::FormCloseQuery() {
-  if (ConfigChargee && !ConfigSauvee) {
+  if (ConfigChargee && !BaseConfig->ConfigSauvee) {
     switch (PoserQuestion(TexteMulti(22), TBoutons::OuiNonAnnuler)) {
       case TReponse::Oui:
         // A save that did not write the file keeps the window, so nothing is lost.

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the program's form and the shared state of the open configuration. The model
-// writes straight into its tree, panes and list views; the database writes clear ConfigSauvee.
+// writes straight into its tree, panes and list views; the database writes clear the session's
+// ConfigSauvee.
 //
 // Widget kinds, to be used the same way everywhere:
 // - a tree node is a QTreeWidgetItem of TreeMateriel; its object is read with ObjetDuNoeud
@@ -80,7 +81,6 @@ class TForm1 : public QMainWindow {
   TAdresse* ObjetManipule = nullptr;
   TAdresse* ObjetInsere = nullptr;
   bool GlisserArme = false;
-  bool ConfigSauvee = true;
   bool DepotEffectue = false;
   std::unique_ptr<TIHM> Ihm;
   TKOVA* ModuleAffiche = nullptr;
@@ -188,6 +188,8 @@ class TForm1 : public QMainWindow {
   // The project file the configuration on screen came from or went to; empty when it has none
   // (the save command is then disabled).
   std::string FichierCourant;
+  // The caption: the program's name, then " : " and the file when there is one.
+  void AfficherFichier(const std::string& fichier);
   // Records the file (and the configuration's name and version) as the last configuration.
   void MemoriserDernierFichier(const std::string& chemin);
   // The save commands; true when the file was written.

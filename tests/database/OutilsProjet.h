@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "database/Crc.h"
+#include "platform/Crc.h"
 #include "database/FichierProjet.h"
 #include "platform/Fichiers.h"
 #include "tests/commun/Environnement.h"
-#include "tests/database/AvecFenetre.h"
-#include "ui/TForm1.h"
+#include "tests/database/AvecBase.h"
 
 // The statement lines with CR LF, then the CRC line the writer would put after them.
 inline std::string AvecCrc(const std::vector<std::string>& lignes) {
@@ -41,10 +40,10 @@ inline std::vector<std::string> LignesInstructions(const std::string& octets) {
   return lignes;
 }
 
-class TestProjet : public AvecFenetre {
+class TestProjet : public AvecBase {
  protected:
   void SetUp() override {
-    AvecFenetre::SetUp();
+    AvecBase::SetUp();
     for (const char* script : {"000.sql", "001.sql"})
       std::filesystem::copy_file(std::filesystem::path(BRENLOW_BUILD_DIR) / script,
                                  Dossier() / script);
@@ -66,9 +65,9 @@ class TestProjet : public AvecFenetre {
   }
   // The configuration in the database, as a save writes it.
   std::string Configuration() {
-    const bool sauvee = Form1->ConfigSauvee;
+    const bool sauvee = BaseConfig->ConfigSauvee;
     EXPECT_TRUE(SauverFichierProjet(BaseConfig, Nom("etat.brn")));
-    Form1->ConfigSauvee = sauvee;
+    BaseConfig->ConfigSauvee = sauvee;
     std::filesystem::remove(Dossier() / "etat.brn.sav");
     return Octets("etat.brn");
   }

@@ -6,17 +6,17 @@
 
 #include "database/ControleModbus.h"
 #include "database/InsertionsNoeuds.h"
-#include "tests/database/AvecFenetre.h"
+#include "tests/database/AvecBase.h"
 
 namespace {
 
 const QString HorsPlage = QStringLiteral("Adresse ModBus hors Plage");
 
 // Two panels, each with rack 3 and bus 2 holding module 4, channel 5 and its field modules.
-class ControleModbus : public AvecFenetre {
+class ControleModbus : public AvecBase {
  protected:
   void SetUp() override {
-    AvecFenetre::SetUp();
+    AvecBase::SetUp();
     BaseConfig->BaseModbusFonction = 1000;
     BaseConfig->BaseModbusVoie = 1000;
     BaseConfig->BaseModbusSousAdresse = 1000;
@@ -52,7 +52,7 @@ TEST_F(ControleModbus, LesBornesDeChaquePlageSontIncluses) {
   const int fonction = Fonction(1, 1, 1000);
   const int voie = Panneaux[0].Voie;
   const int sousAdresse = Panneaux[0].SousAdresse;
-  Form1->ConfigSauvee = true;
+  BaseConfig->ConfigSauvee = true;
   struct Cas {
     const char* genre;
     bool (*verifier)(FireBEmbed*, int, int);
@@ -84,14 +84,14 @@ TEST_F(ControleModbus, LesBornesDeChaquePlageSontIncluses) {
   BaseConfig->BaseModbusFonction = -5;
   EXPECT_FALSE(VerifierModbusFonction(BaseConfig, fonction, -1));
   EXPECT_EQ(DernierMessage(), HorsPlage);
-  EXPECT_TRUE(Form1->ConfigSauvee);
+  EXPECT_TRUE(BaseConfig->ConfigSauvee);
 }
 
 TEST_F(ControleModbus, UneAdresseDejaPriseDansLeMemePanneauEstRefuseeEnNommantSonPorteur) {
   Fonction(1, 12, 1005);
   const int candidate = Fonction(1, 13, 1006);
   const int voie = InsererVoie(BaseConfig, 1, Panneaux[0].Module, 1150);
-  Form1->ConfigSauvee = true;
+  BaseConfig->ConfigSauvee = true;
   EXPECT_FALSE(VerifierModbusFonction(BaseConfig, candidate, 1005));
   EXPECT_EQ(DernierMessage(),
             u" l' adresse MODBUS 1005  est déjà occupée par la fonction 12 RACK 3\n"
@@ -106,7 +106,7 @@ TEST_F(ControleModbus, UneAdresseDejaPriseDansLeMemePanneauEstRefuseeEnNommantSo
   EXPECT_EQ(DernierMessage(),
             u" l' adresse MODBUS 1201  est déjà occupée par l' adresse 6 voie 5 KOVA 4 BUS 2\n"
             u" la modification ne sera pas prise en compte.");
-  EXPECT_TRUE(Form1->ConfigSauvee);
+  EXPECT_TRUE(BaseConfig->ConfigSauvee);
 }
 
 TEST_F(ControleModbus, UneAdresseEstLibreAilleursPourSonPorteurEtPourLesAutresGenres) {

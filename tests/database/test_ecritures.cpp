@@ -17,11 +17,11 @@
 #include "database/TListe.h"
 #include "database/TexteAcceptable.h"
 #include "database/ValeurSql.h"
-#include "tests/database/AvecFenetre.h"
+#include "tests/database/AvecBase.h"
 
 namespace {
 
-using Ecritures = AvecFenetre;
+using Ecritures = AvecBase;
 
 std::string N(int valeur) { return std::to_string(valeur); }
 
@@ -64,7 +64,7 @@ TEST(TexteAcceptable, RefuseCeQuiCasseraitUnFichierProjet) {
 
 TEST_F(Ecritures, ChaqueNoeudCreePorteSonLibelleParDefautSonParentEtSonType) {
   const int cmsi = InsererCMSI(BaseConfig, 1, 2);
-  EXPECT_FALSE(Form1->ConfigSauvee);
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
   const int ecs = InsererECS(BaseConfig, 3, 7);
   const int bus = InsererBus(BaseConfig, 2, cmsi);
   const int rack = InsererRack(BaseConfig, 5, cmsi);
@@ -146,9 +146,9 @@ TEST_F(Ecritures, LesMisesAJourDeNoeudEcriventLaLigneEtMarquentLaConfiguration) 
   const int rack = InsererRack(BaseConfig, 1, cmsi);
   const int voisin = InsererRack(BaseConfig, 2, cmsi);
   auto ecrit = [&](const char* quoi, const std::function<bool()>& ecriture) {
-    Form1->ConfigSauvee = true;
+    BaseConfig->ConfigSauvee = true;
     EXPECT_TRUE(ecriture()) << quoi;
-    EXPECT_FALSE(Form1->ConfigSauvee) << quoi;
+    EXPECT_FALSE(BaseConfig->ConfigSauvee) << quoi;
   };
 
   ecrit("libellé", [&] { return EcrireLibelleAdresse(BaseConfig, rack, "Rack de l'entrée"); });
@@ -187,9 +187,9 @@ TEST_F(Ecritures, LesMisesAJourDesLignesDEntiteEcriventLeursColonnes) {
   const int nemro = InsererNemro(BaseConfig, 1, cmsi, 50);
   InsererVoieTrans(BaseConfig, voie);
 
-  Form1->ConfigSauvee = true;
+  BaseConfig->ConfigSauvee = true;
   EXPECT_TRUE(EcrireInfoBase(BaseConfig, "L'Installateur", "Hôtel d'Orsay", 1));
-  EXPECT_FALSE(Form1->ConfigSauvee);
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(Texte("SELECT NomInstallateur FROM infobase WHERE ID = 1;"), "L'Installateur");
   EXPECT_EQ(Texte("SELECT NomConfig FROM infobase WHERE ID = 1;"), "Hôtel d'Orsay");
   EXPECT_EQ(Entier("SELECT MODERESEAU FROM infobase WHERE ID = 1;"), 1);
@@ -237,10 +237,10 @@ TEST_F(Ecritures, LesOptionsDUneCMSIGardentUnCodeDonneCommeNULL) {
   const std::string colonnes = "Sortie12 + 2 * BlocETEhiver + 4 * MaskAno + 8 * MaskDgt";
   const std::string ou = " FROM cmsi WHERE IdCMSI = " + N(cmsi) + ";";
 
-  Form1->ConfigSauvee = true;
+  BaseConfig->ConfigSauvee = true;
   EXPECT_TRUE(
       EcrireOptionsCMSI(BaseConfig, cmsi, true, false, true, true, "ABCD", "DCBA", 2, image));
-  EXPECT_FALSE(Form1->ConfigSauvee);
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(Entier("SELECT " + colonnes + ou), 13);
   EXPECT_EQ(Texte("SELECT CodNiv2" + ou), "ABCD");
   EXPECT_EQ(Texte("SELECT CodNiv3" + ou), "DCBA");
@@ -306,10 +306,10 @@ TEST_F(Ecritures, UnTexteInacceptableEstRefuseSansRienEcrire) {
   };
   for (const char interdit : {';', '|', '"', '\r', '\n'}) {
     for (const auto& [nom, ecriture] : ecritures) {
-      Form1->ConfigSauvee = true;
+      BaseConfig->ConfigSauvee = true;
       Utilisateur().Boites.clear();
       EXPECT_FALSE(ecriture(std::string("A") + interdit + "B")) << nom << " " << int(interdit);
-      EXPECT_TRUE(Form1->ConfigSauvee) << nom;
+      EXPECT_TRUE(BaseConfig->ConfigSauvee) << nom;
       ASSERT_EQ(Utilisateur().Boites.size(), 1u) << nom;
       EXPECT_EQ(Utilisateur().Boites[0].Texte,
                 QStringLiteral("Le texte \"A%1B\" ne peut pas être enregistré : les caractères ; | "
@@ -342,9 +342,9 @@ TEST_F(Ecritures, UnIdentifiantDonneEnTexteDoitEtreUnEntier) {
 
 TEST_F(Ecritures, LesLiensSontEcritsEtSupprimesParMaitreEtEsclave) {
   const int a = 11, b = 12, c = 13;
-  Form1->ConfigSauvee = true;
+  BaseConfig->ConfigSauvee = true;
   InsererLien(BaseConfig, a, b, 0);
-  EXPECT_FALSE(Form1->ConfigSauvee);
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
   InsererLien(BaseConfig, b, a, 1);
   InsererLien(BaseConfig, c, b, 2);
   InsererLien(BaseConfig, a, c, 4);
@@ -371,9 +371,9 @@ TEST_F(Ecritures, UneCommandeQuiEchoueMarqueQuandMemeLaConfiguration) {
   InsererVoieTrans(BaseConfig, voie);
   EXPECT_TRUE(Utilisateur().Boites.empty());
 
-  Form1->ConfigSauvee = true;
+  BaseConfig->ConfigSauvee = true;
   InsererVoieTrans(BaseConfig, voie);  // the channel has its row already
-  EXPECT_FALSE(Form1->ConfigSauvee);
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(Utilisateur().Boites.size(), 1u);
   EXPECT_EQ(Compter("voietrans", "IDVoieTrans = " + N(voie)), 1);
 }
@@ -432,11 +432,11 @@ TEST_F(Suppressions, UnNoeudPartAvecSaLigneEtSesLiensSelonSonGenre) {
     ASSERT_GT(id, 0) << n.Nom;
     InsererLien(BaseConfig, id, Rack, 0);
     InsererLien(BaseConfig, Ecs, id, 2);
-    Form1->ConfigSauvee = true;
+    BaseConfig->ConfigSauvee = true;
 
     n.Supprimer(id);
 
-    EXPECT_FALSE(Form1->ConfigSauvee) << n.Nom;
+    EXPECT_FALSE(BaseConfig->ConfigSauvee) << n.Nom;
     EXPECT_EQ(Compter("adresse", "IDAdresse = " + N(id)), 0) << n.Nom;
     if (n.Table) {
       EXPECT_EQ(Compter(n.Table, std::string(n.Cle) + " = " + N(id)), 0) << n.Nom;
@@ -471,11 +471,11 @@ TEST_F(Suppressions, UneSuppressionQuiEchoueEnCoursDeRouteLaisseToutEnPlace) {
   for (std::size_t i = 0; i < noeuds.size(); ++i) {
     const NoeudASupprimer& n = noeuds[i];
     Utilisateur().Boites.clear();
-    Form1->ConfigSauvee = true;
+    BaseConfig->ConfigSauvee = true;
 
     n.Supprimer(ids[i]);
 
-    EXPECT_FALSE(Form1->ConfigSauvee) << n.Nom;
+    EXPECT_FALSE(BaseConfig->ConfigSauvee) << n.Nom;
     ASSERT_EQ(Utilisateur().Boites.size(), 1u) << n.Nom;
     EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(u"adresse row kept")) << n.Nom;
     EXPECT_EQ(Compter("adresse", "IDAdresse = " + N(ids[i])), 1) << n.Nom;
@@ -497,15 +497,15 @@ TEST_F(Suppressions, LesLignesDUneVoiePartentSansLaVoie) {
   for (int i = 1; i <= 3; ++i) InsererRuna(BaseConfig, i, voie, "Module " + N(i), 3000 + i);
   InsererRuna(BaseConfig, 1, autreVoie, "Module voisin", 3010);
 
-  Form1->ConfigSauvee = true;
+  BaseConfig->ConfigSauvee = true;
   SupprimerSousAdresses(BaseConfig, voie);
-  EXPECT_FALSE(Form1->ConfigSauvee);
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(Compter("adresse", "Parent = " + N(voie)), 0);
   EXPECT_EQ(Compter("adresse", "Parent = " + N(autreVoie)), 1);
 
-  Form1->ConfigSauvee = true;
+  BaseConfig->ConfigSauvee = true;
   SupprimerVoieTrans(BaseConfig, voie);
-  EXPECT_FALSE(Form1->ConfigSauvee);
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(Compter("voietrans", "IDVoieTrans = " + N(voie)), 0);
   EXPECT_EQ(Compter("adresse", "IDAdresse = " + N(voie)), 1);
 }

@@ -24,9 +24,9 @@ std::string Remplacer(std::string texte, const std::string& ancien, const std::s
 
 TEST_F(TestProjet, EnregistrerOuvrirEnregistrerDonneLesMemesOctets) {
   Remplir();
-  Form1->ConfigSauvee = false;
+  BaseConfig->ConfigSauvee = false;
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
-  EXPECT_TRUE(Form1->ConfigSauvee);
+  EXPECT_TRUE(BaseConfig->ConfigSauvee);
   const std::string premier = Octets("plan.brn");
   EXPECT_NE(premier.find("VALUES (40, 0, 1, 2, 'Centrale l''aile nord', 2);\r\n"),
             std::string::npos);
@@ -42,7 +42,7 @@ TEST_F(TestProjet, EnregistrerOuvrirEnregistrerDonneLesMemesOctets) {
   ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
   EXPECT_EQ(Nombre("adresse"), 0);
   ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
-  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC : ") + DepuisAnsi(Nom("plan.brn")));
+  EXPECT_EQ(FichierAffiche, Nom("plan.brn"));
   EXPECT_EQ(BaseConfig->BaseModbusFonction, 1000);
   EXPECT_EQ(BaseConfig->Colonne12, 7);
   // New nodes are numbered after the largest loaded id.
@@ -110,7 +110,7 @@ TEST_F(TestProjet, UnFichierRefuseLaisseLaConfigurationVide) {
     Ecrire("refuse.brn", c.octets);
     EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), false, Version)) << c.nom;
     EXPECT_EQ(Configuration(), vide) << c.nom;
-    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC")) << c.nom;
+    EXPECT_EQ(FichierAffiche, "") << c.nom;
     std::vector<std::string> tables;
     ASSERT_TRUE(ListerTables(BaseConfig, tables));
     EXPECT_EQ(tables.size(), 13u) << c.nom;
@@ -153,10 +153,10 @@ TEST_F(TestProjet, LaCopieSavEstFaiteUneFois) {
 
 TEST_F(TestProjet, UnEnregistrementImpossibleEstSignale) {
   Ecrire("fichier", "pas un dossier");
-  Form1->ConfigSauvee = false;
+  BaseConfig->ConfigSauvee = false;
   EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("fichier/plan.brn")));
   EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("absent/plan.brn")));
-  EXPECT_FALSE(Form1->ConfigSauvee);
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(Utilisateur().Boites.size(), 2u);
   EXPECT_EQ(Octets("fichier"), "pas un dossier");
 }
@@ -174,9 +174,9 @@ TEST_F(TestProjet, OldconfigBakGardeLaConfigurationAvantLOuverture) {
 }
 
 TEST_F(TestProjet, InitialiserInfoBaseEtLireInfoBase) {
-  Form1->ConfigSauvee = false;
+  BaseConfig->ConfigSauvee = false;
   ASSERT_TRUE(InitialiserInfoBase(BaseConfig, "Jean l'installateur", "Site \xB0" "1 50%", 1));
-  EXPECT_FALSE(Form1->ConfigSauvee);
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
   const TInfoBase info = LireInfoBase(BaseConfig);
   EXPECT_EQ(info.VersionFichier, "1.04");
   EXPECT_EQ(info.Id, 1);
@@ -226,10 +226,10 @@ TEST_F(TestProjet, UneLigneIllisibleFaitEchouerLEnregistrement) {
   for (const std::string libelle : {"a;b", "a|b", "a\r\nb"}) {
     ASSERT_TRUE(ExecuterSql(BaseConfig, "UPDATE adresse SET Libelle = '" + libelle +
                                             "' WHERE IDAdresse = 41;"));
-    Form1->ConfigSauvee = false;
+    BaseConfig->ConfigSauvee = false;
     Utilisateur().Boites.clear();
     EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("plan.brn"))) << libelle;
-    EXPECT_FALSE(Form1->ConfigSauvee) << libelle;
+    EXPECT_FALSE(BaseConfig->ConfigSauvee) << libelle;
     EXPECT_EQ(Utilisateur().Boites.size(), 1u) << libelle;
     EXPECT_EQ(Octets("plan.brn"), avant) << libelle;
   }
@@ -241,8 +241,8 @@ TEST_F(TestProjet, LaConfigurationVideSousUnAutreChemin) {
   std::filesystem::create_directory(Dossier() / "sous");
   const std::string detour = AnsiDepuisChemin(Dossier() / "sous" / ".." / "." / "000.sql");
   EXPECT_TRUE(ChargerFichierProjet(BaseConfig, detour, false, Version));
-  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC"));
+  EXPECT_EQ(FichierAffiche, "");
   Ecrire("000.sql", "DROP TABLE adresse;\r\n|crc=0-0|\r\n");
   EXPECT_FALSE(ChargerFichierProjet(BaseConfig, detour, false, Version));
-  EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC"));
+  EXPECT_EQ(FichierAffiche, "");
 }

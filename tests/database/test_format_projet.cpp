@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "database/ControleInstruction.h"
-#include "database/Crc.h"
+#include "platform/Crc.h"
 #include "database/LectureProjet.h"
 #include "database/LigneCrc.h"
 #include "database/VersionProjet.h"

@@ -73,7 +73,7 @@ TEST_F(TestMiseAJour, LesLignesDuScriptSelonLaVersion) {
     EXPECT_EQ(Liens(), c.liens) << c.version;
     EXPECT_EQ(VersionLue(), "1.04") << c.version;
     EXPECT_EQ(BaseConfig->BaseModbusFonction, 1000) << c.version;
-    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC : ") + DepuisAnsi(Nom("plan.brn")));
+    EXPECT_EQ(FichierAffiche, Nom("plan.brn"));
     const std::string copie = "plan-" + c.version + ".brn";
     if (c.version == "1.04") {
       EXPECT_TRUE(Utilisateur().Boites.empty());
@@ -133,7 +133,7 @@ TEST_F(TestMiseAJour, UneMiseAJourEnEchecLaisseLeFichierIntact) {
     EXPECT_FALSE(Existe("plan.brn.sav")) << c.nom;
     EXPECT_EQ(Nombre("adresse"), 0) << c.nom;
     EXPECT_TRUE(Liens().empty()) << c.nom;
-    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Brenlow-PC")) << c.nom;
+    EXPECT_EQ(FichierAffiche, "") << c.nom;
     ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("modele.brn"), false, Version));
   }
 }

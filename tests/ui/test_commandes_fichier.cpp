@@ -151,7 +151,7 @@ TEST_F(TestFenetre, EnregistrerEcritLeFichierCharge) {
 
   EXPECT_FALSE(std::filesystem::exists(Dossier() / "autre.brn"));
   EXPECT_NE(Contenu(Dossier() / "plan 2.brn").find("Modifie"), std::string::npos);
-  EXPECT_TRUE(fenetre.ConfigSauvee);
+  EXPECT_TRUE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), Chemin("autre.brn"));
   EXPECT_TRUE(fenetre.isEnabled());
 }

@@ -30,7 +30,7 @@ TEST_P(Fermeture, DemandeSiIlFautEnregistrer) {
   const TCasFermeture& cas = GetParam();
   TForm1& fenetre = Fenetre();
   fenetre.ConfigChargee = cas.Chargee;
-  fenetre.ConfigSauvee = cas.Sauvee;
+  BaseConfig->ConfigSauvee = cas.Sauvee;
   if (cas.FichierCourant != TFichier::Aucun) {
     fenetre.Enregistrer1->setEnabled(true);
     fenetre.FichierCourant = VersAnsi(cas.FichierCourant == TFichier::Ecrivable
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TestFenetre, UnRefusDeFermerLaisseLaFenetreEnEtat) {
   TForm1& fenetre = Fenetre();
   fenetre.ConfigChargee = true;
-  fenetre.ConfigSauvee = false;
+  BaseConfig->ConfigSauvee = false;
   Utilisateur().Reponses.push_back(TReponse::Annuler);
   ASSERT_FALSE(fenetre.close());
   EXPECT_FALSE(fenetre.IgnorerChangement);

@@ -18,7 +18,7 @@ namespace {
 TEST_F(TestFenetre, EditerLaConfigurationReprendEtEcritLaLigneInfo) {
   TForm1& fenetre = Fenetre();
   ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Usine", 1));
-  fenetre.ConfigSauvee = true;
+  BaseConfig->ConfigSauvee = true;
   Utilisateur().Dialogues.push_back([](QDialog& dialogue) {
     auto& conf = dynamic_cast<TNewConf&>(dialogue);
     EXPECT_EQ(conf.windowTitle(), TexteMulti(56));
@@ -40,7 +40,7 @@ TEST_F(TestFenetre, EditerLaConfigurationReprendEtEcritLaLigneInfo) {
   EXPECT_EQ(info.NomConfig, "Atelier");
   EXPECT_EQ(info.NomInstallateur, "Moi");
   EXPECT_EQ(info.ModeReseau, 0);
-  EXPECT_FALSE(fenetre.ConfigSauvee);  // an edit of the open configuration is a change
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);  // an edit of the open configuration is a change
 }
 
 TEST_F(TestFenetre, AnnulerLEditionNEcritRien) {

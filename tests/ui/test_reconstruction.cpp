@@ -83,7 +83,7 @@ TEST_P(Reconstruction, ConstruitLArbreDepuisLeFichier) {
 
   EXPECT_TRUE(fenetre.Enregistrer1->isEnabled());
   EXPECT_TRUE(fenetre.ConfigChargee);
-  EXPECT_TRUE(fenetre.ConfigSauvee);
+  EXPECT_TRUE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(Utilisateur().Boites.size(), cas.Signale ? 1u : 0u);
   cas.Verifier(fenetre, ids);
 }
@@ -332,7 +332,7 @@ TEST_F(TestFenetre, UneLectureRateeNeSupprimeRien) {
 
   EXPECT_FALSE(Utilisateur().Boites.empty());  // the read's own message
   EXPECT_EQ(NombreSousAdresses(voie), 1);
-  EXPECT_TRUE(fenetre.ConfigSauvee);
+  EXPECT_TRUE(BaseConfig->ConfigSauvee);
 }
 
 TEST_F(TestFenetre, LaReconstructionOublieLAncienArbre) {
@@ -346,7 +346,7 @@ TEST_F(TestFenetre, LaReconstructionOublieLAncienArbre) {
   fenetre.ObjetManipule = fenetre.TabCMSI[0];
   fenetre.ObjetInsere = fenetre.TabCMSI[0];
   fenetre.Timer1->start();
-  fenetre.ConfigSauvee = false;
+  BaseConfig->ConfigSauvee = false;
 
   fenetre.ReconstruireDepuisBase();
 
@@ -356,7 +356,7 @@ TEST_F(TestFenetre, LaReconstructionOublieLAncienArbre) {
   EXPECT_EQ(fenetre.ObjetManipule, nullptr);
   EXPECT_EQ(fenetre.ObjetInsere, nullptr);
   EXPECT_FALSE(fenetre.Timer1->isActive());
-  EXPECT_TRUE(fenetre.ConfigSauvee);
+  EXPECT_TRUE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 1);
   EXPECT_EQ(fenetre.CompteurCMSI, 2);
   // The last panel built is the current object.

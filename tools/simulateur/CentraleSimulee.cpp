@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "ui/CrcModbus.h"
-#include "database/Crc.h"
+#include "platform/Crc.h"
 
 namespace {
 

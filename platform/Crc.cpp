@@ -1,4 +1,4 @@
-#include "database/Crc.h"
+#include "platform/Crc.h"
 
 #include "platform/Ansi.h"
 
@@ -22,4 +22,8 @@ std::uint16_t CalculerCrcTexte(const std::string& texte, std::uint16_t crc) {
 std::uint16_t CalculerCrc16(const std::uint8_t* octets, unsigned nombre, std::uint16_t initial) {
   for (unsigned i = 0; i < nombre; ++i) initial = Melanger(initial, octets[i]);
   return initial;
+}
+
+std::uint16_t CalculerCrcModbus(const std::uint8_t* octets, unsigned nombre) {
+  return CalculerCrc16(octets, nombre, 0xFFFF);
 }

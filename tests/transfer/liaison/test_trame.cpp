@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/commun/InteractionScriptee.h"
-#include "transfer/Trame.h"
-#include "ui/CrcModbus.h"
+#include "transfer/liaison/Trame.h"
+#include "platform/Crc.h"
 
 namespace {
 

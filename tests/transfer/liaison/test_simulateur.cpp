@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "database/Crc.h"
+#include "platform/Crc.h"
 #include "tools/simulateur/CentraleSimulee.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "tests/commun/Environnement.h"
 #include "tools/simulateur/SimulateurCentrale.h"
-#include "transfer/com232.h"
+#include "transfer/liaison/com232.h"
 
 namespace {
 

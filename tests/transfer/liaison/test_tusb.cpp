@@ -10,7 +10,7 @@
 
 #include "platform/Reglages.h"
 #include "tests/commun/Environnement.h"
-#include "transfer/TUSB.h"
+#include "transfer/liaison/TUSB.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/PortSerie.h"
-#include "transfer/CodeLiaison.h"
-#include "transfer/Trame.h"
+#include "transfer/liaison/CodeLiaison.h"
+#include "transfer/liaison/Trame.h"
 
 // The line settings the texts ask for: the baud rate in decimal (115200 when not a number), the
 // data bits likewise (8), the parity by its first letter in any case (e, n, o; any other means

@@ -1,4 +1,4 @@
-#include "ui/TraiterMessage.h"
+#include "platform/TraiterMessage.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "transfer/TUSB.h"
+#include "transfer/liaison/TUSB.h"
 
 #include <chrono>
 

@@ -5,7 +5,7 @@
 #include <QEvent>
 #include <QObject>
 
-#include "ui/TraiterMessage.h"
+#include "platform/TraiterMessage.h"
 
 namespace {
 

@@ -1,23 +1,16 @@
 #pragma once
-// A database and a main window whose configuration counts as saved, so a write shows in its flag.
-#include <memory>
+// A database whose configuration counts as saved, so a write shows in its flag; the file an open
+// reports for the window's caption is recorded.
 #include <string>
 
 #include "database/FireBEmbed.h"
 #include "tests/commun/Environnement.h"
-#include "ui/TForm1.h"
 
-class AvecFenetre : public TestAvecBase {
+class AvecBase : public TestAvecBase {
  protected:
   void SetUp() override {
     TestAvecBase::SetUp();
-    Fenetre = std::make_unique<TForm1>();
-    Form1 = Fenetre.get();
-  }
-  void TearDown() override {
-    Form1 = nullptr;
-    Fenetre.reset();
-    TestAvecBase::TearDown();
+    BaseConfig->FichierOuvert = [this](const std::string& fichier) { FichierAffiche = fichier; };
   }
 
   static int Entier(const std::string& sql) { return LireEntier(BaseConfig, sql); }
@@ -26,5 +19,6 @@ class AvecFenetre : public TestAvecBase {
     return Entier("SELECT COUNT(*) FROM " + table + " WHERE " + condition + ";");
   }
 
-  std::unique_ptr<TForm1> Fenetre;
+  // The file the last open named for the caption ("" for the empty configuration).
+  std::string FichierAffiche = "<aucun>";
 };

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/BibliothequeUsb.h"
-#include "transfer/CodeLiaison.h"
-#include "transfer/Trame.h"
+#include "transfer/liaison/CodeLiaison.h"
+#include "transfer/liaison/Trame.h"
 
 constexpr int IdProduitCentrale = 0x0F00;
 // The panel's vendor identifier: the setting "UsbIdVendeur" (decimal or 0x-hexadecimal), else

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "database/Crc.h"
+#include "platform/Crc.h"
 
 namespace {
 

@@ -9,3 +9,5 @@
 // so a unit above 0xFF mixes its high byte in ("€" gives 0x7D20 from 0).
 std::uint16_t CalculerCrcTexte(const std::string& texte, std::uint16_t crc);
 std::uint16_t CalculerCrc16(const std::uint8_t* octets, unsigned nombre, std::uint16_t initial);
+// CRC-16/MODBUS (from 0xFFFF, no final XOR); the caller chooses the byte order on the line.
+std::uint16_t CalculerCrcModbus(const std::uint8_t* octets, unsigned nombre);

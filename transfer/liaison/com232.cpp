@@ -1,4 +1,4 @@
-#include "transfer/com232.h"
+#include "transfer/liaison/com232.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "platform/CurseurAttente.h"
-#include "ui/TraiterMessage.h"
+#include "platform/TraiterMessage.h"
 
 namespace {
 

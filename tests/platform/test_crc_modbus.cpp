@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "ui/CrcModbus.h"
+#include "platform/Crc.h"
 
 namespace {
 

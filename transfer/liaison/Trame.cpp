@@ -1,4 +1,4 @@
-#include "transfer/Trame.h"
+#include "transfer/liaison/Trame.h"
 
 #include <charconv>
 #include <cstdio>
@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/Interaction.h"
-#include "ui/CrcModbus.h"
+#include "platform/Crc.h"
 
 namespace {
 

@@ -1,0 +1,46 @@
+# Checks the include lines of every source against the layers: a folder may include only itself
+# and the layers below it. Run by the build (target "couches"), so a wrong include fails it.
+#   platform <- resources <- database <- model + ui <- transfer (image compiler, transfer window)
+#   platform <- transfer/liaison (frames, serial, USB), transfer/fichier (binary files)
+# Usage: cmake -DRACINE=<source folder> -P VerifierCouches.cmake
+
+cmake_policy(VERSION 3.25)
+
+set(permis_platform platform)
+set(permis_resources platform resources)
+set(permis_database platform resources database)
+set(permis_transfer/liaison platform transfer/liaison)
+set(permis_transfer/fichier platform transfer/fichier)
+set(permis_model platform resources database transfer/fichier model ui)
+set(permis_ui ${permis_model})
+set(permis_transfer ${permis_model} transfer/liaison transfer)
+set(permis_tools platform resources database transfer/liaison tools)
+
+# The layer a path (relative to the source folder) belongs to.
+function(couche_de chemin sortie)
+  if(chemin MATCHES "^transfer/(liaison|fichier)/")
+    set(${sortie} "transfer/${CMAKE_MATCH_1}" PARENT_SCOPE)
+  else()
+    string(REGEX MATCH "^[^/]+" premier "${chemin}")
+    set(${sortie} "${premier}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+set(fautes "")
+foreach(dossier platform resources database model ui transfer tools)
+  file(GLOB_RECURSE fichiers RELATIVE ${RACINE} ${RACINE}/${dossier}/*.h ${RACINE}/${dossier}/*.cpp)
+  foreach(fichier ${fichiers})
+    couche_de(${fichier} couche)
+    file(STRINGS ${RACINE}/${fichier} inclusions REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+/")
+    foreach(ligne ${inclusions})
+      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" inclus "${ligne}")
+      couche_de(${inclus} cible)
+      if(NOT cible IN_LIST permis_${couche})
+        string(APPEND fautes "  ${fichier} includes ${inclus} (${couche} may not use ${cible})\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+if(fautes)
+  message(FATAL_ERROR "Include lines against the layers:\n${fautes}")
+endif()
