@@ -41,8 +41,10 @@ void TNEMRO::ConstruireFiltres() {
     filtre->BitsVoisines.fill(0);
     filtre->BitsLocales.fill(0);
     for (const TAdresse* objet : filtre->Elements) MettreBit(filtre->Masque, numero(objet), true);
-    for (const TAdresse* objet : filtre->Voisines) MettreBit(filtre->BitsVoisines, numero(objet), false);
-    for (const TAdresse* objet : filtre->Locales) MettreBit(filtre->BitsLocales, numero(objet), false);
+    for (const TAdresse* objet : filtre->Voisines)
+      MettreBit(filtre->BitsVoisines, numero(objet), false);
+    for (const TAdresse* objet : filtre->Locales)
+      MettreBit(filtre->BitsLocales, numero(objet), false);
   }
 }
 

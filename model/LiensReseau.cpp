@@ -32,9 +32,9 @@ int ListerPartenaires(TAdresse* item, TTypeNoeud typePartenaire, TListeCompil& l
         !Contient(*cotes.Entrees, partenaire))
       continue;
     const TCotesScenario siens = CotesScenario(partenaire);
-    const bool distant =
-        seul ? Tient(miroirs, partenaire) || Tient(reportes, partenaire)
-             : siens.Sorties->size() == 1 && siens.Entrees->size() == 1 && Tient(reportes, partenaire);
+    const bool distant = seul ? Tient(miroirs, partenaire) || Tient(reportes, partenaire)
+                              : siens.Sorties->size() == 1 && siens.Entrees->size() == 1 &&
+                                    Tient(reportes, partenaire);
     if (!distant) continue;
     ++nombre;
     liste.Ajouter(partenaire);
