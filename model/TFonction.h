@@ -56,6 +56,10 @@ class TFonction : public TAdresse {
   QPoint PositionImage(int numero, bool rackUn) const;
   void QuitterNemros();
 
+  // Its section of the text report and its element of the XML export, appended to sortie.
+  void RapportTexte(std::string& sortie) const;
+  void RapportXml(std::string& sortie) const;
+
   // Picture on the rack pane.
   void ConstruireImage();
   bool DetruireImage();
