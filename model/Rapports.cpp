@@ -33,8 +33,18 @@ std::string TexteItem(const TAdresse* objet) {
 
 namespace {
 
-bool DuPanneau(const TAdresse* objet, const TAdresse* panneau) {
-  return objet->LireCentrale() == panneau;
+// The objects of one side of an item into its three lists of that side: the first of the kind
+// given (zones or channels, of any panel), then the functions and the UGAs of the item's panel.
+void Ranger(const std::vector<TAdresse*>& objets, TTypeNoeud premier, const TAdresse* panneau,
+            TListeScenario* listes) {
+  for (const TAdresse* objet : objets) {
+    if (objet->Type == premier)
+      listes[0].Items.push_back(TexteItem(objet));
+    else if (objet->Type == tnFonction && objet->LireCentrale() == panneau)
+      listes[1].Items.push_back(TexteItem(objet));
+    else if (objet->Type == tnUGA && objet->LireCentrale() == panneau)
+      listes[2].Items.push_back(TexteItem(objet));
+  }
 }
 
 }  // namespace
@@ -51,23 +61,8 @@ std::array<TListeScenario, 6> ScenarioItem(const TAdresse* item) {
                                  : static_cast<const TUGA*>(item)->Entrees;
   const auto& sorties = fonction ? static_cast<const TFonction*>(item)->Sorties
                                  : static_cast<const TUGA*>(item)->Sorties;
-  const TAdresse* panneau = item->LireCentrale();
-  for (const TAdresse* objet : entrees) {
-    if (objet->Type == tnZone)
-      listes[0].Items.push_back(TexteItem(objet));
-    else if (objet->Type == tnFonction && DuPanneau(objet, panneau))
-      listes[1].Items.push_back(TexteItem(objet));
-    else if (objet->Type == tnUGA && DuPanneau(objet, panneau))
-      listes[2].Items.push_back(TexteItem(objet));
-  }
-  for (const TAdresse* objet : sorties) {
-    if (objet->Type == tnVoie)
-      listes[3].Items.push_back(TexteItem(objet));
-    else if (objet->Type == tnFonction && DuPanneau(objet, panneau))
-      listes[4].Items.push_back(TexteItem(objet));
-    else if (objet->Type == tnUGA && DuPanneau(objet, panneau))
-      listes[5].Items.push_back(TexteItem(objet));
-  }
+  Ranger(entrees, tnZone, item->LireCentrale(), &listes[0]);
+  Ranger(sorties, tnVoie, item->LireCentrale(), &listes[3]);
   return listes;
 }
 
