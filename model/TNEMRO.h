@@ -54,4 +54,7 @@ class TNEMRO : public TAdresse {
 
   void Selectionner();
   void Deselectionner();
+
+  // The repeater's records in the panel image.
+  int LireNbCentrales() const { return static_cast<int>(Filtres.size()); }
 };
