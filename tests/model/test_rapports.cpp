@@ -229,7 +229,7 @@ TEST_F(Rapports, LesECSEnTeteDuRapportDeChaqueCMSI) {
 
 // The four buses, then rack 0 before rack 1, and only the racks present.
 TEST_F(Rapports, RackZeroEnTeteDesRacksSansECS) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   ASSERT_TRUE(cmsi->CreerRack0());
   struct Cas {
     const char* Extension;
