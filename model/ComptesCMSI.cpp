@@ -1,5 +1,5 @@
 // What a CMSI counts and lists for its configuration image: the counts of its racks, the compile
-// list of its functions and UGAs, its modules and its multi-link channels.
+// list of its functions and UGAs, its modules, multi-link channels and repeaters.
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
 #include "model/TCMSI.h"
@@ -39,7 +39,8 @@ int CompterFacette(const TCMSI& cmsi, int numFacette) {
 
 int TCMSI::CompterRangees() const {
   int n = 0;
-  for (const TAdresse* rack : Racks(*this, 2)) n += static_cast<const TRack*>(rack)->NbRangeesOccupees();
+  for (const TAdresse* rack : Racks(*this, 2))
+    n += static_cast<const TRack*>(rack)->NbRangeesOccupees();
   return n;
 }
 

@@ -11,6 +11,7 @@
 #include "model/TAdresse.h"
 
 class TEditCMSI;
+class TFichier;
 class TNEMRO;
 
 class TCMSI : public TAdresse {
@@ -72,6 +73,23 @@ class TCMSI : public TAdresse {
   // each and 428 per panel record); emptied first; the number listed. More than 32 repeater
   // slots do not fit the image: nothing is listed and a message says so.
   int ListerNemros(std::vector<std::string>& noms, int& taille, TMessagesCompil& messages) const;
+
+  // The link tables of the image: what an item, a multi-link channel or a zone is linked with, as
+  // 16-bit numbers (most significant byte first) ended by two zero bytes; a table with no number
+  // takes no byte at all. An item stands as its index in compil, a multi-link channel as the
+  // length of compil + its index in multiLiens; an object in neither list is left out. Each
+  // returns the table's size.
+  // The outputs of a function (type-4 functions left out) or a UGA.
+  int EcrireLiensSortie(TAdresse* item, TFichier& fichier, const TListeCompil& compil,
+                        const TListeCompil& multiLiens) const;
+  // A function's inputs (a function only when it is a synthesis or the item is of type 4), then
+  // its type-4 outputs; a UGA's input functions.
+  int EcrireLiensEntree(TAdresse* item, TFichier& fichier, const TListeCompil& compil,
+                        const TListeCompil& multiLiens) const;
+  // The items a multi-link channel is linked with.
+  int EcrireLiensVoie(TAdresse* voie, TFichier& fichier, const TListeCompil& compil) const;
+  // The items the zone drives.
+  int EcrireLiensZone(TAdresse* zone, TFichier& fichier, const TListeCompil& compil) const;
 };
 
 // A panel left: the add buttons back to their resting state (the ECS page shares it).
