@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "model/EnregistrementsImage.h"
 #include "model/TAdresse.h"
 
 class QLabel;
 class QMouseEvent;
 class TFormEditFonct;
 class TNEMRO;
+class TFichier;
 class TListe;
 class ObjectLabel;
 
@@ -55,6 +57,17 @@ class TFonction : public TAdresse {
   int RenumeroterModbus(TListe* pool);
   QPoint PositionImage(int numero, bool rackUn) const;
   void QuitterNemros();
+
+  // Panel image: the function's 30-byte record (index: its place in the compile list; the three
+  // offsets: its channel list and link tables, 0 for none), its MODBUS entry and its checks; the
+  // label offset moves past its name. Returns the file's counter.
+  int EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle, int offsetVoies,
+                           int offsetSortie, int offsetEntree, TTableJbusFonctions& table,
+                           TMessagesCompil& messages);
+  // The global numbers of the channels it drives, then of those that drive it, multi-link
+  // channels left out, and an end word; nothing when no channel is listed. Returns the size;
+  // with compteSeul nothing is written (fichier may then be null).
+  int EcrireVoiesScenario(TFichier* fichier, const TListeCompil& multiLiens, bool compteSeul) const;
 
   // Picture on the rack pane.
   void ConstruireImage();

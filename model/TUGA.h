@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "model/EnregistrementsImage.h"
 #include "model/TAdresse.h"
 
 class TFormEditFonct;
 class TNEMRO;
+class TFichier;
 class TListe;
 class ObjectLabel;
 
@@ -47,6 +49,12 @@ class TUGA : public TAdresse {
   int RenumeroterModbus(TListe* pool);
   QPoint PositionImage(int numero, bool rackUn) const;
   void QuitterNemros();
+
+  // Panel image: as a function's record (type 9, no input table); the non-conformity is taken
+  // from the stored delay, so a reopened configuration still reports it.
+  int EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle, int offsetVoies,
+                           int offsetSortie, TTableJbusFonctions& table, TMessagesCompil& messages);
+  int EcrireVoiesScenario(TFichier* fichier, const TListeCompil& multiLiens, bool compteSeul) const;
 
   // Picture on the rack pane.
   void ConstruireImage();
