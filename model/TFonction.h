@@ -16,6 +16,7 @@ class TFormEditFonct;
 class TNEMRO;
 class TFichier;
 class TListe;
+class TListeCompil;
 class ObjectLabel;
 
 class TFonction : public TAdresse {
@@ -57,6 +58,9 @@ class TFonction : public TAdresse {
   int RenumeroterModbus(TListe* pool);
   QPoint PositionImage(int numero, bool rackUn) const;
   void QuitterNemros();
+  // The mirror partners of other panels (functions of another panel, each both an input and an
+  // output of this item, tied to it by the mirror rows) counted and appended once to liste.
+  int ListerLiensReseau(TListeCompil& liste);
 
   // Panel image: the function's 30-byte record (index: its place in the compile list; the three
   // offsets: its channel list and link tables, 0 for none), its MODBUS entry and its checks; the

@@ -13,6 +13,7 @@ class TFormEditFonct;
 class TNEMRO;
 class TFichier;
 class TListe;
+class TListeCompil;
 class ObjectLabel;
 
 class TUGA : public TAdresse {
@@ -49,6 +50,9 @@ class TUGA : public TAdresse {
   int RenumeroterModbus(TListe* pool);
   QPoint PositionImage(int numero, bool rackUn) const;
   void QuitterNemros();
+  // The mirror partners of other panels (UGAs of another panel, each both an input and an
+  // output of this item, tied to it by the mirror rows) counted and appended once to liste.
+  int ListerLiensReseau(TListeCompil& liste);
 
   // Panel image: as a function's record (type 9, no input table); the non-conformity is taken
   // from the stored delay, so a reopened configuration still reports it.

@@ -124,14 +124,10 @@ bool EstDeType(const TAdresse* objet, TTypeNoeud type) {
 
 }  // namespace
 
-bool TForm1::ReconstruireDepuisBase() {
-  setEnabled(false);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ConfigChargee = false;
+void TForm1::ViderFenetre() {
+  // Deleting the tree nodes must not change the current object.
+  const bool ignorer = IgnorerChangement;
   IgnorerChangement = true;
-  TexteStatut->setText(TexteMulti(37));
-  BarStatus->repaint();
-
   if (BusAffiche) BusAffiche->CacherModules();
   if (RackAffiche) RackAffiche->CacherVue();
   if (ZoneAffichee) ZoneAffichee->CacherListe();
@@ -164,6 +160,18 @@ bool TForm1::ReconstruireDepuisBase() {
   LabelZone->setText(TexteMulti(18));
 
   LibererPanneaux();
+  IgnorerChangement = ignorer;
+}
+
+bool TForm1::ReconstruireDepuisBase() {
+  setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ConfigChargee = false;
+  IgnorerChangement = true;
+  TexteStatut->setText(TexteMulti(37));
+  BarStatus->repaint();
+
+  ViderFenetre();
 
   TTableObjets table;
   ConstruireSousArbre(0, nullptr, table, nullptr);
