@@ -5,11 +5,6 @@
 #include "platform/Fichiers.h"
 #include "transfer/fichier/TFichier.h"
 
-int PositionCompil(const TListeCompil& liste, const TAdresse* objet) {
-  const auto place = std::find(liste.begin(), liste.end(), objet);
-  return place == liste.end() ? 0 : static_cast<int>(place - liste.begin()) + 1;
-}
-
 void SignalerEchecEcriture(const TFichier& fichier, TMessagesCompil& messages) {
   if (!fichier.Echec()) return;
   const std::string ligne = "Écriture impossible : " + AnsiDepuisChemin(fichier.LireChemin());

@@ -157,7 +157,7 @@ int EcrireVoies(const std::vector<TAdresse*>& entrees, const std::vector<TAdress
       const TVoieTrans* voie = CommeVoie(objet);
       if (voie == nullptr) {
         omis = omis || sortie;
-      } else if (PositionCompil(multiLiens, voie) != 0) {
+      } else if (multiLiens.Contient(voie)) {
         omis = true;
       } else {
         numeros.push_back(voie->NumeroGlobal());

@@ -95,7 +95,7 @@ std::pair<int, int> MotsLiens(const TVoieTrans& voie, int idMode, int indexCompi
   if (voie.Liens.empty() || voie.Liens.size() > 2) return {0, 0};
   const auto mot = [&](std::size_t i) {
     if (i >= voie.Liens.size()) return 0;
-    const int place = PositionCompil(compil, voie.Liens[i]);
+    const int place = compil.Index(voie.Liens[i]);
     return place == 0 ? 0 : place + contact;
   };
   return {mot(0), mot(1)};
@@ -251,7 +251,7 @@ int TKOVA::EcrireEnregistrement(int position, TFichier& fichierModule,
   enregistrement[0] = static_cast<std::uint8_t>(Numero);
   for (const TVoieTrans* voie : voies) {
     if (voie == nullptr) continue;
-    const int place = PositionCompil(multiLiens, voie);
+    const int place = multiLiens.Index(voie);
     voie->EcrireBloc(enregistrement.data() + 1, place == 0 ? -1 : nbFonctions + place, compil,
                      messages);
   }

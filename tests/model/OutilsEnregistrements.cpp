@@ -47,13 +47,13 @@ void TestEnregistrements::FixerModbus(TAdresse* objet, int modbus) {
 
 TListeCompil TestEnregistrements::ListeCompil(TCMSI* cmsi) {
   TListeCompil liste;
-  const auto ajouter = [&liste](const TAdresse* rack) {
-    if (rack == nullptr) return;
-    for (TAdresse* item : rack->EnfantsDistincts()) liste.push_back(item);
-  };
-  for (int rack = 1; EmplacementRack(rack) < cmsi->LireNbEnfants(); ++rack)
-    ajouter(cmsi->Enfants[EmplacementRack(rack)]);
-  ajouter(cmsi->Enfants[EmplacementRack(0)]);
+  cmsi->NumeroterFonctions(liste);
+  return liste;
+}
+
+TListeCompil TestEnregistrements::Liste(std::initializer_list<TAdresse*> objets) {
+  TListeCompil liste;
+  for (TAdresse* objet : objets) liste.Ajouter(objet);
   return liste;
 }
 

@@ -38,8 +38,13 @@ class TestEnregistrements : public TestLiens {
   static void RegleItem(TAdresse* item, const TAffectations& affectations);
   static void FixerModbus(TAdresse* objet, int modbus);
 
-  // Racks 1 to 30, then rack 0: each function and UGA once, in slot order.
+  // The panel's compile list, as the compile numbers it.
   static TListeCompil ListeCompil(TCMSI* cmsi);
+  // A list of the compile holding these objects in this order.
+  static TListeCompil Liste(std::initializer_list<TAdresse*> objets);
+  static std::vector<TAdresse*> Elements(const TListeCompil& liste) {
+    return {liste.begin(), liste.end()};
+  }
 
   std::filesystem::path Section(const std::string& nom) const { return Dossier() / nom; }
   // The bytes of a section once its file is closed.

@@ -75,7 +75,7 @@ TEST_F(EnregFonctions, FonctionsMiroirOctetParOctet) {
   uga->Lier(source, false);
   uga->FixerProprietes(source, lsRearmHorsEvac);
   ASSERT_TRUE(Utilisateur().Boites.empty());
-  ASSERT_EQ(ListeCompil(cmsi), (TListeCompil{uga, miroir, source}));
+  ASSERT_EQ(Elements(ListeCompil(cmsi)), (std::vector<TAdresse*>{uga, miroir, source}));
 
   TFichier fichier(Section("CompileConf.hex"));
   int libelle = 500;
@@ -518,7 +518,7 @@ TEST_F(EnregFonctions, ListeDesVoiesDuScenario) {
   Regler(cp, {.IdMode = 5});
   Regler(multiple, {.IdMode = 5});
   Regler(autreDas, {.IdMode = 1});
-  const TListeCompil multiLiens{multiple};
+  const TListeCompil multiLiens = Liste({multiple});
 
   struct TCas {
     const char* Nom;

@@ -96,7 +96,7 @@ TEST_F(EnregModules, UnModuleOctetParOctet) {
   dm->Lier(catB);
   ASSERT_TRUE(Utilisateur().Boites.empty());
   const TListeCompil compil = ListeCompil(cmsi);
-  ASSERT_EQ(compil, (TListeCompil{uga, das, catB}));
+  ASSERT_EQ(Elements(compil), (std::vector<TAdresse*>{uga, das, catB}));
 
   const TSortie s = Ecrire(module, 2, 3, {}, compil, 1000, 5000);
 
@@ -336,7 +336,7 @@ TEST_F(EnregModules, MotsDeLiens) {
   TAdresse* uga = NouvelleUGA(rack, 5);
   TAdresse* ailleurs = NouvelleFonction(Rack(autre, 2), 1, 0);
   const TListeCompil compil = ListeCompil(cmsi);
-  ASSERT_EQ(compil, (TListeCompil{f1, f2, f3, uga}));
+  ASSERT_EQ(Elements(compil), (std::vector<TAdresse*>{f1, f2, f3, uga}));
 
   struct TCas {
     const char* Nom;
@@ -395,7 +395,7 @@ TEST_F(EnregModules, VoieMultiLiensNumeroteeApresLaListe) {
     multiple->Lier(f);
   }
   simple->Lier(f2);
-  const TSortie s = Ecrire(module, 1, 3, {ailleurs, multiple}, ListeCompil(cmsi));
+  const TSortie s = Ecrire(module, 1, 3, Liste({ailleurs, multiple}), ListeCompil(cmsi));
   EXPECT_EQ(Octets(s.Module.begin() + 1, s.Module.begin() + 17),
             (Octets{2, 0, 0, 0, 0, 2, 0, 0,     // function 2
                     2, 0, 0, 0, 0, 0, 0, 5}));  // F + its place 2
