@@ -73,6 +73,10 @@ class TFonction : public TAdresse {
   // with compteSeul nothing is written (fichier may then be null).
   int EcrireVoiesScenario(TFichier* fichier, const TListeCompil& multiLiens, bool compteSeul) const;
 
+  // Its section of the text report and its element of the XML export, appended to sortie.
+  void RapportTexte(std::string& sortie) const;
+  void RapportXml(std::string& sortie) const;
+
   // Picture on the rack pane.
   void ConstruireImage();
   bool DetruireImage();

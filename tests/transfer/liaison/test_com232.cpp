@@ -129,7 +129,7 @@ TEST_F(LiaisonSerie, UneCoupureLongueFinitLaReponseEtLaSuiteEstVidee) {
   // The reply ends 100 ms after its fifth byte, never whole; the rest comes 200 ms later.
   Panne({TGenrePanne::Coupure, 5, 300});
   EXPECT_EQ(Echanger(Identification), LiaisonErreurCrc);
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_TRUE(AttendreOctet(Liaison.Poignee, 2000));
   // The bytes after the gap wait on the line; the next send discards them before it writes.
   ASSERT_EQ(Echanger(Lecture(0, 4)), LiaisonOk);
   EXPECT_EQ(Recue()[1], 0x64);
@@ -180,7 +180,7 @@ TEST_F(LiaisonSerie, UneReponseEnRetardEstJeteeAvantLaRequeteSuivante) {
   Panne({TGenrePanne::Coupure, 0, 400});
   EXPECT_EQ(Echanger(Identification), LiaisonDelaiDepasse);
   // The window waits before it tries again; the late reply comes in meanwhile.
-  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  ASSERT_TRUE(AttendreOctet(Liaison.Poignee, 2000));
   ASSERT_EQ(Echanger(Lecture(0, 4)), LiaisonOk);
   EXPECT_EQ(Recue()[1], FctLecture);
   EXPECT_EQ(Recue().size(), 9u);
@@ -189,9 +189,10 @@ TEST_F(LiaisonSerie, UneReponseEnRetardEstJeteeAvantLaRequeteSuivante) {
 TEST_F(LiaisonSerie, LeSimulateurRythmeLesRequetesCommeLesReponses) {
   // At 1200 baud a 40-byte request takes 333 ms on the line: the panel cannot answer before.
   Demarrer(TCentraleSimulee(), 1200);
+  const Horloge::time_point debut = Horloge::now();
   ASSERT_TRUE(Liaison.Envoyer(Requete(Ecriture(0, Bloc(0)))));
   ASSERT_EQ(Liaison.Recevoir(FormeReponsePour(FctEcriture)), LiaisonOk);
-  EXPECT_GE(Liaison.TrameRecue->TempsReponse, 320);
+  EXPECT_GE(MillisecondesDepuis(debut), 333);
 }
 
 TEST_F(LiaisonSerie, LesMessagesDeLaFenetreSontTraitesPendantLAttente) {
