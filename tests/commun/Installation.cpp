@@ -111,6 +111,12 @@ TRack* AjouterRack(TCMSI* cmsi) {
   return static_cast<TRack*>(rack);
 }
 
+TRack* AjouterRacksJusquA(TCMSI* cmsi, int numero) {
+  Exiger(numero >= 1 && numero <= 30, "rack " + std::to_string(numero) + " cannot be added");
+  while (Rack(cmsi, numero) == nullptr) AjouterRack(cmsi);
+  return Rack(cmsi, numero);
+}
+
 TRack* CreerRack0(TCMSI* cmsi) {
   Exiger(cmsi != nullptr && cmsi->CreerRack0(),
          "rack 0 refused by CMSI " + std::to_string(cmsi ? cmsi->Numero : 0));

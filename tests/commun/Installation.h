@@ -47,6 +47,8 @@ TCMSI* AjouterCMSI(int numero);
 TECS* AjouterECS(int numero);
 // The next rack of the panel (2, 3, ... 30).
 TRack* AjouterRack(TCMSI* cmsi);
+// Rack numero (1-30), the racks the panel lacks up to it added first.
+TRack* AjouterRacksJusquA(TCMSI* cmsi, int numero);
 // Rack 0 with its 32 functions, as the panel dialog's option makes it.
 TRack* CreerRack0(TCMSI* cmsi);
 // The next module of bus 1-4 of the panel, with its five channels.

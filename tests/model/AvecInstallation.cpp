@@ -6,7 +6,7 @@
 
 TCMSI* AvecInstallation::NouvelleCMSI(int numero, int nbRacks) {
   TCMSI* cmsi = Installation::AjouterCMSI(numero);
-  for (int r = 2; r <= nbRacks; ++r) Installation::AjouterRack(cmsi);
+  Installation::AjouterRacksJusquA(cmsi, nbRacks);
   return cmsi;
 }
 
