@@ -483,9 +483,9 @@ TEST_F(EnregModules, VoieManquanteCommeNonUtilisee) {
 // A channel in use whose row is missing still points past its own name, the one the compile
 // writes for it, and carries its address.
 TEST_F(EnregModules, VoieEnServiceSansLigneGardeSonNomEtSonAdresse) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* fonction = NouvelleFonction(Rack(cmsi, 2), 1, 0);
-  TKOVA* module = NouveauModule(cmsi, 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TAdresse* fonction = FonctionDeType(AjouterRacksJusquA(cmsi, 2), 1, 0);
+  TKOVA* module = AjouterModule(cmsi, 1);
   TVoieTrans* voie = Voie(module, 2);
   voie->FixerGenre(gvSortie);
   voie->LierChargement(fonction);
