@@ -8,7 +8,6 @@ void TestDossier::SetUp() {
   ASSERT_TRUE(Temporaire.isValid());
   setenv("BRENLOW_HOME", Temporaire.path().toLocal8Bit().constData(), 1);
   FixerFichierReglages(Temporaire.filePath(QStringLiteral("reglages.ini")));
-  ReinitialiserUtilisateur();
 }
 
 void TestDossier::TearDown() {

@@ -36,7 +36,6 @@ TEST_F(TestProjet, EnregistrerOuvrirEnregistrerDonneLesMemesOctets) {
   EXPECT_TRUE(premier.starts_with("INSERT INTO infobase "));
   const auto lignes = LignesInstructions(premier);
   EXPECT_EQ(premier, AvecCrc(lignes));  // CR LF everywhere, CRC line last
-  EXPECT_EQ(Utilisateur().Boites.size(), 0u);
 
   BaseConfig->BaseModbusFonction = 0;
   BaseConfig->Colonne12 = 0;
@@ -53,7 +52,6 @@ TEST_F(TestProjet, EnregistrerOuvrirEnregistrerDonneLesMemesOctets) {
 
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("copie.brn")));
   EXPECT_EQ(Octets("copie.brn"), premier);
-  EXPECT_EQ(Utilisateur().Boites.size(), 0u);
 }
 
 TEST_F(TestProjet, LeMarqueurTientLieuDeLigneCrc) {
@@ -88,6 +86,7 @@ TEST_F(TestProjet, UnFichierRefuseLaisseLaConfigurationVide) {
   struct Cas {
     const char* nom;
     std::string octets;
+    std::size_t messages = 0;  // the database's, for a statement that fails
   };
   const std::vector<Cas> cas = {
       {"octet change", Remplacer(plan, "aile nord", "aile sud ")},
@@ -98,7 +97,7 @@ TEST_F(TestProjet, UnFichierRefuseLaisseLaConfigurationVide) {
       {"table inconnue", plus("INSERT INTO inconnue (IDAdresse) VALUES (1);")},
       {"colonne inconnue", plus("INSERT INTO zone (IdZone, Couleur) VALUES (1, 2);")},
       {"valeur calculee", plus("INSERT INTO zone (IdZone) VALUES ((SELECT 1 FROM RDB$DATABASE));")},
-      {"instruction en echec", plus(lignes[lignes.size() - 3])},  // the same key twice
+      {"instruction en echec", plus(lignes[lignes.size() - 3]), 1},  // the same key twice
       {"version 1.01", version("1.01")},
       {"version 1.05", version("1.05")},
       {"version illisible", version("1/../../x")},
@@ -110,6 +109,7 @@ TEST_F(TestProjet, UnFichierRefuseLaisseLaConfigurationVide) {
     ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version)) << c.nom;
     Ecrire("refuse.brn", c.octets);
     EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), false, Version)) << c.nom;
+    EXPECT_EQ(Utilisateur().Prendre().size(), c.messages) << c.nom;
     EXPECT_EQ(Configuration(), vide) << c.nom;
     EXPECT_EQ(FichierAffiche, "") << c.nom;
     std::vector<std::string> tables;
@@ -134,12 +134,11 @@ TEST_F(TestProjet, UnFichierRefuseNeToucheARien) {
     autres.insert(autres.begin() + 1, "INSERT INTO ecs (IdECS, NumPort) VALUES (77, 1);");
     autres.push_back(derniere);
     Ecrire("refuse.brn", AvecCrc(autres));
-    Utilisateur().Boites.clear();
     FichierAffiche = "<aucun>";
     EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), false, Version)) << derniere;
     EXPECT_EQ(Configuration(), avant) << derniere;
     // The user is told which file is missing, and the caption keeps naming what is loaded.
-    const auto textes = Utilisateur().Textes();
+    const auto textes = Utilisateur().PrendreTextes();
     EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
                             [&](const QString& texte) {
                               return texte.contains(DepuisAnsi(Nom("000.sql")));
@@ -169,7 +168,7 @@ TEST_F(TestProjet, UnEnregistrementImpossibleEstSignale) {
   EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("fichier/plan.brn")));
   EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("absent/plan.brn")));
   EXPECT_FALSE(BaseConfig->ConfigSauvee);
-  EXPECT_EQ(Utilisateur().Boites.size(), 2u);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 2u);
   EXPECT_EQ(Octets("fichier"), "pas un dossier");
 }
 
@@ -213,10 +212,9 @@ TEST_F(TestProjet, InitialiserInfoBaseEtLireInfoBase) {
 
   // Texts that would make the saved file unreadable are refused, with a message, unwritten.
   for (const std::string interdit : {";", "|", "\"", "\n", "\r"}) {
-    Utilisateur().Boites.clear();
     EXPECT_FALSE(InitialiserInfoBase(BaseConfig, "Jean", "Site" + interdit + "2", 0)) << interdit;
     EXPECT_FALSE(InitialiserInfoBase(BaseConfig, "Je" + interdit + "an", "Site", 0)) << interdit;
-    EXPECT_EQ(Utilisateur().Boites.size(), 2u) << interdit;
+    EXPECT_EQ(Utilisateur().Prendre().size(), 2u) << interdit;
     EXPECT_EQ(LireInfoBase(BaseConfig).NomConfig, "Site \xB0" "1 50%");
   }
 }
@@ -239,10 +237,9 @@ TEST_F(TestProjet, UneLigneIllisibleFaitEchouerLEnregistrement) {
     ASSERT_TRUE(ExecuterSql(BaseConfig, "UPDATE adresse SET Libelle = '" + libelle +
                                             "' WHERE IDAdresse = 41;"));
     BaseConfig->ConfigSauvee = false;
-    Utilisateur().Boites.clear();
     EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("plan.brn"))) << libelle;
     EXPECT_FALSE(BaseConfig->ConfigSauvee) << libelle;
-    EXPECT_EQ(Utilisateur().Boites.size(), 1u) << libelle;
+    EXPECT_EQ(Utilisateur().Prendre().size(), 1u) << libelle;
     EXPECT_EQ(Octets("plan.brn"), avant) << libelle;
   }
 }

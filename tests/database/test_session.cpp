@@ -80,7 +80,6 @@ class Primitives : public TestAvecBase {
     ASSERT_TRUE(ExecuterSql(BaseConfig, "create table ESSAI_VIDE (ID integer)"));
     ASSERT_TRUE(ExecuterSql(BaseConfig, "insert into ESSAI_LIGNE values (1, 10, null, 30, 'un')"));
     ASSERT_TRUE(ExecuterSql(BaseConfig, "insert into ESSAI_LIGNE values (2, 40, 50, null, 'deux')"));
-    ASSERT_TRUE(Utilisateur().Boites.empty());
   }
 
   int NombreDeLignes() { return LireEntier(BaseConfig, "select count(*) from ESSAI_LIGNE"); }
@@ -90,7 +89,6 @@ class PrimitivesCas : public Primitives, public ::testing::WithParamInterface<TC
 
 TEST_P(PrimitivesCas, ResultatSansMessage) {
   EXPECT_EQ(GetParam().Executer(BaseConfig), GetParam().Attendu);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_FALSE(BaseConfig->Transaction->Started());
 }
 
@@ -139,16 +137,16 @@ class PrimitivesEnErreur : public Primitives, public ::testing::WithParamInterfa
 
 TEST_P(PrimitivesEnErreur, ValeurDEchecUnMessagePuisLaSuiteFonctionne) {
   EXPECT_EQ(GetParam().Executer(BaseConfig), GetParam().Attendu);
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
-  EXPECT_EQ(Utilisateur().Boites[0].Boutons, TBoutons::Ok);
-  EXPECT_FALSE(Utilisateur().Boites[0].Texte.isEmpty());
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].Titre, QStringLiteral("Brenlow-PC"));
+  EXPECT_EQ(boites[0].Boutons, TBoutons::Ok);
+  EXPECT_FALSE(boites[0].Texte.isEmpty());
 
   // The transaction left started does not stop the next primitive, whose commit ends it.
   EXPECT_TRUE(ExecuterSql(BaseConfig, "insert into ESSAI_LIGNE (ID) values (3)"));
   EXPECT_EQ(NombreDeLignes(), 3);
   EXPECT_FALSE(BaseConfig->Transaction->Started());
-  EXPECT_EQ(Utilisateur().Boites.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -185,9 +183,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Primitives, LeMessageEstLeTexteDeLaBase) {
   EXPECT_FALSE(ExecuterSql(BaseConfig, "delete from ESSAI_ABSENTE"));
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(u"Table unknown"));
-  EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(u"ESSAI_ABSENTE"));
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(u"Table unknown"));
+  EXPECT_TRUE(textes[0].contains(u"ESSAI_ABSENTE"));
 }
 
 TEST_F(Primitives, DansLaTransactionDeLAppelant) {
@@ -202,7 +201,6 @@ TEST_F(Primitives, DansLaTransactionDeLAppelant) {
   EXPECT_TRUE(ExecuterDansTransaction(BaseConfig, "insert into ESSAI_LIGNE (ID) values (3)"));
   BaseConfig->Transaction->Commit();
   EXPECT_EQ(NombreDeLignes(), 3);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // Emptying a view would delete through it or fail: only base tables are listed, without the
@@ -227,7 +225,6 @@ TEST_F(Primitives, ListerTablesNeDonneQueLesTables) {
     EXPECT_EQ(nom.rfind("RDB$", 0), std::string::npos) << nom;
     EXPECT_EQ(nom.rfind("MON$", 0), std::string::npos) << nom;
   }
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // A session that could not connect: one message at construction, then every primitive gives its
@@ -244,8 +241,7 @@ class SessionNonConnectee : public TestDossier {
 
 TEST_F(SessionNonConnectee, ChaquePrimitiveEchoueSansMessage) {
   ASSERT_FALSE(Session->Connecte);
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  Utilisateur().Boites.clear();
+  ASSERT_EQ(Utilisateur().Prendre().size(), 1u);  // the failed connection's
   FireBEmbed* b = Session.get();
   const std::vector<TCas> cas = {
       {"command", [](auto b) { return std::to_string(ExecuterSql(b, "delete from T")); }, "0"},
@@ -259,7 +255,6 @@ TEST_F(SessionNonConnectee, ChaquePrimitiveEchoueSansMessage) {
       {"tables", [](auto b) { return Tables(b); }, "0 []"},
   };
   for (const TCas& c : cas) EXPECT_EQ(c.Executer(b), c.Attendu) << c.Nom;
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 TEST_F(TestDossier, UnEchecDeConnexionMontreUnSeulMessage) {
@@ -273,12 +268,12 @@ TEST_F(TestDossier, UnEchecDeConnexionMontreUnSeulMessage) {
       {"a folder that does not exist", Dossier() / "absent" / NomBaseConfiguration},
   };
   for (const TEchec& echec : echecs) {
-    Utilisateur().Boites.clear();
     FireBEmbed session(echec.Fichier);
     EXPECT_FALSE(session.Connecte) << echec.Nom;
-    ASSERT_EQ(Utilisateur().Boites.size(), 1u) << echec.Nom;
-    EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
-    EXPECT_FALSE(Utilisateur().Boites[0].Texte.isEmpty()) << echec.Nom;
+    const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+    ASSERT_EQ(boites.size(), 1u) << echec.Nom;
+    EXPECT_EQ(boites[0].Titre, QStringLiteral("Brenlow-PC"));
+    EXPECT_FALSE(boites[0].Texte.isEmpty()) << echec.Nom;
   }
   EXPECT_FALSE(std::filesystem::exists(Dossier() / "absent"));
 }
@@ -289,7 +284,6 @@ TEST_F(TestDossier, LaSessionCreeLaBaseAbsente) {
   FireBEmbed session(fichier);
   EXPECT_TRUE(session.Connecte);
   EXPECT_TRUE(std::filesystem::is_regular_file(fichier));
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   std::vector<std::string> tables;
   EXPECT_TRUE(ListerTables(&session, tables));
   EXPECT_EQ(LireEntier(&session, "select 42 from RDB$DATABASE"), 42);
@@ -300,5 +294,6 @@ TEST_F(TestDossier, LaSessionCreeLaBaseAbsente) {
 // A record read on a session whose connection failed raises the library's error to its caller.
 TEST_F(SessionNonConnectee, UneLectureDeFicheLeveLErreurSansPlanter) {
   ASSERT_FALSE(Session->Connecte);
+  ASSERT_EQ(Utilisateur().Prendre().size(), 1u);  // the failed connection's
   EXPECT_THROW(LireInfoFonct(Session.get(), 1), fb::Error);
 }

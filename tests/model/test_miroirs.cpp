@@ -95,7 +95,6 @@ TEST_F(Miroirs, CopieLiensLibellesEtAnnulation) {
   VerifierCopie("source modifiée");
   Miroir->ActualiserMiroir();
   VerifierCopie("miroir actualisé");
-  EXPECT_TRUE(Utilisateur().Textes().empty());
 
   Miroir->DelierMiroir(Source, true);
   EXPECT_EQ(Libelle(Miroir), "Rack n°3");
@@ -120,7 +119,6 @@ TEST_F(Miroirs, SourceAuFilDeLEau) {
   FixerFilDeLEau(Item(Source, 2));
   Miroir->Lier(Source, true);
   VerifierCopie("source au fil de l'eau");
-  EXPECT_TRUE(Utilisateur().Textes().empty());
   Miroir->ActualiserMiroir();
   VerifierCopie("actualisé");
 }

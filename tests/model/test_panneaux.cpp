@@ -114,7 +114,7 @@ TEST_F(Panneaux, UneInsertionRateeNeLaissePasDObjet) {
   EXPECT_EQ(Bus(cmsi, 1)->LireNbEnfants(), 0);
   EXPECT_EQ(Bus(cmsi, 1)->Noeud->childCount(), 0);
   EXPECT_EQ(NombreAdresses(), avant);
-  EXPECT_FALSE(Utilisateur().Boites.empty());
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);  // the database's message
 }
 
 TEST_F(Panneaux, LesReservoirsModbusPartentDesBasesPuisDeZero) {
@@ -231,7 +231,8 @@ TEST_F(Panneaux, UnModulePasseSurUnAutreBusSaufSIlEstPlein) {
   EXPECT_EQ(un->LireNbEnfants(), 3);
   EXPECT_EQ(deux->LireNbEnfants(), 32);
 
-  static_cast<TAdresse*>(deux)->SupprimerEnfant(32);  // unanswered: No
+  Utilisateur().Reponses.push_back(TReponse::Non);
+  static_cast<TAdresse*>(deux)->SupprimerEnfant(32);
   Utilisateur().Reponses.push_back(TReponse::Oui);
   deux->SupprimerEnfant(32);
   static_cast<TAdresse*>(deux)->Deposer(module);

@@ -92,12 +92,12 @@ TEST_P(TableSuppressions, Table) {
   const CasSuppression& cas = GetParam();
   TAdresse* parent = cas.parent();
   std::vector<TAdresse*> avant(parent->Enfants.begin() + cas.debut, parent->Enfants.end());
-  Utilisateur().Reponses.push_back(cas.reponse);
+  if (cas.question) Utilisateur().Reponses.push_back(cas.reponse);
   const int lignes = CompterLignes("adresse");
 
   parent->SupprimerEnfant(cas.numero);
 
-  EXPECT_EQ(Utilisateur().Textes(),
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
             cas.question ? std::vector<QString>{TexteMulti(cas.question)} : std::vector<QString>{});
   std::string apres;
   for (std::size_t i = cas.debut; i < parent->Enfants.size(); ++i) {
