@@ -148,9 +148,16 @@ bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sau
     resultat = Charger(base, fichier, *octets, versionProgramme);
   }
   const bool configurationVide = MemeFichier(CheminDepuisAnsi(fichier), videe);
+  if (!octets && configurationVide)
+    AfficherMessage(QStringLiteral(u"Le fichier « %1 » de la configuration vide est introuvable "
+                                   u"ou illisible.")
+                        .arg(DepuisAnsi(AnsiDepuisChemin(videe))),
+                    TIcone::Erreur);
   if (!resultat && !configurationVide)
     ChargerFichierProjet(base, AnsiDepuisChemin(videe), false, versionProgramme);
-  if (octets && base->FichierOuvert)
-    base->FichierOuvert(resultat && !configurationVide ? fichier : std::string());
+  // Only a load announces itself (the empty configuration's through its own load): when nothing
+  // could be loaded the window keeps showing what the database still holds.
+  if (resultat && base->FichierOuvert)
+    base->FichierOuvert(configurationVide ? std::string() : fichier);
   return resultat;
 }

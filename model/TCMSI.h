@@ -2,13 +2,16 @@
 // A CMSI panel: four buses, racks 0 to 30, up to 32 repeaters and the Modbus address pools of
 // its functions, channels and field-module sub-addresses.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "database/TListe.h"
+#include "model/ListeCompil.h"
 #include "model/TAdresse.h"
 
 class TEditCMSI;
+class TFichier;
 class TNEMRO;
 
 class TCMSI : public TAdresse {
@@ -43,6 +46,50 @@ class TCMSI : public TAdresse {
 
   void Selectionner();
   void Deselectionner();
+
+  // What the configuration image counts of the panel: racks 1 to 30, a UGA once.
+  // Rows of eight slots in use in racks 2 to 30.
+  int CompterRangees() const;
+  int CompterFonctions() const;
+  int CompterUGA() const;
+  // Functions of types 5, 2 and 8.
+  int CompterUGAIGH() const;
+  int CompterCatB() const;
+  int CompterAT() const;
+  // The field-module sub-addresses of the panel; nothing when the database could not count them
+  // (the primitive showed its error): the image cannot be laid out without that count.
+  std::optional<int> CompterRuna() const;
+
+  // The compile list: the functions and UGAs of racks 1 to 30, then of rack 0, slot by slot, each
+  // once; each gets its position as IndexCompil. The list is emptied first; the number listed.
+  int NumeroterFonctions(TListeCompil& liste);
+  // The modules of buses 1 to 4 in slot order; emptied first; the number listed.
+  int ListerModules(TListeCompil& liste) const;
+  // The channels in use linked to more than two items, in module order then channels 1 to 5;
+  // emptied first; the number listed.
+  int ListerVoiesMultiLiens(TListeCompil& liste) const;
+
+  // The names of the repeaters in slot order (taille: the size of their data blocks, 78 bytes
+  // each and 428 per panel record); emptied first; the number listed. More than 32 repeater
+  // slots do not fit the image: nothing is listed and a message says so.
+  int ListerNemros(std::vector<std::string>& noms, int& taille, TMessagesCompil& messages) const;
+
+  // The link tables of the image: what an item, a multi-link channel or a zone is linked with, as
+  // 16-bit numbers (most significant byte first) ended by two zero bytes; a table with no number
+  // takes no byte at all. An item stands as its index in compil, a multi-link channel as the
+  // length of compil + its index in multiLiens; an object in neither list is left out. Each
+  // returns the table's size.
+  // The outputs of a function (type-4 functions left out) or a UGA.
+  int EcrireLiensSortie(TAdresse* item, TFichier& fichier, const TListeCompil& compil,
+                        const TListeCompil& multiLiens) const;
+  // A function's inputs (a function only when it is a synthesis or the item is of type 4), then
+  // its type-4 outputs; a UGA's input functions.
+  int EcrireLiensEntree(TAdresse* item, TFichier& fichier, const TListeCompil& compil,
+                        const TListeCompil& multiLiens) const;
+  // The items a multi-link channel is linked with.
+  int EcrireLiensVoie(TAdresse* voie, TFichier& fichier, const TListeCompil& compil) const;
+  // The items the zone drives.
+  int EcrireLiensZone(TAdresse* zone, TFichier& fichier, const TListeCompil& compil) const;
 };
 
 // A panel left: the add buttons back to their resting state (the ECS page shares it).

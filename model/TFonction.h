@@ -14,6 +14,7 @@ class QMouseEvent;
 class TFormEditFonct;
 class TNEMRO;
 class TListe;
+class TListeCompil;
 class ObjectLabel;
 
 class TFonction : public TAdresse {
@@ -55,6 +56,9 @@ class TFonction : public TAdresse {
   int RenumeroterModbus(TListe* pool);
   QPoint PositionImage(int numero, bool rackUn) const;
   void QuitterNemros();
+  // The mirror partners of other panels (functions of another panel, each both an input and an
+  // output of this item, tied to it by the mirror rows) counted and appended once to liste.
+  int ListerLiensReseau(TListeCompil& liste);
 
   // Picture on the rack pane.
   void ConstruireImage();

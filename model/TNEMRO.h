@@ -56,4 +56,18 @@ class TNEMRO : public TAdresse {
 
   void Selectionner();
   void Deselectionner();
+
+  // The repeater's records in the panel image.
+  int LireNbCentrales() const { return static_cast<int>(Filtres.size()); }
+  // Its settings as the panel reads them: byte 0 the sound-stop, re-arming and buzzer flags,
+  // byte 1 the two local-zone flags and 0x08 (attached to a CMSI), byte 2 zero.
+  std::array<std::uint8_t, 3> LireOctetsOptions() const;
+  // The three bitmaps of every per-panel record from the items shown: the mask clears the bit of
+  // each item, the two sets hold the neighbouring and the local ones. An item's number is its
+  // index in its own panel's compile list, made again here for every CMSI; a zone's is its
+  // number.
+  void ConstruireFiltres();
+  // Sets (effacer: clears) the bit of item b: byte (b - 1) / 8, bit (b - 1) % 8 counted from the
+  // least significant. A b outside 1 to 1024 changes nothing.
+  static void MettreBit(std::array<std::uint8_t, 128>& bits, int b, bool effacer);
 };

@@ -11,6 +11,7 @@
 class TFormEditFonct;
 class TNEMRO;
 class TListe;
+class TListeCompil;
 class ObjectLabel;
 
 class TUGA : public TAdresse {
@@ -47,6 +48,9 @@ class TUGA : public TAdresse {
   int RenumeroterModbus(TListe* pool);
   QPoint PositionImage(int numero, bool rackUn) const;
   void QuitterNemros();
+  // The mirror partners of other panels (UGAs of another panel, each both an input and an
+  // output of this item, tied to it by the mirror rows) counted and appended once to liste.
+  int ListerLiensReseau(TListeCompil& liste);
 
   // Picture on the rack pane.
   void ConstruireImage();

@@ -14,6 +14,9 @@ void TForm1::Nouveau1Click() {
     close();
     return;
   }
+  // The panels of the old tree stand for rows that are gone: the dialog's checks must see the
+  // configuration being made.
+  ViderFenetre();
   TNewConf dialogue(this, 0);
   dialogue.BtnAnul->hide();
   Interaction().Montrer(dialogue);
@@ -25,10 +28,20 @@ void TForm1::Nouveau1Click() {
 void TForm1::Ouvrir1Click() {
   const std::optional<QString> nom =
       Interaction().FichierAOuvrir(QString(), FiltreFichierProjet(), QString());
-  // The menu takes project files by their lower-case ending only.
-  if (!nom || !nom->endsWith(QStringLiteral(".brn"))) return;
+  if (!nom) return;
+  if (!NomFichierProjet(*nom)) {
+    SignalerNomRefuse(*nom);
+    return;
+  }
   const std::string fichier = VersAnsi(*nom);
+  const int chargements = ChargementsAnnonces;
   const bool charge = ChargerFichierProjet(BaseConfig, fichier, true, VersionBase);
+  if (!charge && ChargementsAnnonces == chargements) {
+    // Neither the file nor the empty configuration could be loaded: the database still holds
+    // the configuration on screen, which stays with its file.
+    AfficherMessage(TexteMulti(26));
+    return;
+  }
   if (charge) {
     FichierCourant = fichier;
     MemoriserDernierFichier(fichier);

@@ -17,9 +17,7 @@ void TForm1::ChoisirConfigurationDeDepart(const QStringList& arguments) {
 
   if (!arguments.isEmpty()) {
     const QString chemin = arguments.join(QLatin1Char(' '));
-    const bool nomAccepte =
-        chemin.endsWith(QStringLiteral(".brn")) || chemin.endsWith(QStringLiteral(".BRN"));
-    if (OuvrirAuDemarrage(chemin, nomAccepte, true)) {
+    if (OuvrirAuDemarrage(chemin, NomFichierProjet(chemin), true)) {
       Enregistrer1->setEnabled(true);
     } else {
       ChargerConfigurationVide();
@@ -43,8 +41,12 @@ void TForm1::ChoisirConfigurationDeDepart(const QStringList& arguments) {
 }
 
 bool TForm1::OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser) {
+  if (!nomAccepte) {
+    SignalerNomRefuse(chemin);
+    return false;
+  }
   const std::string fichier = VersAnsi(QFileInfo(chemin).absoluteFilePath());
-  if (!nomAccepte || !ChargerFichierProjet(BaseConfig, fichier, false, VersionBase)) {
+  if (!ChargerFichierProjet(BaseConfig, fichier, false, VersionBase)) {
     AfficherMessage(TexteMulti(65));
     return false;
   }

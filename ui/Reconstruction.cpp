@@ -26,6 +26,7 @@
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
 #include "model/TZone.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
@@ -159,14 +160,10 @@ std::string Rapport(const TTableObjets& table) {
 
 }  // namespace
 
-bool TForm1::ReconstruireDepuisBase() {
-  setEnabled(false);
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ConfigChargee = false;
+void TForm1::ViderFenetre() {
+  // Deleting the tree nodes must not change the current object.
+  const bool ignorer = IgnorerChangement;
   IgnorerChangement = true;
-  TexteStatut->setText(TexteMulti(37));
-  BarStatus->repaint();
-
   if (BusAffiche) BusAffiche->CacherModules();
   if (RackAffiche) RackAffiche->CacherVue();
   if (ZoneAffichee) ZoneAffichee->CacherListe();
@@ -198,9 +195,21 @@ bool TForm1::ReconstruireDepuisBase() {
   ListViewZone->clear();
   LabelZone->setText(TexteMulti(18));
 
+  LibererPanneaux();
+  IgnorerChangement = ignorer;
+}
+
+bool TForm1::ReconstruireDepuisBase() {
+  setEnabled(false);
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ConfigChargee = false;
+  IgnorerChangement = true;
+  TexteStatut->setText(TexteMulti(37));
+  BarStatus->repaint();
+
   // The tree is not drawn again until it is whole.
   TreeMateriel->setUpdatesEnabled(false);
-  LibererPanneaux();
+  ViderFenetre();
 
   TTableObjets table;
   {
@@ -211,9 +220,9 @@ bool TForm1::ReconstruireDepuisBase() {
     ConstruireSousArbre(0, nullptr, table, nullptr);
     // Repaired once every panel is built, so a repair never takes a panel's address.
     for (TAdresse* panneau : table.SansAdresseEsclave) {
-      const bool cmsi = panneau->Type == tnCMSI;
+      TCMSI* cmsi = Comme<TCMSI>(panneau);
       EcrireModbusAdresse(BaseConfig, panneau->Identifiant, PremiereAdresseEsclaveLibre(cmsi));
-      if (cmsi) static_cast<TCMSI*>(panneau)->RenumeroterModbus();
+      if (cmsi) cmsi->RenumeroterModbus();
     }
     ConfigChargee = RestaurerLiens(table);
     portee.Valider();
@@ -392,7 +401,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           Reserver(centrale->ModbusSousAdresses, ligne.Modbus);
         break;
       case itaNemro: {
-        auto* cmsi = EstDeType(parent, tnCMSI) ? static_cast<TCMSI*>(parent) : nullptr;
+        auto* cmsi = Comme<TCMSI>(parent);
         if (cmsi == nullptr || numero < 1 || numero > NbNemros ||
             (numero <= static_cast<int>(cmsi->Nemros.size()) && cmsi->Nemros[numero - 1])) {
           ignorer();
@@ -432,8 +441,7 @@ bool TForm1::RestaurerLiens(const TTableObjets& table) {
     return trouve == index.end() ? aucun : trouve->second;
   };
   for (const auto& [id, courant] : table.Objets) {
-    if (courant->Type == tnNemro) {
-      auto* nemro = static_cast<TNEMRO*>(courant);
+    if (auto* nemro = Comme<TNEMRO>(courant)) {
       const TLiens& rangees = liens(parMaitre, id);
       // An item's mode is the last row of the pair, as a read of the pair gives it.
       std::unordered_map<int, int> modes;

@@ -95,6 +95,17 @@ void Centrer(QWidget* controle, int largeurVolet) {
 
 QString FiltreFichierProjet() { return QStringLiteral("Fichier de configuration (*.brn)"); }
 
+bool NomFichierProjet(const QString& nom) {
+  return nom.endsWith(QStringLiteral(".brn"), Qt::CaseInsensitive);
+}
+
+void SignalerNomRefuse(const QString& nom) {
+  AfficherMessage(QStringLiteral(u"Le fichier « %1 » n'a pas été ouvert : un fichier de "
+                                 u"configuration porte l'extension .brn.")
+                      .arg(nom),
+                  TIcone::Avertissement);
+}
+
 int HauteurBarreTaches() {
   // The taskbar is what the screen keeps out of the windows' reach, above or below them.
   const QScreen* ecran = QGuiApplication::primaryScreen();
@@ -119,7 +130,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // The session outlives the window: the hook does nothing once the window is gone.
   if (BaseConfig != nullptr)
     BaseConfig->FichierOuvert = [fenetre = QPointer<TForm1>(this)](const std::string& fichier) {
-      if (fenetre) fenetre->AfficherFichier(fichier);
+      if (!fenetre) return;
+      ++fenetre->ChargementsAnnonces;
+      fenetre->AfficherFichier(fichier);
     };
 }
 

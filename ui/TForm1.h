@@ -177,8 +177,8 @@ class TForm1 : public QMainWindow {
   // the start menu. Nothing is loaded when the database session is not connected.
   void ChoisirConfigurationDeDepart(const QStringList& arguments);
   // Opens a project file at start (command line, start menu): loads it, records it when asked
-  // and rebuilds the tree behind the please-wait window. A name refused by its ending or a failed
-  // load shows text 65; true when the file was loaded.
+  // and rebuilds the tree behind the please-wait window. A name refused by its ending says why, a
+  // failed load shows text 65; true when the file was loaded.
   bool OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser);
   // Loads the empty configuration "000.sql" of the program folder, saving the open one to
   // "oldconfig.bak" first when asked.
@@ -190,6 +190,9 @@ class TForm1 : public QMainWindow {
   std::string FichierCourant;
   // The caption: the program's name, then " : " and the file when there is one.
   void AfficherFichier(const std::string& fichier);
+  // Loads into the database announced by the session (a file or the empty configuration): an open
+  // that failed without any leaves the database, and so the window, as they were.
+  int ChargementsAnnonces = 0;
   // Records the file (and the configuration's name and version) as the last configuration.
   void MemoriserDernierFichier(const std::string& chemin);
   // The save commands; true when the file was written.
@@ -209,6 +212,8 @@ class TForm1 : public QMainWindow {
   TAdressesEsclaves AdressesEsclaves() const;
 
   // ---- The rebuild of the tree ----
+  // Empties the window: panes, lists and the panels with their tree (the database stays as it is).
+  void ViderFenetre();
   // Empties the window and builds the objects and the tree from the database; true when rebuilt.
   bool ReconstruireDepuisBase();
   // Builds the children of the row idParent under parent; centrale is the CMSI whose MODBUS
@@ -239,6 +244,10 @@ class TForm1 : public QMainWindow {
 
 // Filter of the project-file choosers.
 QString FiltreFichierProjet();
+// True for the name of a project file: ".brn" in any case, as a save as may have written it.
+bool NomFichierProjet(const QString& nom);
+// Tells the user that the file was not opened because of its name.
+void SignalerNomRefuse(const QString& nom);
 // Height of the system's taskbar, -1 when there is none.
 int HauteurBarreTaches();
 // Stores the cursor's screen position into the point (where popup menus open); the same pointer.

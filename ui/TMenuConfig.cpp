@@ -130,9 +130,13 @@ void TMenuConfig::BtnOpenClick() {
     unsetCursor();
     return;
   }
-  // The menu takes project files by their lower-case ending only.
-  const bool charge =
-      Fenetre->OuvrirAuDemarrage(*nom, nom->endsWith(QStringLiteral(".brn")), true);
+  // A name refused by its ending leaves the menu open for another choice.
+  if (!NomFichierProjet(*nom)) {
+    unsetCursor();
+    SignalerNomRefuse(*nom);
+    return;
+  }
+  const bool charge = Fenetre->OuvrirAuDemarrage(*nom, true, true);
   unsetCursor();
   done(charge ? 3 : 1);
 }

@@ -58,7 +58,7 @@ TNewConf::TNewConf(QWidget* owner, std::uint8_t mode) : QDialog(owner), Mode(mod
   }
 
   connect(BtnValid, &QPushButton::clicked, this, &TNewConf::BtnValidClick);
-  connect(BtnAnul, &QPushButton::clicked, this, [this] { done(2); });
+  connect(BtnAnul, &QPushButton::clicked, this, &TNewConf::reject);
 
   adjustSize();
   if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
@@ -72,12 +72,13 @@ void TNewConf::BtnValidClick() {
   const std::string auteur = VersAnsi(AuteurEdit->text());
   const std::string titre = VersAnsi(TitreEdit->text());
   const int modeReseau = CheckBoxModeReseau->isChecked() ? 1 : 0;
-  if (Mode == 0)
-    InitialiserInfoBase(BaseConfig, auteur, titre, modeReseau);
-  else
-    EcrireInfoBase(BaseConfig, auteur, titre, modeReseau);
-  done(1);
+  const bool ecrit = Mode == 0 ? InitialiserInfoBase(BaseConfig, auteur, titre, modeReseau)
+                                : EcrireInfoBase(BaseConfig, auteur, titre, modeReseau);
+  // A refused text was shown: the user corrects it in place.
+  if (ecrit) done(1);
 }
+
+void TNewConf::reject() { done(2); }
 
 bool TNewConf::VerifierAdressesEsclaves() {
   if (!CheckBoxModeReseau->isChecked()) return true;

@@ -25,9 +25,12 @@ class TNewConf : public QDialog {
   // 0 a new configuration, 1 editing the open one.
   std::uint8_t Mode;
 
-  // Writes the information row and closes with result 1; a slave-address conflict is shown and
-  // keeps the dialog open with the user's edits.
+  // Writes the information row and closes with result 1; a slave-address conflict or a refused
+  // text is shown and keeps the dialog open with the user's edits.
   void BtnValidClick();
   // True when the network mode is off or no two panels share a slave address.
   bool VerifierAdressesEsclaves();
+
+  // Escape and the window's frame cancel like the cancel button.
+  void reject() override;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <algorithm>
 #include <functional>
 
 #include "database/LigneCrc.h"
@@ -133,8 +134,19 @@ TEST_F(TestProjet, UnFichierRefuseNeToucheARien) {
     autres.insert(autres.begin() + 1, "INSERT INTO ecs (IdECS, NumPort) VALUES (77, 1);");
     autres.push_back(derniere);
     Ecrire("refuse.brn", AvecCrc(autres));
+    Utilisateur().Boites.clear();
+    FichierAffiche = "<aucun>";
     EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), false, Version)) << derniere;
     EXPECT_EQ(Configuration(), avant) << derniere;
+    // The user is told which file is missing, and the caption keeps naming what is loaded.
+    const auto textes = Utilisateur().Textes();
+    EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
+                            [&](const QString& texte) {
+                              return texte.contains(DepuisAnsi(Nom("000.sql")));
+                            }),
+              1)
+        << derniere;
+    EXPECT_EQ(FichierAffiche, "<aucun>") << derniere;
   }
 }
 

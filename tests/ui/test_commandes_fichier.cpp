@@ -4,11 +4,15 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QCheckBox>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
 #include "database/FichierProjet.h"
+#include "database/InsertionsNoeuds.h"
+#include "model/TCMSI.h"
 #include "platform/Ansi.h"
 #include "platform/Reglages.h"
 #include "resources/TexteMulti.h"
@@ -29,6 +33,8 @@ struct TCasOuverture {
   bool Charge;
   bool Message26;
   bool Sauvegarde;  // "oldconfig.bak" written before the load
+  bool NomRefuse = false;  // refused by its name, saying so
+  bool SansVide = false;   // "000.sql" is missing from the program folder
 };
 
 class Ouverture : public TestFenetre, public ::testing::WithParamInterface<TCasOuverture> {};
@@ -41,32 +47,50 @@ TEST_P(Ouverture, ChargeLesSeulsFichiersBrn) {
   fenetre.Enregistrer1->setEnabled(true);
   ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Avant", 0));
   if (cas.Choisi) Utilisateur().Fichiers.push_back(Chemin(*cas.Choisi));
+  if (cas.SansVide) std::filesystem::remove(Dossier() / "000.sql");
 
   fenetre.Ouvrir1->trigger();
 
   const auto textes = Utilisateur().Textes();
   EXPECT_EQ(std::count(textes.begin(), textes.end(), TexteMulti(26)), cas.Message26 ? 1 : 0);
+  ASSERT_EQ(textes.size(), static_cast<std::size_t>(cas.Message26 + cas.NomRefuse + cas.SansVide));
+  if (cas.NomRefuse) {
+    EXPECT_TRUE(textes[0].contains(Chemin(*cas.Choisi)));
+  }
+  if (cas.SansVide) {
+    EXPECT_TRUE(textes[0].contains(Chemin("000.sql")));
+  }
   EXPECT_EQ(std::filesystem::exists(Dossier() / "oldconfig.bak"), cas.Sauvegarde);
-  const bool ignore = !cas.Charge && !cas.Message26;
+  // Nothing loaded at all: the window keeps the configuration the database still holds.
+  const bool ignore = !cas.Charge && (!cas.Message26 || cas.SansVide);
   EXPECT_EQ(ConfigurationChargee(), cas.Charge ? "Plan" : ignore ? "Avant" : "");
   EXPECT_EQ(fenetre.Enregistrer1->isEnabled(), cas.Charge || ignore);
   const std::string attendu =
       cas.Charge ? VersAnsi(Chemin(*cas.Choisi)) : ignore ? VersAnsi(Chemin("plan 2.brn")) : "";
   EXPECT_EQ(fenetre.FichierCourant, attendu);
-  EXPECT_EQ(fenetre.windowTitle(), cas.Charge || ignore
-                                       ? QStringLiteral("Brenlow-PC : ") + Chemin("plan 2.brn")
-                                       : QStringLiteral("Brenlow-PC"));
+  EXPECT_EQ(fenetre.windowTitle(),
+            cas.Charge   ? QStringLiteral("Brenlow-PC : ") + Chemin(*cas.Choisi)
+            : ignore     ? QStringLiteral("Brenlow-PC : ") + Chemin("plan 2.brn")
+                         : QStringLiteral("Brenlow-PC"));
   // A failed open leaves the last file recorded as it was.
-  EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), Chemin("plan 2.brn"));
+  EXPECT_EQ(LireReglage(QStringLiteral("LastFile")),
+            Chemin(cas.Charge ? *cas.Choisi : "plan 2.brn"));
 }
 
-// Columns: chosen name, loaded, text 26, backup written.
+// Columns: chosen name, loaded, text 26, backup written, refused by its name, no "000.sql".
 INSTANTIATE_TEST_SUITE_P(
     Fenetre, Ouverture,
     ::testing::Values(TCasOuverture{"Reussie", "plan 2.brn", true, false, true},
                       TCasOuverture{"FichierCasse", "casse.brn", false, true, true},
                       TCasOuverture{"FichierAbsent", "absent.brn", false, true, false},
-                      TCasOuverture{"ExtensionMajusculeIgnoree", "PLAN.BRN", false, false, false},
+                      TCasOuverture{"FichierCasseSansConfigurationVide", "casse.brn", false, true,
+                                    true, false, true},
+                      TCasOuverture{"FichierAbsentSansConfigurationVide", "absent.brn", false,
+                                    true, false, false, true},
+                      TCasOuverture{"ExtensionMajuscule", "PLAN.BRN", true, false, true},
+                      TCasOuverture{"ExtensionMixte", "plan.Brn", true, false, true},
+                      TCasOuverture{"AutreExtensionRefuseeEnDisantPourquoi", "plan.txt", false,
+                                    false, false, true},
                       TCasOuverture{"Annulee", {}, false, false, false}),
     [](const ::testing::TestParamInfo<TCasOuverture>& info) { return info.param.Nom; });
 
@@ -201,6 +225,33 @@ TEST_F(TestFenetre, NouveauChargeLaConfigurationVideEtSonDialogue) {
     EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Brenlow-PC"));
   }
   EXPECT_TRUE(std::filesystem::exists(Dossier() / "oldconfig.bak"));
+}
+
+// "New" from a configuration of several panels: the network-card check of the dialog sees the
+// empty configuration being made, not the panels whose rows the empty script removed.
+TEST_F(TestFenetre, NouveauAvecCartesReseauNeVoitPlusLesAnciennesCentrales) {
+  TForm1& fenetre = Fenetre();
+  for (int numero : {1, 2}) {
+    auto* cmsi = new TCMSI(numero);
+    fenetre.TabCMSI[numero - 1] = cmsi;
+    cmsi->FixerIdentifiant(InsererCMSI(Session.get(), numero, numero + 1));
+    for (int bus = 1; bus <= 4; ++bus) ASSERT_TRUE(cmsi->AjouterBus(bus));
+    cmsi->Enfants.push_back(nullptr);
+    ASSERT_TRUE(cmsi->AjouterRack());
+  }
+  Utilisateur().Dialogues.push_back([](QDialog& dialogue) {
+    auto& conf = dynamic_cast<TNewConf&>(dialogue);
+    conf.CheckBoxModeReseau->setChecked(true);
+    conf.BtnValid->click();
+    return conf.result();
+  });
+
+  fenetre.Nouveau1->trigger();
+
+  EXPECT_TRUE(Utilisateur().Boites.empty());
+  EXPECT_EQ(LireInfoBase(Session.get()).ModeReseau, 1);
+  EXPECT_EQ(std::count(fenetre.TabCMSI.begin(), fenetre.TabCMSI.end(), nullptr), 5);
+  EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 0);
 }
 
 TEST_F(TestFenetre, LaBoiteInformationMontreLaConfigurationEtLaVersion) {

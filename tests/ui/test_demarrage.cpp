@@ -1,7 +1,9 @@
 // The start of the program: the first configuration from the command line or the start menu.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 #include <functional>
@@ -17,7 +19,15 @@
 namespace {
 
 // What the scripted user does with the start menu.
-enum class TMenu { Absent, Dernier, Ouvrir, OuvrirAnnulePuisDernier, FermeParLeCadre };
+enum class TMenu {
+  Absent,
+  Dernier,
+  Ouvrir,
+  OuvrirAnnulePuisDernier,
+  FermeParLeCadre,
+  // "New", its configuration dialog left by Escape, then the menu closed by its frame.
+  NouveauEchapPuisFerme
+};
 
 struct TCasDemarrage {
   const char* Nom;
@@ -34,6 +44,7 @@ struct TCasDemarrage {
   bool Message65;
   bool Fermeture;
   std::optional<std::string> DernierFichierEnregistre;  // LastFile afterwards
+  bool NomRefuse = false;  // the file was refused by its name, saying so
 };
 
 class Demarrage : public TestFenetre, public ::testing::WithParamInterface<TCasDemarrage> {};
@@ -61,6 +72,16 @@ TEST_P(Demarrage, ChoisitLaPremiereConfiguration) {
         if (menu.isVisible() || menu.result() != 0) return menu.result();
         menu.BtnDernConf->click();
         break;
+      case TMenu::NouveauEchapPuisFerme:
+        Utilisateur().Dialogues.push_back([](QDialog& conf) {
+          conf.show();
+          QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+          QCoreApplication::sendEvent(&conf, &echap);
+          return conf.result();
+        });
+        menu.BtnNewConf->click();
+        if (menu.result() != 0) return menu.result();
+        return static_cast<int>(QDialog::Rejected);
       case TMenu::FermeParLeCadre:
       case TMenu::Absent:
         return static_cast<int>(QDialog::Rejected);
@@ -78,7 +99,9 @@ TEST_P(Demarrage, ChoisitLaPremiereConfiguration) {
   fenetre.ChoisirConfigurationDeDepart(arguments);
   QDir::setCurrent(courant);
 
-  EXPECT_EQ(Utilisateur().DialoguesMontres, cas.Menu == TMenu::Absent ? 0 : 1);
+  EXPECT_EQ(Utilisateur().DialoguesMontres, cas.Menu == TMenu::Absent                  ? 0
+                                            : cas.Menu == TMenu::NouveauEchapPuisFerme ? 2
+                                                                                       : 1);
   EXPECT_EQ(ConfigurationChargee() == "Plan", cas.Charge);
   EXPECT_EQ(fenetre.Enregistrer1->isEnabled(), cas.EnregistrerActif);
   EXPECT_EQ(fenetre.windowTitle(),
@@ -86,6 +109,11 @@ TEST_P(Demarrage, ChoisitLaPremiereConfiguration) {
                                : QStringLiteral("Brenlow-PC"));
   const auto textes = Utilisateur().Textes();
   EXPECT_EQ(std::count(textes.begin(), textes.end(), TexteMulti(65)), cas.Message65 ? 1 : 0);
+  const auto raisons = std::count_if(textes.begin(), textes.end(), [](const QString& texte) {
+    return texte.contains(QStringLiteral("plan.txt")) && texte.contains(QStringLiteral(".brn"));
+  });
+  EXPECT_EQ(raisons, cas.NomRefuse ? 1 : 0);
+  EXPECT_EQ(textes.size(), static_cast<std::size_t>(cas.NomRefuse + cas.Message65));
   EXPECT_EQ(fenetre.FermerAuDemarrage, cas.Fermeture);
   const std::optional<QString> dernier = LireReglage(QStringLiteral("LastFile"));
   if (cas.DernierFichierEnregistre)
@@ -107,8 +135,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TMenu::Absent, {}, true, true, "plan 2.brn", false, false, "plan 2.brn"},
         TCasDemarrage{"ExtensionMajuscule", {"PLAN.BRN"}, false, {}, TMenu::Absent, {}, true,
                       true, "PLAN.BRN", false, false, "PLAN.BRN"},
-        TCasDemarrage{"ExtensionMixte", {"plan.Brn"}, false, {}, TMenu::Absent, {}, false, false,
-                      {}, true, false, {}},
+        TCasDemarrage{"ExtensionMixte", {"plan.Brn"}, false, {}, TMenu::Absent, {}, true, true,
+                      "plan.Brn", false, false, "plan.Brn"},
+        TCasDemarrage{"AutreExtensionRefuseeEnDisantPourquoi", {"plan.txt"}, false, {},
+                      TMenu::Absent, {}, false, false, {}, false, false, {}, true},
         TCasDemarrage{"FichierCasse", {"casse.brn"}, false, {}, TMenu::Absent, {}, false, false,
                       {}, true, false, {}},
         TCasDemarrage{"FichierAbsent", {"absent.brn"}, false, {}, TMenu::Absent, {}, false,
@@ -119,13 +149,18 @@ INSTANTIATE_TEST_SUITE_P(
                       false, false, {}, true, false, {}},
         TCasDemarrage{"OuvrirUnFichier", {}, false, {}, TMenu::Ouvrir, "plan 2.brn", true, true,
                       "plan 2.brn", false, false, "plan 2.brn"},
-        TCasDemarrage{"OuvrirUnNomSansBrn", {}, false, {}, TMenu::Ouvrir, "PLAN.BRN", false,
-                      false, {}, true, false, {}},
+        TCasDemarrage{"OuvrirUneExtensionMajuscule", {}, false, {}, TMenu::Ouvrir, "PLAN.BRN",
+                      true, true, "PLAN.BRN", false, false, "PLAN.BRN"},
+        // The menu stays open after the refusal; then it is closed by its frame.
+        TCasDemarrage{"OuvrirUneAutreExtensionLaisseLeMenuOuvert", {}, false, {}, TMenu::Ouvrir,
+                      "plan.txt", false, false, {}, false, true, {}, true},
         TCasDemarrage{"OuvrirAnnulePuisDerniere", {}, false, "plan 2.brn",
                       TMenu::OuvrirAnnulePuisDernier, {}, true, true, "plan 2.brn", false, false,
                       {}},
         TCasDemarrage{"MenuFermeSansChoix", {}, false, {}, TMenu::FermeParLeCadre, {}, false,
-                      false, {}, false, true, {}}),
+                      false, {}, false, true, {}},
+        TCasDemarrage{"NouveauAnnuleParEchapLaisseLeMenuOuvert", {}, false, {},
+                      TMenu::NouveauEchapPuisFerme, {}, false, false, {}, false, true, {}}),
     [](const ::testing::TestParamInfo<TCasDemarrage>& info) { return info.param.Nom; });
 
 }  // namespace

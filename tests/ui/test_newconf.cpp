@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 
 #include "database/FichierProjet.h"
 #include "platform/Ansi.h"
@@ -70,6 +73,91 @@ TEST_F(TestFenetre, UneNouvelleConfigurationRepartDeZero) {
   EXPECT_EQ(info.VersionConfig, "0");
   EXPECT_EQ(info.ModeReseau, 1);
 }
+
+// Every way out of the dialog, on a dialog really shown: only validation writes, and every way of
+// leaving without it is the cancel result.
+struct TCasSortie {
+  const char* Nom;
+  std::function<void(TNewConf&)> Quitter;
+  int Resultat;
+};
+
+class SortieDuDialogue : public TestFenetre, public ::testing::WithParamInterface<TCasSortie> {};
+
+TEST_P(SortieDuDialogue, DonneLeResultatDeSonGeste) {
+  Fenetre();
+  ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Usine", 0));
+  for (const std::uint8_t mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    TNewConf conf(nullptr, mode);
+    conf.show();
+    conf.TitreEdit->setText(QStringLiteral("Atelier"));
+    GetParam().Quitter(conf);
+    EXPECT_EQ(conf.result(), GetParam().Resultat);
+    EXPECT_FALSE(conf.isVisible());
+    EXPECT_EQ(ConfigurationChargee(), GetParam().Resultat == 1 ? "Atelier" : "Usine");
+    ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Usine", 0));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fenetre, SortieDuDialogue,
+    ::testing::Values(
+        TCasSortie{"Valider", [](TNewConf& c) { c.BtnValid->click(); }, 1},
+        TCasSortie{"BoutonAnnuler", [](TNewConf& c) { c.BtnAnul->click(); }, 2},
+        TCasSortie{"Echap",
+                   [](TNewConf& c) {
+                     QKeyEvent echap(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                     QCoreApplication::sendEvent(&c, &echap);
+                   },
+                   2},
+        TCasSortie{"CadreDeLaFenetre", [](TNewConf& c) { c.close(); }, 2}),
+    [](const ::testing::TestParamInfo<TCasSortie>& info) { return info.param.Nom; });
+
+// A title or author that a project file could not hold is refused: the dialog stays open with what
+// the user typed, and nothing is written.
+struct TCasTexteRefuse {
+  const char* Nom;
+  QString Titre;
+  QString Auteur;
+};
+
+class TexteRefuse : public TestFenetre, public ::testing::WithParamInterface<TCasTexteRefuse> {};
+
+TEST_P(TexteRefuse, GardeLeDialogueOuvertAvecLeTexte) {
+  const TCasTexteRefuse& cas = GetParam();
+  Fenetre();
+  ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Usine", 1));
+  for (const std::uint8_t mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    Utilisateur().Boites.clear();
+    TNewConf conf(nullptr, mode);
+    conf.show();
+    conf.TitreEdit->setText(cas.Titre);
+    conf.AuteurEdit->setText(cas.Auteur);
+
+    conf.BtnValid->click();
+
+    EXPECT_TRUE(conf.isVisible());
+    EXPECT_EQ(conf.result(), 0);
+    EXPECT_EQ(conf.TitreEdit->text(), cas.Titre);
+    EXPECT_EQ(conf.AuteurEdit->text(), cas.Auteur);
+    EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+    const TInfoBase info = LireInfoBase(Session.get());
+    EXPECT_EQ(info.NomConfig, "Usine");
+    EXPECT_EQ(info.NomInstallateur, "Moi");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fenetre, TexteRefuse,
+    ::testing::Values(
+        TCasTexteRefuse{"PointVirguleDansLeTitre", QStringLiteral("Usine;2"), QStringLiteral("Moi")},
+        TCasTexteRefuse{"BarreDansLeTitre", QStringLiteral("A|B"), QStringLiteral("Moi")},
+        TCasTexteRefuse{"GuillemetDansLAuteur", QStringLiteral("Usine"), QStringLiteral("\"Jo\"")},
+        TCasTexteRefuse{"RetourALaLigneDansLAuteur", QStringLiteral("Usine"),
+                        QStringLiteral("Jo\nJo")}),
+    [](const ::testing::TestParamInfo<TCasTexteRefuse>& info) { return info.param.Nom; });
 
 struct TCasConflit {
   const char* Nom;
