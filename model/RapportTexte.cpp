@@ -14,6 +14,7 @@
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
 #include "model/TZone.h"
+#include "model/VisiterNoeud.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -51,13 +52,14 @@ void Listes(std::string& sortie, const std::array<TListeScenario, N>& listes, st
 const char* OuiNon(int valeur) { return valeur == 1 ? "Oui" : "Non"; }
 
 // The section of a function or UGA, whose heading and type lines differ.
-void SectionItem(std::string& sortie, const TAdresse* item, const std::string& entete,
+template <class TItem>
+void SectionItem(std::string& sortie, const TItem& item, const std::string& entete,
                  const std::string& type, const char* retard) {
-  const std::array<TListeScenario, 6> listes = ScenarioItem(item);
-  const TInfoFonct info = LireInfoFonct(BaseConfig, item->Identifiant);
+  const std::array<TListeScenario, 6> listes = ScenarioItem(&item, item.Entrees, item.Sorties);
+  const TInfoFonct info = LireInfoFonct(BaseConfig, item.Identifiant);
   sortie += entete;
   sortie += " | Nom de la fonction = " + info.Libelle + " | ADRESSE MODBUS = " +
-            N(item->LireModbus()) + "\n";
+            N(item.LireModbus()) + "\n";
   sortie += " | Type = " + type + " | Numero d'interdiction = " + N(info.NumInterdiction) +
             " | Synthèse = " + OuiNon(info.Synthese) + "\n";
   sortie += " | Durée d'activation(sec) = " + N(info.Duree * 10) + " | " + retard + " = " +
@@ -78,18 +80,18 @@ bool TCMSI::RapportTexte(const std::string& fichier) const {
     Banniere(sortie, this, "CONFIGURATION CMSI", 26);
     sortie += RegleBanniere + Blancs(73) + "BUS\n" + RegleBanniere;
     for (const TAdresse* enfant : EnfantsDistincts())
-      if (enfant->Type == tnBus) static_cast<const TBus*>(enfant)->RapportTexte(sortie);
+      if (const TBus* bus = Comme<TBus>(enfant)) bus->RapportTexte(sortie);
     sortie += RegleBanniere + Blancs(58) + "Rack\n" + RegleBanniere;
     for (const TAdresse* enfant : EnfantsDistincts())
-      if (enfant->Type == tnRack) static_cast<const TRack*>(enfant)->RapportTexte(sortie);
+      if (const TRack* rack = Comme<TRack>(enfant)) rack->RapportTexte(sortie);
   });
 }
 
 void TECS::RapportTexte(std::string& sortie) const {
   Banniere(sortie, this, "CONFIGURATION ECS", 27);
   sortie += RegleModule + Blancs(26) + "Zone\n" + RegleModule;
-  for (const TAdresse* zone : EnfantsDistincts())
-    static_cast<const TZone*>(zone)->RapportTexte(sortie);
+  for (const TAdresse* enfant : EnfantsDistincts())
+    if (const TZone* zone = Comme<TZone>(enfant)) zone->RapportTexte(sortie);
 }
 
 void TZone::RapportTexte(std::string& sortie) const {
@@ -105,14 +107,14 @@ void TZone::RapportTexte(std::string& sortie) const {
 
 void TBus::RapportTexte(std::string& sortie) const {
   sortie += RegleSection + Blancs(53) + "Bus n° " + N(Numero) + "\n" + RegleSection;
-  for (const TAdresse* module : EnfantsDistincts())
-    static_cast<const TKOVA*>(module)->RapportTexte(sortie);
+  for (const TAdresse* enfant : EnfantsDistincts())
+    if (const TKOVA* module = Comme<TKOVA>(enfant)) module->RapportTexte(sortie);
 }
 
 void TKOVA::RapportTexte(std::string& sortie) const {
   sortie += RegleModule + Blancs(27) + "KOVA n° " + N(Numero) + "\n" + RegleModule;
-  for (const TAdresse* voie : EnfantsDistincts())
-    static_cast<const TVoieTrans*>(voie)->RapportTexte(sortie);
+  for (const TAdresse* enfant : EnfantsDistincts())
+    if (const TVoieTrans* voie = Comme<TVoieTrans>(enfant)) voie->RapportTexte(sortie);
   sortie += RegleModule;
 }
 
@@ -150,19 +152,19 @@ void TVoieTrans::RapportTexte(std::string& sortie) const {
 void TRack::RapportTexte(std::string& sortie) const {
   sortie += RegleSection + Blancs(53) + "Rack n° " + N(Numero) + "\n" + RegleSection;
   for (const TAdresse* item : EnfantsDistincts()) {
-    if (item->Type == tnUGA)
-      static_cast<const TUGA*>(item)->RapportTexte(sortie);
-    else if (item->Type == tnFonction)
-      static_cast<const TFonction*>(item)->RapportTexte(sortie);
+    if (const TUGA* uga = Comme<TUGA>(item))
+      uga->RapportTexte(sortie);
+    else if (const TFonction* fonction = Comme<TFonction>(item))
+      fonction->RapportTexte(sortie);
   }
 }
 
 void TFonction::RapportTexte(std::string& sortie) const {
-  SectionItem(sortie, this, "\n          Fonction n°" + N(Numero) + "\n", LireDescription(),
+  SectionItem(sortie, *this, "\n          Fonction n°" + N(Numero) + "\n", LireDescription(),
               "Retard à l'activation (sec)");
 }
 
 void TUGA::RapportTexte(std::string& sortie) const {
-  SectionItem(sortie, this, "\n          UGA n° " + N(Numero), "UGA",
+  SectionItem(sortie, *this, "\n          UGA n° " + N(Numero), "UGA",
               "Temporisation d'alarme restreinte (sec)");
 }

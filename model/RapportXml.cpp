@@ -15,6 +15,7 @@
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
 #include "model/TZone.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "ui/TForm1.h"
 
@@ -69,15 +70,16 @@ void Scenarios(std::string& sortie, const std::array<TListeScenario, N>& listes)
 const char* OuiNon(int valeur) { return valeur == 1 ? "Oui" : "Non"; }
 
 // The element of a function or UGA, whose name, type and delay option differ.
-void ElementItem(std::string& sortie, const TAdresse* item, const char* balise,
+template <class TItem>
+void ElementItem(std::string& sortie, const TItem& item, const char* balise,
                  const std::string& nom, const std::string& type, const char* retard) {
-  const std::array<TListeScenario, 6> listes = ScenarioItem(item);
-  const TInfoFonct info = LireInfoFonct(BaseConfig, item->Identifiant);
+  const std::array<TListeScenario, 6> listes = ScenarioItem(&item, item.Entrees, item.Sorties);
+  const TInfoFonct info = LireInfoFonct(BaseConfig, item.Identifiant);
   sortie += std::string("<") + balise + ">\n";
   sortie += Element("Name", nom);
   sortie += "<Prop>\n";
   sortie += Element("Label", info.Libelle);
-  sortie += Option("ModBus", N(item->LireModbus()));
+  sortie += Option("ModBus", N(item.LireModbus()));
   sortie += Option("Type", type);
   sortie += Option("Numéro d'interdiction", N(info.NumInterdiction));
   sortie += Option("Synthèse", OuiNon(info.Synthese));
@@ -102,10 +104,10 @@ bool TCMSI::RapportXml(const std::string& fichier) const {
     sortie += Element("NomCentrale", LibellePanneau(this));
     sortie += "<ListeBus>\n";
     for (const TAdresse* enfant : EnfantsDistincts())
-      if (enfant->Type == tnBus) static_cast<const TBus*>(enfant)->RapportXml(sortie);
+      if (const TBus* bus = Comme<TBus>(enfant)) bus->RapportXml(sortie);
     sortie += "</ListeBus>\n<ListeRack>\n";
     for (const TAdresse* enfant : EnfantsDistincts())
-      if (enfant->Type == tnRack) static_cast<const TRack*>(enfant)->RapportXml(sortie);
+      if (const TRack* rack = Comme<TRack>(enfant)) rack->RapportXml(sortie);
     sortie += "</ListeRack>\n</Centrale>\n</configuration>\n";
   });
 }
@@ -114,8 +116,8 @@ void TECS::RapportXml(std::string& sortie) const {
   sortie += "<Centrale>\n<Titre>CONFIGURATION ECS</Titre>\n";
   sortie += Element("NomCentrale", LibellePanneau(this));
   sortie += "<ListeZones>\n";
-  for (const TAdresse* zone : EnfantsDistincts())
-    static_cast<const TZone*>(zone)->RapportXml(sortie);
+  for (const TAdresse* enfant : EnfantsDistincts())
+    if (const TZone* zone = Comme<TZone>(enfant)) zone->RapportXml(sortie);
   sortie += "</ListeZones>\n</Centrale>\n";
 }
 
@@ -135,15 +137,15 @@ void TZone::RapportXml(std::string& sortie) const {
 
 void TBus::RapportXml(std::string& sortie) const {
   sortie += "<Bus>\n" + Element("Name", "Bus n° " + N(Numero));
-  for (const TAdresse* module : EnfantsDistincts())
-    static_cast<const TKOVA*>(module)->RapportXml(sortie);
+  for (const TAdresse* enfant : EnfantsDistincts())
+    if (const TKOVA* module = Comme<TKOVA>(enfant)) module->RapportXml(sortie);
   sortie += "</Bus>\n";
 }
 
 void TKOVA::RapportXml(std::string& sortie) const {
   sortie += "<Kova>\n" + Element("Name", "KOVA n° " + N(Numero));
-  for (const TAdresse* voie : EnfantsDistincts())
-    static_cast<const TVoieTrans*>(voie)->RapportXml(sortie);
+  for (const TAdresse* enfant : EnfantsDistincts())
+    if (const TVoieTrans* voie = Comme<TVoieTrans>(enfant)) voie->RapportXml(sortie);
   sortie += "</Kova>\n";
 }
 
@@ -185,20 +187,20 @@ void TVoieTrans::RapportXml(std::string& sortie) const {
 void TRack::RapportXml(std::string& sortie) const {
   sortie += "<Rack>\n" + Element("Name", "Rack n° " + N(Numero));
   for (const TAdresse* item : EnfantsDistincts()) {
-    if (item->Type == tnUGA)
-      static_cast<const TUGA*>(item)->RapportXml(sortie);
-    else if (item->Type == tnFonction)
-      static_cast<const TFonction*>(item)->RapportXml(sortie);
+    if (const TUGA* uga = Comme<TUGA>(item))
+      uga->RapportXml(sortie);
+    else if (const TFonction* fonction = Comme<TFonction>(item))
+      fonction->RapportXml(sortie);
   }
   sortie += "</Rack>\n";
 }
 
 void TFonction::RapportXml(std::string& sortie) const {
-  ElementItem(sortie, this, "Fonction", "Fonction n° " + N(Numero), LireDescription(),
+  ElementItem(sortie, *this, "Fonction", "Fonction n° " + N(Numero), LireDescription(),
               " Retard à l'activation");
 }
 
 void TUGA::RapportXml(std::string& sortie) const {
-  ElementItem(sortie, this, "UGA", "UGA n°  " + N(Numero), "UGA",
+  ElementItem(sortie, *this, "UGA", "UGA n°  " + N(Numero), "UGA",
               " Temporisation d'alarme restreinte");
 }

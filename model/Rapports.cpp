@@ -3,10 +3,7 @@
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
 #include "database/Transactions.h"
-#include "model/TAdresse.h"
-#include "model/TFonction.h"
-#include "model/TUGA.h"
-#include "model/TZone.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
 #include "platform/firebird/Firebird.h"
@@ -16,19 +13,22 @@ std::string LibellePanneau(const TAdresse* panneau) {
 }
 
 std::string TexteItem(const TAdresse* objet) {
-  const std::string nom = objet->Intitule + std::to_string(objet->Numero) + objet->LireSuffixeNom();
-  switch (objet->Type) {
-    case tnFonction:
-    case tnUGA:
-      return objet->Intitule + std::to_string(objet->NumeroAffiche) + objet->LireSuffixeNom();
-    case tnZone:
-      return "ECS " + std::to_string(objet->Parent->Numero) + "  " + nom;
-    case tnVoie:
-      return "BUS " + std::to_string(objet->Parent->Parent->Numero) + "  KOVA " +
-             std::to_string(objet->Parent->Numero) + "  " + nom;
-    default:
-      return nom;
-  }
+  const auto nom = [](const TAdresse& o) {
+    return o.Intitule + std::to_string(o.Numero) + o.LireSuffixeNom();
+  };
+  return VisiterNoeud(
+      *objet,
+      Cas{Pour<TFonction, TUGA>([](const auto& item) {
+            return item.Intitule + std::to_string(item.NumeroAffiche) + item.LireSuffixeNom();
+          }),
+          [&](const TZone& zone) {
+            return "ECS " + std::to_string(zone.Parent->Numero) + "  " + nom(zone);
+          },
+          [&](const TVoieTrans& voie) {
+            return "BUS " + std::to_string(voie.Parent->Parent->Numero) + "  KOVA " +
+                   std::to_string(voie.Parent->Numero) + "  " + nom(voie);
+          },
+          Pour<TCMSI, TECS, TBus, TKOVA, TRack, TNEMRO>(nom)});
 }
 
 namespace {
@@ -49,18 +49,15 @@ void Ranger(const std::vector<TAdresse*>& objets, TTypeNoeud premier, const TAdr
 
 }  // namespace
 
-std::array<TListeScenario, 6> ScenarioItem(const TAdresse* item) {
+std::array<TListeScenario, 6> ScenarioItem(const TAdresse* item,
+                                           const std::vector<TAdresse*>& entrees,
+                                           const std::vector<TAdresse*>& sorties) {
   std::array<TListeScenario, 6> listes{{{"Entrée", "Zone", "Zone", {}},
                                         {"Entrée", "Fonction", "Fonction", {}},
                                         {"Entrée", "UGA", "UGA", {}},
                                         {"Sortie", "Voie", "Voie", {}},
                                         {"Sortie", "Fonction", "Fonction", {}},
                                         {"Sortie", "UGA", "UGA", {}}}};
-  const bool fonction = item->Type == tnFonction;
-  const auto& entrees = fonction ? static_cast<const TFonction*>(item)->Entrees
-                                 : static_cast<const TUGA*>(item)->Entrees;
-  const auto& sorties = fonction ? static_cast<const TFonction*>(item)->Sorties
-                                 : static_cast<const TUGA*>(item)->Sorties;
   Ranger(entrees, tnZone, item->LireCentrale(), &listes[0]);
   Ranger(sorties, tnVoie, item->LireCentrale(), &listes[3]);
   return listes;

@@ -26,10 +26,12 @@ struct TListeScenario {
   std::vector<std::string> Items;
 };
 
-// A function's or UGA's lists: the zones, functions and UGAs that drive it, then the channels,
-// functions and UGAs it drives. Functions and UGAs of other panels and input channels are not
-// reported.
-std::array<TListeScenario, 6> ScenarioItem(const TAdresse* item);
+// A function's or UGA's lists, from its inputs and outputs: the zones, functions and UGAs that
+// drive it, then the channels, functions and UGAs it drives. Functions and UGAs of other panels
+// and input channels are not reported.
+std::array<TListeScenario, 6> ScenarioItem(const TAdresse* item,
+                                           const std::vector<TAdresse*>& entrees,
+                                           const std::vector<TAdresse*>& sorties);
 // A zone's lists: the functions and UGAs it drives, of any panel.
 std::array<TListeScenario, 2> ScenarioZone(const TZone* zone);
 

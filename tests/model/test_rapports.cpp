@@ -228,6 +228,40 @@ TEST_F(Rapports, LesECSEnTeteDuRapportDeChaqueCMSI) {
   }
 }
 
+// The four buses, then rack 0 before rack 1, and only the racks present.
+TEST_F(Rapports, RackZeroEnTeteDesRacksSansECS) {
+  TCMSI* cmsi = CreerCMSI(1);
+  ASSERT_TRUE(cmsi->CreerRack0());
+  struct Cas {
+    const char* Extension;
+    std::vector<std::string> Titres;
+  };
+  const Cas cas[] = {
+      {".txt",
+       {"CONFIGURATION CMSI", "Bus n° 1", "Bus n° 2", "Bus n° 3", "Bus n° 4", "Rack n° 0",
+        "Fonction n°1\r", "Fonction n°32\r", "Rack n° 1"}},
+      {".xml",
+       {"<Titre>CONFIGURATION CMSI", "<Name>Bus n° 1<", "<Name>Bus n° 2<", "<Name>Bus n° 3<",
+        "<Name>Bus n° 4<", "<Name>Rack n° 0<", "<Name>Fonction n° 1<", "<Name>Fonction n° 32<",
+        "<Name>Rack n° 1<"}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Extension);
+    const auto chemin = Fichier((std::string("cmsi") + c.Extension).c_str());
+    ASSERT_TRUE(c.Extension == std::string(".txt") ? cmsi->RapportTexte(Ansi(chemin))
+                                                   : cmsi->RapportXml(Ansi(chemin)));
+    const std::string rapport = LireFichier(chemin).value_or("");
+    std::size_t place = 0;
+    for (const std::string& titre : c.Titres) {
+      const std::size_t trouve = rapport.find(titre, place);
+      ASSERT_NE(trouve, std::string::npos) << titre;
+      place = trouve + titre.size();
+    }
+    EXPECT_EQ(rapport.find("ECS"), std::string::npos);
+    EXPECT_EQ(rapport.find("Rack n° 2"), std::string::npos);
+  }
+}
+
 // The mode column of the text report (the label padded with blanks or tabs) and the mode option
 // of the XML export, for every mode and two unknown ones.
 TEST_F(Rapports, LibellesDesModesDeVoie) {
