@@ -39,12 +39,10 @@ void TestAvecBase::TearDown() {
   TestDossier::TearDown();
 }
 
-UneSeuleTransaction::UneSeuleTransaction() { BaseConfig->Transaction->Retenir(); }
+UneSeuleTransaction::UneSeuleTransaction() {
+  EXPECT_TRUE(Portee.Active()) << "the grouped writes have no transaction of their own";
+}
 
 UneSeuleTransaction::~UneSeuleTransaction() {
-  try {
-    BaseConfig->Transaction->Relacher();
-  } catch (const fb::Error& erreur) {
-    ADD_FAILURE() << "the grouped writes were not committed: " << erreur.what();
-  }
+  EXPECT_TRUE(Portee.Valider()) << "the grouped writes were not committed";
 }
