@@ -34,6 +34,8 @@ class Installation : public TestFenetre {
       cmsi->Nemros.push_back(new TNEMRO(1, cmsi));
     }
     fenetre.TabECS[0] = new TECS(1);
+    // Nothing chosen yet: each test chooses its nodes in the tree itself.
+    fenetre.TreeMateriel->clearSelection();
   }
   void TearDown() override {
     Fenetre().LibererPanneaux();
