@@ -1,5 +1,7 @@
 #pragma once
 // An ECS panel: up to 512 zones, zone n in slot n - 1.
+#include <string>
+
 #include "model/TAdresse.h"
 
 class TEditECS;
@@ -15,4 +17,8 @@ class TECS : public TAdresse {
   int LireNumPort() const;
   void Selectionner();
   void Deselectionner();
+
+  // Its section of the text report and its element of the XML export, appended to sortie.
+  void RapportTexte(std::string& sortie) const;
+  void RapportXml(std::string& sortie) const;
 };
