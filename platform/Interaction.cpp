@@ -7,13 +7,16 @@
 #include <QMessageBox>
 
 #include "platform/Ansi.h"
+#include "platform/Application.h"
 
 namespace {
 
 class TInteractionQt final : public TInteraction {
  public:
+  // Once the program is asked to end, nothing is shown: every interaction is cancelled.
   TReponse Boite(const QString& texte, TBoutons boutons, TIcone icone,
                  const QString& titre) override {
+    if (ArretDemande()) return boutons == TBoutons::Ok ? TReponse::Ok : TReponse::Annuler;
     QMessageBox boite(IconeQt(icone), titre, texte, BoutonsQt(boutons),
                       QApplication::activeWindow());
     switch (boite.exec()) {
@@ -26,6 +29,7 @@ class TInteractionQt final : public TInteraction {
 
   std::optional<QString> FichierAOuvrir(const QString& titre, const QString& filtre,
                                         const QString& dossier) override {
+    if (ArretDemande()) return std::nullopt;
     const QString nom =
         QFileDialog::getOpenFileName(QApplication::activeWindow(), titre, dossier, filtre);
     if (nom.isEmpty()) return std::nullopt;
@@ -34,6 +38,7 @@ class TInteractionQt final : public TInteraction {
 
   std::optional<QString> FichierAEnregistrer(const QString& titre, const QString& filtre,
                                              const QString& dossier) override {
+    if (ArretDemande()) return std::nullopt;
     // The program asks its own overwrite question on the final name.
     const QString nom = QFileDialog::getSaveFileName(QApplication::activeWindow(), titre, dossier,
                                                      filtre, nullptr,
@@ -42,7 +47,9 @@ class TInteractionQt final : public TInteraction {
     return nom;
   }
 
-  int Montrer(QDialog& dialogue) override { return dialogue.exec(); }
+  int Montrer(QDialog& dialogue) override {
+    return ArretDemande() ? static_cast<int>(QDialog::Rejected) : dialogue.exec();
+  }
 
   void Glisser(QDrag& glisse) override { glisse.exec(Qt::MoveAction); }
 
