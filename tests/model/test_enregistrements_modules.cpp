@@ -478,6 +478,23 @@ TEST_F(EnregModules, VoieManquanteCommeNonUtilisee) {
                               Octets(10, 0), Octets(10, 0)}));
 }
 
+// A channel in use whose row is missing still points past its own name, the one the compile
+// writes for it, and carries its address.
+TEST_F(EnregModules, VoieEnServiceSansLigneGardeSonNomEtSonAdresse) {
+  TCMSI* cmsi = CreerCMSI(1);
+  TAdresse* fonction = NouvelleFonction(Rack(cmsi, 2), 1, 0);
+  TKOVA* module = NouveauModule(cmsi, 1);
+  TVoieTrans* voie = Voie(module, 2);
+  voie->FixerGenre(gvSortie);
+  voie->LierChargement(fonction);
+  Nommer(voie, "Sans ligne");
+  const TSortie s = Ecrire(module, 0, 1, {}, ListeCompil(cmsi), 100, 0);
+  EXPECT_EQ(Octets(s.Voies.begin() + 10, s.Voies.begin() + 20),
+            Joindre({Long(100), Long(0), Mot(2)}));
+  EXPECT_EQ(s.OffsetLibelle, 111);
+  EXPECT_EQ(s.Table[5], 2);
+}
+
 // Section files that cannot be written fail the compile with one line each, however many
 // records went to them.
 TEST_F(EnregModules, EcritureImpossibleSignaleeUneFoisParFichier) {
