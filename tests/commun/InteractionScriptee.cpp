@@ -66,6 +66,16 @@ int TInteractionScriptee::Montrer(QDialog& dialogue) {
   return (*script)(dialogue);
 }
 
+void TInteractionScriptee::Glisser(QDrag& glisse) {
+  ++GlissesLances;
+  std::optional<std::function<void(QDrag&)>> script = Suivant(Glisses);
+  if (!script) {
+    SansScript.push_back(QStringLiteral("drag"));
+    return;
+  }
+  (*script)(glisse);
+}
+
 std::vector<TBoiteVue> TInteractionScriptee::Prendre() {
   std::vector<TBoiteVue> prises;
   prises.swap(Boites);
@@ -94,6 +104,8 @@ std::vector<QString> TInteractionScriptee::Imprevus() const {
   if (!Dialogues.empty())
     imprevus.push_back(
         QStringLiteral("%1 scripted dialog(s) never shown").arg(Dialogues.size()));
+  if (!Glisses.empty())
+    imprevus.push_back(QStringLiteral("%1 scripted drag(s) never started").arg(Glisses.size()));
   return imprevus;
 }
 

@@ -5,10 +5,10 @@
 // - A message (a box with "OK" only) is expected by taking it: Prendre() hands the test every box
 //   shown since the last take, questions included, and empties the record.
 // - A file chooser takes the next entry of Fichiers (nullopt: the user cancels).
-// - A dialog showing takes the next script of Dialogues.
-// A scripted answer, file or dialog left unused fails the test too: what it was for never came.
-// Unscripted, a question gets "Non" (or "Annuler"), a chooser nothing and a dialog "rejected", so
-// no test can block on a real modal box. A fresh user is installed before each test and checked
+// - A dialog showing takes the next script of Dialogues, a drag the next script of Glisses.
+// A scripted answer, file, dialog or drag left unused fails the test too: what it was for never
+// came. Unscripted, a question gets "Non" (or "Annuler"), a chooser nothing, a dialog "rejected"
+// and a drag is given up at once, so no test can block on a real modal loop. A fresh user is installed before each test and checked
 // after it (main_tests.cpp), whatever its fixture.
 //
 //   Utilisateur().Reponses.push_back(TReponse::Oui);  // answers the question that comes
@@ -41,12 +41,16 @@ class TInteractionScriptee final : public TInteraction {
   std::optional<QString> FichierAEnregistrer(const QString& titre, const QString& filtre,
                                              const QString& dossier) override;
   int Montrer(QDialog& dialogue) override;
+  void Glisser(QDrag& glisse) override;
 
   std::deque<TReponse> Reponses;
   std::deque<std::optional<QString>> Fichiers;
   // Each showing takes the next script: it may fill the dialog and returns its result code.
   std::deque<std::function<int(QDialog&)>> Dialogues;
   int DialoguesMontres = 0;
+  // Each drag takes the next script, which plays what happens while it runs (drag-overs, a drop).
+  std::deque<std::function<void(QDrag&)>> Glisses;
+  int GlissesLances = 0;
 
   // The boxes shown since the last take, in order; the record is emptied.
   std::vector<TBoiteVue> Prendre();
@@ -58,7 +62,7 @@ class TInteractionScriptee final : public TInteraction {
 
  private:
   std::vector<TBoiteVue> Boites;
-  // Choosers and dialogs shown without a script.
+  // Choosers, dialogs and drags shown without a script.
   std::vector<QString> SansScript;
 };
 

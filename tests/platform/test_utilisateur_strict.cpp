@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QDrag>
 
 #include "tests/commun/InteractionScriptee.h"
 
@@ -29,21 +30,26 @@ TEST(UtilisateurStrict, NommeCeQueLeTestNAPasScripte) {
             TReponse::Annuler);
   EXPECT_EQ(utilisateur.FichierAOuvrir(QStringLiteral("Ouvrir"), {}, {}), std::nullopt);
   EXPECT_EQ(utilisateur.Montrer(dialogue), QDialog::Rejected);
+  QDrag glisse(&dialogue);
+  utilisateur.Glisser(glisse);
   utilisateur.Fichiers.push_back(std::nullopt);
   utilisateur.Dialogues.push_back([](QDialog&) { return 1; });
   utilisateur.Reponses.push_back(TReponse::Non);
+  utilisateur.Glisses.push_back([](QDrag&) {});
 
   EXPECT_EQ(utilisateur.Imprevus(),
             (std::vector<QString>{QStringLiteral("box \"Oubliée\""),
                                   QStringLiteral("question \"Sans réponse ?\""),
                                   QStringLiteral("file chooser \"Ouvrir\""),
                                   QStringLiteral("dialog QDialog \"Propriétés\""),
+                                  QStringLiteral("drag"),
                                   QStringLiteral("1 scripted answer(s) never asked for"),
                                   QStringLiteral("1 scripted file(s) never asked for"),
-                                  QStringLiteral("1 scripted dialog(s) never shown")}));
+                                  QStringLiteral("1 scripted dialog(s) never shown"),
+                                  QStringLiteral("1 scripted drag(s) never started")}));
   // Taking the boxes accepts them; the scripts left over still count.
   EXPECT_EQ(utilisateur.PrendreTextes().size(), 3u);
-  EXPECT_EQ(utilisateur.Imprevus().size(), 5u);
+  EXPECT_EQ(utilisateur.Imprevus().size(), 7u);
 }
 
 }  // namespace
