@@ -246,6 +246,15 @@ void TAdresse::Deselectionner() {
 // Each kind with a property dialog opens it here.
 void TAdresse::Editer() {
   switch (Type) {
+    case tnECS:
+      static_cast<TECS*>(this)->Editer();
+      break;
+    case tnZone:
+      static_cast<TZone*>(this)->Editer();
+      break;
+    case tnNemro:
+      static_cast<TNEMRO*>(this)->Editer();
+      break;
     default:
       break;
   }

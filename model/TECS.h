@@ -15,4 +15,6 @@ class TECS : public TAdresse {
   int LireNumPort() const;
   void Selectionner();
   void Deselectionner();
+  // The panel's property dialog; the tree text follows the label it leaves.
+  void Editer();
 };
