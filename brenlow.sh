@@ -8,7 +8,7 @@ build="${BRENLOW_BUILD:-build}"
 
 paquets=(build-essential cmake pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
          firebird3.0-server-core firebird3.0-utils libfbclient2 firebird-dev libusb-dev
-         xvfb xauth)
+         qt6-translations-l10n xvfb xauth)
 manquants=()
 for p in "${paquets[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

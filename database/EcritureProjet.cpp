@@ -1,5 +1,4 @@
 // Saving the configuration as a project file.
-#include <QSaveFile>
 #include <algorithm>
 
 #include "platform/Crc.h"
@@ -56,17 +55,6 @@ bool ComposerFichier(FireBEmbed* base, std::string& contenu) {
   return true;
 }
 
-// Written beside the target and renamed over it once complete: a failed save leaves the file
-// as it was.
-bool Ecrire(const std::filesystem::path& chemin, const std::string& contenu) {
-  QSaveFile fichier(QString::fromStdU16String(chemin.u16string()));
-  if (!fichier.open(QIODevice::WriteOnly)) return false;
-  if (fichier.write(contenu.data(), static_cast<qint64>(contenu.size())) !=
-      static_cast<qint64>(contenu.size()))
-    return false;
-  return fichier.commit();
-}
-
 // The file as it was before it is first overwritten; an existing copy is never replaced.
 void GarderCopie(const std::filesystem::path& chemin) {
   std::filesystem::path copie = chemin;
@@ -84,7 +72,7 @@ bool SauverFichierProjet(FireBEmbed* base, const std::string& fichier) {
   GarderCopie(chemin);
   std::string contenu;
   if (!ComposerFichier(base, contenu)) return false;
-  if (!Ecrire(chemin, contenu)) {
+  if (!EcrireFichier(chemin, contenu)) {
     AfficherMessage("Impossible d'enregistrer le fichier " + fichier, TIcone::Erreur);
     return false;
   }

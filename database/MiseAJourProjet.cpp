@@ -1,7 +1,6 @@
 #include "database/MiseAJourProjet.h"
 
 #include <QLocale>
-#include <fstream>
 #include <optional>
 #include <vector>
 
@@ -40,10 +39,9 @@ std::vector<std::string> Lignes(std::string_view octets) {
 }
 
 bool EcrireLignes(const std::filesystem::path& chemin, const std::vector<std::string>& lignes) {
-  std::ofstream fichier(chemin, std::ios::binary | std::ios::trunc);
-  for (const std::string& ligne : lignes) fichier << ligne << "\r\n";
-  fichier.close();
-  return !fichier.fail();
+  std::string texte;
+  for (const std::string& ligne : lignes) texte += ligne + '\n';
+  return EcrireFichierTexte(chemin, texte);
 }
 
 void Prevenir(const std::filesystem::path& copie) {

@@ -5,9 +5,7 @@
 #include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
 #include "database/TInfoBase.h"
-#include "model/TFonction.h"
-#include "model/TUGA.h"
-#include "model/TVoieTrans.h"
+#include "model/VisiterNoeud.h"
 
 namespace {
 
@@ -34,126 +32,119 @@ bool SansLien(const TVoieTrans* voie) { return voie->Liens.empty(); }
 
 bool TFonction::AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) const {
   const int f = LireNumFacette();
+  // A function of another panel of the same type may be linked on either side only in network
+  // mode; otherwise the table of the side decides.
+  const auto fonction = [this, f](const TFonction& autre, auto regle) {
+    const int g = NumFacette(&autre);
+    if (AutreCentrale(this, &autre) && g == f) return ModeReseau();
+    return regle(g);
+  };
   if (versEntree) {
-    switch (objet->Type) {
-      case tnVoie: {
-        const auto* voie = static_cast<TVoieTrans*>(objet);
-        switch (voie->SousType) {
-          case stDM: return f == 2 && SansLien(voie);
-          case stCP: return f == 0 || f == 9 || (f == 6 && SansLien(voie));
-          case stEntreeNS: return f == 7 && SansLien(voie);
-          case stAlarmeTech: return f == 8 && SansLien(voie);
-          default: return false;
-        }
-      }
-      case tnFonction: {
-        const int g = NumFacette(objet);
-        if (AutreCentrale(this, objet) && g == f) return ModeReseau();
-        switch (f) {
-          case 2: case 6: case 8: return false;
-          case 4: return !Parmi(g, {2, 4, 5, 6, 8});
-          case 5: return g == 2;
-          case 7: return g != 4 && g != 6;
-          default: return !Parmi(g, {4, 6, 8});
-        }
-      }
-      case tnUGA: return !Parmi(f, {2, 4, 5, 6, 8});
-      case tnZone: return !Parmi(f, {2, 4, 6, 8});
-      default: return false;
-    }
+    return VisiterNoeud(
+        *objet,
+        Cas{[f](TVoieTrans& voie) {
+              switch (voie.SousType) {
+                case stDM: return f == 2 && SansLien(&voie);
+                case stCP: return f == 0 || f == 9 || (f == 6 && SansLien(&voie));
+                case stEntreeNS: return f == 7 && SansLien(&voie);
+                case stAlarmeTech: return f == 8 && SansLien(&voie);
+                default: return false;
+              }
+            },
+            [&](TFonction& autre) {
+              return fonction(autre, [f](int g) {
+                switch (f) {
+                  case 2: case 6: case 8: return false;
+                  case 4: return !Parmi(g, {2, 4, 5, 6, 8});
+                  case 5: return g == 2;
+                  case 7: return g != 4 && g != 6;
+                  default: return !Parmi(g, {4, 6, 8});
+                }
+              });
+            },
+            [f](TUGA&) { return !Parmi(f, {2, 4, 5, 6, 8}); },
+            [f](TZone&) { return !Parmi(f, {2, 4, 6, 8}); },
+            Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TNEMRO>(false)});
   }
   if (versSortie) {
-    switch (objet->Type) {
-      case tnVoie: {
-        const auto* voie = static_cast<TVoieTrans*>(objet);
-        if (voie->Genre != gvSortie) return false;
-        if (Parmi(f, {0, 3, 7, 9})) return voie->SousType != stSirene && voie->SousType != stContactAux;
-        if (f == 1) return voie->SousType != stSirene;
-        if (f == 5) return Parmi(voie->SousType, {stSirene, stRelais, stContactAux});
-        return false;
-      }
-      case tnFonction: {
-        const int g = NumFacette(objet);
-        if (AutreCentrale(this, objet) && g == f) return ModeReseau();
-        switch (f) {
-          case 2: return !Parmi(g, {2, 4, 6, 8});
-          case 4: case 6: return false;
-          case 5: return !Parmi(g, {2, 4, 5, 6, 8});
-          case 8: return g == 7;
-          default: return !Parmi(g, {2, 5, 6, 8});
-        }
-      }
-      case tnUGA: return f == 2;
-      default: return false;
-    }
+    return VisiterNoeud(
+        *objet,
+        Cas{[f](TVoieTrans& voie) {
+              if (voie.Genre != gvSortie) return false;
+              if (Parmi(f, {0, 3, 7, 9}))
+                return voie.SousType != stSirene && voie.SousType != stContactAux;
+              if (f == 1) return voie.SousType != stSirene;
+              if (f == 5) return Parmi(voie.SousType, {stSirene, stRelais, stContactAux});
+              return false;
+            },
+            [&](TFonction& autre) {
+              return fonction(autre, [f](int g) {
+                switch (f) {
+                  case 2: return !Parmi(g, {2, 4, 6, 8});
+                  case 4: case 6: return false;
+                  case 5: return !Parmi(g, {2, 4, 5, 6, 8});
+                  case 8: return g == 7;
+                  default: return !Parmi(g, {2, 5, 6, 8});
+                }
+              });
+            },
+            [f](TUGA&) { return f == 2; },
+            Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TZone, TNEMRO>(false)});
   }
-  switch (objet->Type) {
-    case tnVoie: {
-      const TGenreVoie genre = static_cast<TVoieTrans*>(objet)->Genre;
-      if (genre == gvEntree) return f != 4 && f != 5;
-      if (genre == gvSortie) return f != 2 && f != 4;
-      return false;
-    }
-    case tnFonction:
-    case tnUGA: return DeuxRacksNumerotes(this, objet);
-    case tnZone: return f != 2;
-    default: return false;
-  }
+  return VisiterNoeud(
+      *objet, Cas{[f](TVoieTrans& voie) {
+                    if (voie.Genre == gvEntree) return f != 4 && f != 5;
+                    if (voie.Genre == gvSortie) return f != 2 && f != 4;
+                    return false;
+                  },
+                  Pour<TFonction, TUGA>([this](auto& item) { return DeuxRacksNumerotes(this, &item); }),
+                  [f](TZone&) { return f != 2; },
+                  Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TNEMRO>(false)});
 }
 
 bool TUGA::AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) const {
   if (versEntree) {
-    switch (objet->Type) {
-      case tnFonction: return NumFacette(objet) == 2;
-      case tnUGA: return AutreCentrale(this, objet);
-      case tnZone: return true;
-      default: return false;
-    }
+    return VisiterNoeud(
+        *objet, Cas{[](TFonction& fonction) { return NumFacette(&fonction) == 2; },
+                    [this](TUGA& autre) { return AutreCentrale(this, &autre); },
+                    Rendre<TZone>(true),
+                    Rendre<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TNEMRO>(false)});
   }
   if (versSortie) {
-    switch (objet->Type) {
-      case tnVoie:
-        return Parmi(static_cast<TVoieTrans*>(objet)->SousType, {stSirene, stRelais, stContactAux});
-      case tnFonction: return !Parmi(NumFacette(objet), {2, 4, 5, 6, 8});
-      case tnUGA: return AutreCentrale(this, objet) && ModeReseau();
-      default: return false;
-    }
+    return VisiterNoeud(
+        *objet, Cas{[](TVoieTrans& voie) {
+                      return Parmi(voie.SousType, {stSirene, stRelais, stContactAux});
+                    },
+                    [](TFonction& fonction) { return !Parmi(NumFacette(&fonction), {2, 4, 5, 6, 8}); },
+                    [this](TUGA& autre) { return AutreCentrale(this, &autre) && ModeReseau(); },
+                    Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TZone, TNEMRO>(false)});
   }
-  switch (objet->Type) {
-    case tnVoie: return static_cast<TVoieTrans*>(objet)->Genre == gvSortie;
-    case tnFonction:
-    case tnUGA: return DeuxRacksNumerotes(this, objet);
-    case tnZone: return true;
-    default: return false;
-  }
+  return VisiterNoeud(
+      *objet, Cas{[](TVoieTrans& voie) { return voie.Genre == gvSortie; },
+                  Pour<TFonction, TUGA>([this](auto& item) { return DeuxRacksNumerotes(this, &item); }),
+                  Rendre<TZone>(true),
+                  Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TNEMRO>(false)});
 }
 
 void TFonction::Deposer(TAdresse* objet) {
-  switch (objet->Type) {
-    case tnVoie: {
-      const TGenreVoie genre = static_cast<TVoieTrans*>(objet)->Genre;
-      if (genre == gvEntree) Lier(objet, true);
-      if (genre == gvSortie) Lier(objet, LireNumFacette() == 6);
-      break;
-    }
-    case tnFonction: objet->InsererEnfant(Numero, Parent); break;
-    case tnUGA: objet->InsererEnfant(Numero - (Numero - 1) % 4, Parent); break;
-    case tnZone: Lier(objet, true); break;
-    default: break;
-  }
+  VisiterNoeud(
+      *objet, Cas{[this](TVoieTrans& voie) {
+                    if (voie.Genre == gvEntree) Lier(&voie, true);
+                    if (voie.Genre == gvSortie) Lier(&voie, LireNumFacette() == 6);
+                  },
+                  [this](TFonction& fonction) { fonction.InsererEnfant(Numero, Parent); },
+                  [this](TUGA& uga) { uga.InsererEnfant(Numero - (Numero - 1) % 4, Parent); },
+                  [this](TZone& zone) { Lier(&zone, true); },
+                  Rien<TCMSI, TECS, TBus, TKOVA, TRack, TNEMRO>()});
 }
 
 void TUGA::Deposer(TAdresse* objet) {
-  switch (objet->Type) {
-    case tnFonction:
-    case tnUGA: objet->InsererEnfant(Numero, Parent); break;
-    case tnZone: Lier(objet, true); break;
-    case tnVoie: {
-      const TGenreVoie genre = static_cast<TVoieTrans*>(objet)->Genre;
-      if (genre == gvEntree) Lier(objet, true);
-      if (genre == gvSortie) Lier(objet, false);
-      break;
-    }
-    default: break;
-  }
+  VisiterNoeud(
+      *objet, Cas{Pour<TFonction, TUGA>([this](auto& item) { item.InsererEnfant(Numero, Parent); }),
+                  [this](TZone& zone) { Lier(&zone, true); },
+                  [this](TVoieTrans& voie) {
+                    if (voie.Genre == gvEntree) Lier(&voie, true);
+                    if (voie.Genre == gvSortie) Lier(&voie, false);
+                  },
+                  Rien<TCMSI, TECS, TBus, TKOVA, TRack, TNEMRO>()});
 }

@@ -11,12 +11,7 @@
 #include "database/Lectures.h"
 #include "model/Emplacements.h"
 #include "model/TAdresse.h"
-#include "model/TCMSI.h"
-#include "model/TFonction.h"
-#include "model/TNEMRO.h"
-#include "model/TRack.h"
-#include "model/TUGA.h"
-#include "model/TZone.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
@@ -39,37 +34,31 @@ bool Confirmer(int texte) {
          TReponse::Oui;
 }
 
-TCMSI* PanneauCMSI(TAdresse* objet) {
-  TAdresse* centrale = objet ? objet->LireCentrale() : nullptr;
-  return centrale && centrale->Type == tnCMSI ? static_cast<TCMSI*>(centrale) : nullptr;
-}
+TCMSI* PanneauCMSI(TAdresse* objet) { return Comme<TCMSI>(objet ? objet->LireCentrale() : nullptr); }
 
 }  // namespace
 
 void TAdresse::SupprimerEnfant(int numero) {
-  switch (Type) {
-    case tnCMSI:
-      if (numero <= 1) return;
-      if (Confirmer(252)) RetirerEnfant(EmplacementRack(numero) + 1, true);
-      break;
-    case tnECS:
-      RetirerEnfant(numero, false);
-      break;
-    case tnBus:
-      if (Confirmer(253)) RetirerEnfant(numero, true);
-      break;
-    case tnRack:
-      if (Numero == 0) {
-        if (numero >= 1 && numero <= LireNbEnfants() && Enfants[numero - 1])
-          Enfants[numero - 1]->Deselectionner();
-      } else {
-        RetirerEnfant(numero, false);
-        static_cast<TRack*>(this)->DecompterRangee((numero - 1) / 8);
-      }
-      break;
-    default:
-      break;
-  }
+  VisiterNoeud(
+      *this,
+      Cas{[numero](TCMSI& cmsi) {
+            if (numero <= 1) return;
+            if (Confirmer(252)) cmsi.RetirerEnfant(EmplacementRack(numero) + 1, true);
+          },
+          [numero](TECS& ecs) { ecs.RetirerEnfant(numero, false); },
+          [numero](TBus& bus) {
+            if (Confirmer(253)) bus.RetirerEnfant(numero, true);
+          },
+          [numero](TRack& rack) {
+            if (rack.Numero == 0) {
+              if (numero >= 1 && numero <= rack.LireNbEnfants() && rack.Enfants[numero - 1])
+                rack.Enfants[numero - 1]->Deselectionner();
+            } else {
+              rack.RetirerEnfant(numero, false);
+              rack.DecompterRangee((numero - 1) / 8);
+            }
+          },
+          Rien<TKOVA, TVoieTrans, TFonction, TUGA, TZone, TNEMRO>()});
 }
 
 void TAdresse::RetirerEnfant(int numero, bool renumeroter) {
@@ -98,64 +87,51 @@ void TAdresse::SupprimerEnfants() {
 }
 
 void TAdresse::SupprimerAdresse() {
-  switch (Type) {
-    case tnCMSI: {
-      auto* cmsi = static_cast<TCMSI*>(this);
-      for (auto& nemro : cmsi->Nemros) {
-        if (nemro == nullptr) continue;
-        static_cast<TAdresse*>(nemro)->SupprimerAdresse();
-        nemro = nullptr;
-      }
-      // The panel-to-panel rows naming the panel go with it.
-      SupprimerLiensAdresse(BaseConfig, Identifiant);
-      SupprimerCMSI(BaseConfig, Identifiant);
-      break;
-    }
-    case tnECS:
-      SupprimerLiensAdresse(BaseConfig, Identifiant);
-      SupprimerECS(BaseConfig, Identifiant);
-      break;
-    case tnKOVA:
-      SupprimerKOVA(BaseConfig, Identifiant);
-      break;
-    case tnVoie: {
-      if (TCMSI* cmsi = PanneauCMSI(this)) {
-        cmsi->ModbusVoies.Supprimer(LireModbus());
-        // Every sub-address the channel holds, whatever their numbering.
-        TListe ids;
-        LireIdsEnfants(BaseConfig, Identifiant, &ids);
-        for (int i = 0; i < ids.Nombre(); ++i)
-          cmsi->ModbusSousAdresses.Supprimer(LireModbusAdresse(BaseConfig, ids.Lire(i)));
-      }
-      SupprimerSousAdresses(BaseConfig, Identifiant);
-      SupprimerVoieTrans(BaseConfig, Identifiant);
-      SupprimerLigneAdresse(BaseConfig, Identifiant);
-      break;
-    }
-    case tnRack:
-      static_cast<TRack*>(this)->SupprimerMiroirs();
-      SupprimerAdresseEtLiens(BaseConfig, Identifiant);
-      break;
-    case tnFonction:
-    case tnUGA:
-      if (TCMSI* cmsi = PanneauCMSI(this)) cmsi->ModbusFonctions.Supprimer(LireModbus());
-      if (Type == tnFonction)
-        static_cast<TFonction*>(this)->QuitterNemros();
-      else
-        static_cast<TUGA*>(this)->QuitterNemros();
-      SupprimerFonction(BaseConfig, Identifiant);
-      break;
-    case tnZone:
-      static_cast<TZone*>(this)->QuitterNemros();
-      SupprimerZone(BaseConfig, Identifiant);
-      break;
-    case tnNemro:
-      SupprimerNemro(BaseConfig, Identifiant);
-      break;
-    default:
-      SupprimerLigneAdresse(BaseConfig, Identifiant);
-      break;
-  }
+  VisiterNoeud(
+      *this,
+      Cas{[](TCMSI& cmsi) {
+            for (auto& nemro : cmsi.Nemros) {
+              if (nemro == nullptr) continue;
+              static_cast<TAdresse*>(nemro)->SupprimerAdresse();
+              nemro = nullptr;
+            }
+            // The panel-to-panel rows naming the panel go with it.
+            SupprimerLiensAdresse(BaseConfig, cmsi.Identifiant);
+            SupprimerCMSI(BaseConfig, cmsi.Identifiant);
+          },
+          [](TECS& ecs) {
+            SupprimerLiensAdresse(BaseConfig, ecs.Identifiant);
+            SupprimerECS(BaseConfig, ecs.Identifiant);
+          },
+          [](TKOVA& module) { SupprimerKOVA(BaseConfig, module.Identifiant); },
+          [](TVoieTrans& voie) {
+            if (TCMSI* cmsi = PanneauCMSI(&voie)) {
+              cmsi->ModbusVoies.Supprimer(voie.LireModbus());
+              // Every sub-address the channel holds, whatever their numbering.
+              TListe ids;
+              LireIdsEnfants(BaseConfig, voie.Identifiant, &ids);
+              for (int i = 0; i < ids.Nombre(); ++i)
+                cmsi->ModbusSousAdresses.Supprimer(LireModbusAdresse(BaseConfig, ids.Lire(i)));
+            }
+            SupprimerSousAdresses(BaseConfig, voie.Identifiant);
+            SupprimerVoieTrans(BaseConfig, voie.Identifiant);
+            SupprimerLigneAdresse(BaseConfig, voie.Identifiant);
+          },
+          [](TRack& rack) {
+            rack.SupprimerMiroirs();
+            SupprimerAdresseEtLiens(BaseConfig, rack.Identifiant);
+          },
+          Pour<TFonction, TUGA>([](auto& item) {
+            if (TCMSI* cmsi = PanneauCMSI(&item)) cmsi->ModbusFonctions.Supprimer(item.LireModbus());
+            item.QuitterNemros();
+            SupprimerFonction(BaseConfig, item.Identifiant);
+          }),
+          [](TZone& zone) {
+            zone.QuitterNemros();
+            SupprimerZone(BaseConfig, zone.Identifiant);
+          },
+          [](TNEMRO& nemro) { SupprimerNemro(BaseConfig, nemro.Identifiant); },
+          [](TBus& bus) { SupprimerLigneAdresse(BaseConfig, bus.Identifiant); }});
   Delier(nullptr, false);
   Deselectionner();
   DetruireAdresse();
@@ -180,15 +156,15 @@ bool TAdresse::InsererEnfant(int position, TAdresse* cible) {
     if (cible != ancien) DetacherDuParent(ancien);
     PlacerDansParent(resultat, cible);
     // The repeaters that show an item keep it in the record of its new panel.
-    if (Type == tnUGA || Type == tnFonction) {
-      const std::vector<TNEMRO*> nemros = Type == tnUGA ? static_cast<TUGA*>(this)->LiensNemro
-                                                        : static_cast<TFonction*>(this)->LiensNemro;
-      for (TNEMRO* nemro : nemros) nemro->SuivreCentrale(this);
-    }
+    VisiterNoeud(*this, Cas{Pour<TFonction, TUGA>([](auto& item) {
+                              const std::vector<TNEMRO*> nemros = item.LiensNemro;
+                              for (TNEMRO* nemro : nemros) nemro->SuivreCentrale(&item);
+                            }),
+                            Rien<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TZone, TNEMRO>()});
     EcrirePositionAdresse(BaseConfig, Identifiant, Parent->Identifiant, Numero);
     Form1->DepotEffectue = true;
   }
-  if (Parent->Type == tnRack) static_cast<TRack*>(Parent)->RenumeroterFonctions();
+  if (auto* rack = Comme<TRack>(Parent)) rack->RenumeroterFonctions();
   Form1->TreeMateriel->update();
   return place;
 }
@@ -210,18 +186,18 @@ void TAdresse::DetacherDuParent(TAdresse* ancien) {
   if (Type == tnUGA)
     for (std::size_t i = Numero; i < Numero + 3u && i < enfants.size(); ++i) enfants[i] = nullptr;
   RetirerVidesEnFin(enfants);
-  if (ancien->Type == tnRack) {
+  if (auto* rack = Comme<TRack>(ancien)) {
     const int rangee = (Numero - 1) / 8;
-    if (Type == tnUGA) static_cast<TRack*>(ancien)->DecompterUGA(rangee);
-    static_cast<TRack*>(ancien)->DecompterRangee(rangee);
+    if (Type == tnUGA) rack->DecompterUGA(rangee);
+    rack->DecompterRangee(rangee);
   }
 }
 
 void TAdresse::PlacerDansParent(const std::vector<TAdresse*>& liste, TAdresse* cible) {
   FixerAdresseParent(cible);
   cible->Enfants = liste;
-  if (cible->Type == tnRack) {
-    auto& rangees = static_cast<TRack*>(cible)->NbOccupesRangee;
+  if (auto* rack = Comme<TRack>(cible)) {
+    auto& rangees = rack->NbOccupesRangee;
     rangees.fill(0);
     for (std::size_t i = 0; i < liste.size(); ++i)
       if (liste[i]) ++rangees[i / 8];

@@ -10,31 +10,26 @@
 #include "database/Lectures.h"
 #include "database/Liens.h"
 #include "database/TListe.h"
-#include "model/TFonction.h"
-#include "model/TUGA.h"
-#include "model/TVoieTrans.h"
-#include "model/TZone.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "ui/ComparerAdresses.h"
 #include "ui/TForm1.h"
 
 TCotesScenario CotesScenario(TAdresse* objet) {
-  if (objet && objet->Type == tnFonction) {
-    auto* f = static_cast<TFonction*>(objet);
-    return {f, &f->Entrees, &f->Sorties, &f->Selectionne};
-  }
-  if (objet && objet->Type == tnUGA) {
-    auto* u = static_cast<TUGA*>(objet);
-    return {u, &u->Entrees, &u->Sorties, &u->Selectionne};
-  }
-  return {};
+  if (objet == nullptr) return {};
+  return VisiterNoeud(
+      *objet, Cas{Pour<TFonction, TUGA>([](auto& item) {
+                    return TCotesScenario{&item, &item.Entrees, &item.Sorties, &item.Selectionne};
+                  }),
+                  Rendre<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TZone, TNEMRO>(
+                      TCotesScenario{})});
 }
 
 bool AccepteLien(TAdresse* item, TAdresse* objet, bool entree) {
   if (!item || !objet) return false;
-  if (item->Type == tnFonction) return static_cast<TFonction*>(item)->VerifierLien(objet, entree);
-  if (item->Type == tnUGA) return static_cast<TUGA*>(item)->VerifierLien(objet, entree);
-  return false;
+  return VisiterNoeud(
+      *item, Cas{Pour<TFonction, TUGA>([=](auto& cote) { return cote.VerifierLien(objet, entree); }),
+                 Rendre<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TZone, TNEMRO>(false)});
 }
 
 bool Contient(const std::vector<TAdresse*>& liste, const TAdresse* objet) {
@@ -57,16 +52,13 @@ namespace {
 
 // Whether a channel, zone, function or UGA holds item among its links.
 bool TientLien(TAdresse* objet, const TAdresse* item) {
-  switch (objet->Type) {
-    case tnVoie:
-      return Contient(static_cast<TVoieTrans*>(objet)->Liens, item);
-    case tnZone:
-      return Contient(static_cast<TZone*>(objet)->Sorties, item);
-    default:
-      if (const TCotesScenario cotes = CotesScenario(objet))
-        return Contient(*cotes.Entrees, item) || Contient(*cotes.Sorties, item);
-      return false;
-  }
+  return VisiterNoeud(
+      *objet, Cas{[item](TVoieTrans& voie) { return Contient(voie.Liens, item); },
+                  [item](TZone& zone) { return Contient(zone.Sorties, item); },
+                  Pour<TFonction, TUGA>([item](auto& autre) {
+                    return Contient(autre.Entrees, item) || Contient(autre.Sorties, item);
+                  }),
+                  Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TNEMRO>(false)});
 }
 
 // objet joins one list of the item, and the line of the list shown when the item is shown.

@@ -13,6 +13,9 @@ struct TModeVoie {
   const char* Libelle;  // Windows-1252
   const char* Sorte;    // "entree", "sortie", "commande" or "systeme"
   int SousType;         // a TSousTypeVoie, or SousTypeSysteme
+  // What follows the label in its column of the text report: tabs, then blanks.
+  int TabsRapport;
+  int BlancsRapport;
 };
 
 // The mode of that number; nullptr outside 1..30.

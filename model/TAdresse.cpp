@@ -10,16 +10,7 @@
 #include "database/Liens.h"
 #include "database/Suppressions.h"
 #include "database/Lectures.h"
-#include "model/TBus.h"
-#include "model/TCMSI.h"
-#include "model/TECS.h"
-#include "model/TFonction.h"
-#include "model/TKOVA.h"
-#include "model/TNEMRO.h"
-#include "model/TRack.h"
-#include "model/TUGA.h"
-#include "model/TVoieTrans.h"
-#include "model/TZone.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "resources/TexteMulti.h"
 #include "ui/ListeImages.h"
@@ -202,46 +193,12 @@ void TAdresse::FixerAdresseParent(TAdresse* parent) {
 }
 
 void TAdresse::FixerProprietes(TAdresse* objet, int valeur) {
-  if (Type == tnNemro) static_cast<TNEMRO*>(this)->ChangerModeLien(objet, valeur);
+  if (auto* nemro = Comme<TNEMRO>(this)) nemro->ChangerModeLien(objet, valeur);
   EcrireProprietesLien(BaseConfig, Identifiant, objet->Identifiant, valeur);
 }
 
 void TAdresse::DetruireAdresse() {
-  switch (Type) {
-    case tnCMSI:
-      delete static_cast<TCMSI*>(this);
-      break;
-    case tnECS:
-      delete static_cast<TECS*>(this);
-      break;
-    case tnBus:
-      delete static_cast<TBus*>(this);
-      break;
-    case tnKOVA:
-      delete static_cast<TKOVA*>(this);
-      break;
-    case tnVoie:
-      delete static_cast<TVoieTrans*>(this);
-      break;
-    case tnRack:
-      delete static_cast<TRack*>(this);
-      break;
-    case tnFonction:
-      delete static_cast<TFonction*>(this);
-      break;
-    case tnUGA:
-      delete static_cast<TUGA*>(this);
-      break;
-    case tnZone:
-      delete static_cast<TZone*>(this);
-      break;
-    case tnNemro:
-      delete static_cast<TNEMRO*>(this);
-      break;
-    default:
-      delete this;
-      break;
-  }
+  VisiterNoeud(*this, PourChaqueClasse([](auto& noeud) { delete &noeud; }));
 }
 
 void SelectionnerNoeudArbre(QTreeWidgetItem* noeud) {

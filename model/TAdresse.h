@@ -1,7 +1,7 @@
 #pragma once
 // Base of every node of an installation (panel, bus, module, channel, rack, function, UGA, zone,
 // repeater). The node classes add no virtual operation: what differs by kind of node is chosen
-// by the methods below that switch on Type.
+// by the methods below, which visit the node as its own class (model/VisiterNoeud.h).
 #include <string>
 #include <vector>
 
@@ -45,10 +45,13 @@ enum TLienReseau {
 enum TModeLienNemro { mnNormale = 100, mnVoisine = 101, mnLocale = 102 };
 
 class TAdresse {
- public:
+ protected:
+  // Only the node classes make and free nodes (DetruireAdresse frees one as its own class).
   TAdresse(int numero, TTypeNoeud type, TAdresse* parent);
   // Destroys the children and the tree node; never writes the database.
   ~TAdresse();
+
+ public:
   TAdresse(const TAdresse&) = delete;
   TAdresse& operator=(const TAdresse&) = delete;
 
@@ -86,7 +89,7 @@ class TAdresse {
   void FixerIntitule(const std::string& texte) { Intitule = texte; }
   void FixerProprietes(TAdresse* objet, int valeur);
 
-  // Dispatch on Type: each node class adds its case here as its operation lands.
+  // Dispatch by kind of node (model/DispatchAdresse.cpp).
   bool AjouterEnfant(int numero, int genre);
   void SupprimerEnfant(int numero);
   bool AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie);

@@ -1,5 +1,7 @@
 #pragma once
 // A bus of a CMSI: up to 32 bus modules, module n in slot n - 1.
+#include <string>
+
 #include "model/TAdresse.h"
 
 class TListe;
@@ -21,4 +23,8 @@ class TBus : public TAdresse {
   void RenumeroterModbus(TListe* voies, TListe* sousAdresses);
   void Selectionner();
   void Deselectionner();
+
+  // Its section of the text report and its element of the XML export, appended to sortie.
+  void RapportTexte(std::string& sortie) const;
+  void RapportXml(std::string& sortie) const;
 };

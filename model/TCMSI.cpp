@@ -10,6 +10,7 @@
 #include "model/TKOVA.h"
 #include "model/TNEMRO.h"
 #include "model/TRack.h"
+#include "model/VisiterNoeud.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
 
@@ -136,10 +137,11 @@ void TCMSI::RenumeroterModbus() {
   Amorcer(ModbusFonctions, -1);
   // Buses, rack 0, then racks 1 to 30: each hands out its addresses in slot order.
   for (TAdresse* enfant : Enfants) {
-    if (enfant && enfant->Type == tnRack)
-      static_cast<TRack*>(enfant)->RenumeroterModbus(&ModbusFonctions);
-    else if (enfant && enfant->Type == tnBus)
-      static_cast<TBus*>(enfant)->RenumeroterModbus(&ModbusVoies, &ModbusSousAdresses);
+    if (enfant == nullptr) continue;
+    VisiterNoeud(*enfant,
+                 Cas{[this](TRack& rack) { rack.RenumeroterModbus(&ModbusFonctions); },
+                     [this](TBus& bus) { bus.RenumeroterModbus(&ModbusVoies, &ModbusSousAdresses); },
+                     Rien<TCMSI, TECS, TKOVA, TVoieTrans, TFonction, TUGA, TZone, TNEMRO>()});
   }
 }
 

@@ -44,6 +44,12 @@ class TCMSI : public TAdresse {
   int AdresseModbusLibre() const;
   void RenumeroterModbus();
 
+  // The panel's configuration written to the file (Windows-1252 name) as a text report or as an
+  // XML document, after the installation's ECS panels. False when it could not be written: the
+  // reason was shown in a message box and no file is left behind.
+  bool RapportTexte(const std::string& fichier) const;
+  bool RapportXml(const std::string& fichier) const;
+
   void Selectionner();
   void Deselectionner();
 

@@ -1,5 +1,7 @@
 #pragma once
 // An ECS panel: up to 512 zones, zone n in slot n - 1.
+#include <string>
+
 #include "model/TAdresse.h"
 
 class TEditECS;
@@ -17,4 +19,8 @@ class TECS : public TAdresse {
   void Deselectionner();
   // The panel's property dialog; the tree text follows the label it leaves.
   void Editer();
+
+  // Its section of the text report and its element of the XML export, appended to sortie.
+  void RapportTexte(std::string& sortie) const;
+  void RapportXml(std::string& sortie) const;
 };

@@ -9,6 +9,7 @@
 #include "model/LiensScenario.h"
 #include "model/TRack.h"
 #include "model/TVoieTrans.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
@@ -75,8 +76,8 @@ bool TFonction::VerifierLien(TAdresse* objet, bool entree) const {
   const int f = LireNumFacette();
   const bool filDeLEau = EstFilDeLEau();
   bool accepte = true;
-  if (objet->Type == tnVoie) {
-    const std::vector<TAdresse*>& liens = static_cast<TVoieTrans*>(objet)->Liens;
+  if (const auto* voie = Comme<TVoieTrans>(objet)) {
+    const std::vector<TAdresse*>& liens = voie->Liens;
     const TAdresse* premier = liens.empty() ? nullptr : liens.front();
     const auto lieA = [&](auto condition) { return std::any_of(liens.begin(), liens.end(), condition); };
     if (entree) {

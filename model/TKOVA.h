@@ -2,6 +2,7 @@
 // A bus module: five channels, channel n in slot n - 1, and its picture on the bus pane.
 #include <QPixmap>
 #include <QPoint>
+#include <string>
 
 #include "model/TAdresse.h"
 
@@ -32,6 +33,10 @@ class TKOVA : public TAdresse {
   void Deselectionner();
   void RafraichirNoeud();
   void RenumeroterModbus(TListe* voies, TListe* sousAdresses);
+
+  // Its section of the text report and its element of the XML export, appended to sortie.
+  void RapportTexte(std::string& sortie) const;
+  void RapportXml(std::string& sortie) const;
 
   // Picture on the bus pane.
   QPoint PositionImage(int numero) const;

@@ -11,10 +11,7 @@
 #include "database/Liens.h"
 #include "database/Suppressions.h"
 #include "model/LiensScenario.h"
-#include "model/TCMSI.h"
-#include "model/TFonction.h"
-#include "model/TUGA.h"
-#include "model/TZone.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "platform/Interaction.h"
 #include "ui/TForm1.h"
@@ -31,17 +28,12 @@ void AjouterUneFois(std::vector<TAdresse*>& liste, TAdresse* objet) {
 }
 
 // The repeater's list that holds items of that kind; nullptr for other kinds.
-std::vector<TAdresse*>* ListeDuType(TNEMRO& nemro, const TAdresse* objet) {
-  switch (objet->Type) {
-    case tnFonction:
-      return &nemro.Fonctions;
-    case tnUGA:
-      return &nemro.UGAs;
-    case tnZone:
-      return &nemro.Zones;
-    default:
-      return nullptr;
-  }
+std::vector<TAdresse*>* ListeDuType(TNEMRO& nemro, TAdresse& objet) {
+  return VisiterNoeud(
+      objet, Cas{Rendre<TFonction>(&nemro.Fonctions), Rendre<TUGA>(&nemro.UGAs),
+                 Rendre<TZone>(&nemro.Zones),
+                 Rendre<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TNEMRO>(
+                     static_cast<std::vector<TAdresse*>*>(nullptr))});
 }
 
 void ViderVues() {
@@ -62,47 +54,31 @@ TNEMRO::~TNEMRO() {
 
 bool TNEMRO::AccepteDepot(TAdresse* objet) const {
   if (objet == nullptr) return false;
-  switch (objet->Type) {
-    case tnCMSI:
-    case tnECS:
-    case tnRack:
-    case tnFonction:
-    case tnUGA:
-    case tnZone:
-      return true;
-    default:
-      return false;
-  }
+  return VisiterNoeud(*objet, Cas{Rendre<TCMSI, TECS, TRack, TFonction, TUGA, TZone>(true),
+                                  Rendre<TBus, TKOVA, TVoieTrans, TNEMRO>(false)});
 }
 
 void TNEMRO::Deposer(TAdresse* objet) { Lier(objet); }
 
 void TNEMRO::Lier(TAdresse* objet) {
   if (objet == nullptr) return;
-  switch (objet->Type) {
-    case tnCMSI:
-    case tnECS: {
-      const std::vector<TAdresse*> enfants = objet->Enfants;
-      for (TAdresse* enfant : enfants)
-        if (enfant) Lier(enfant);
-      break;
-    }
-    case tnRack: {
-      for (TAdresse* item : objet->EnfantsDistincts()) Lier(item);
-      break;
-    }
-    case tnFonction:
-      if (objet->Parent->Numero != 0) AjouterLien(objet, Fonctions, Form1->ListViewFonctionNemro);
-      break;
-    case tnUGA:
-      AjouterLien(objet, UGAs, Form1->ListViewFonctionNemro);
-      break;
-    case tnZone:
-      AjouterLien(objet, Zones, Form1->ListViewZoneNemro);
-      break;
-    default:
-      break;
-  }
+  VisiterNoeud(
+      *objet,
+      Cas{Pour<TCMSI, TECS>([this](auto& panneau) {
+            const std::vector<TAdresse*> enfants = panneau.Enfants;
+            for (TAdresse* enfant : enfants)
+              if (enfant) Lier(enfant);
+          }),
+          [this](TRack& rack) {
+            for (TAdresse* item : rack.EnfantsDistincts()) Lier(item);
+          },
+          [this](TFonction& fonction) {
+            if (fonction.Parent->Numero != 0)
+              AjouterLien(&fonction, Fonctions, Form1->ListViewFonctionNemro);
+          },
+          [this](TUGA& uga) { AjouterLien(&uga, UGAs, Form1->ListViewFonctionNemro); },
+          [this](TZone& zone) { AjouterLien(&zone, Zones, Form1->ListViewZoneNemro); },
+          Rien<TBus, TKOVA, TVoieTrans, TNEMRO>()});
 }
 
 bool TNEMRO::AjouterLien(TAdresse* objet, std::vector<TAdresse*>& liste, QTreeWidget* vue) {
@@ -188,7 +164,7 @@ void TNEMRO::SuivreCentrale(TAdresse* objet) {
 
 // A row read twice, or an item already shown, adds nothing.
 void TNEMRO::LierChargement(TAdresse* objet) {
-  std::vector<TAdresse*>* liste = ListeDuType(*this, objet);
+  std::vector<TAdresse*>* liste = ListeDuType(*this, *objet);
   if (liste == nullptr || Contient(*liste, objet)) return;
   MettreAJourFiltres(objet, false);
   ChangerModeLien(objet, LireProprietes(objet->Identifiant));
@@ -197,7 +173,7 @@ void TNEMRO::LierChargement(TAdresse* objet) {
 }
 
 bool TNEMRO::RetirerLien(TAdresse* objet) {
-  std::vector<TAdresse*>* liste = ListeDuType(*this, objet);
+  std::vector<TAdresse*>* liste = ListeDuType(*this, *objet);
   return liste && RetirerDeListe(objet, *liste);
 }
 

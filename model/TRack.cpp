@@ -10,6 +10,7 @@
 #include "model/TCMSI.h"
 #include "model/TFonction.h"
 #include "model/TUGA.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "ui/TForm1.h"
 
@@ -217,12 +218,9 @@ void TRack::Deposer(TAdresse* objet) {
 }
 
 void TRack::RenumeroterModbus(TListe* pool) {
-  for (TAdresse* item : EnfantsDistincts()) {
-    if (item->Type == tnFonction)
-      static_cast<TFonction*>(item)->RenumeroterModbus(pool);
-    else if (item->Type == tnUGA)
-      static_cast<TUGA*>(item)->RenumeroterModbus(pool);
-  }
+  for (TAdresse* item : EnfantsDistincts())
+    VisiterNoeud(*item, Cas{Pour<TFonction, TUGA>([pool](auto& i) { i.RenumeroterModbus(pool); }),
+                            Rien<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TZone, TNEMRO>()});
 }
 
 TRack* ChercherRack(int id) {
@@ -232,9 +230,8 @@ TRack* ChercherRack(int id) {
     for (int n = 1; n <= 30; ++n) {
       const int i = EmplacementRack(n);
       if (i >= cmsi->LireNbEnfants()) break;
-      TAdresse* rack = cmsi->Enfants[i];
-      if (rack && rack->Type == tnRack && rack->Identifiant == id)
-        return static_cast<TRack*>(rack);
+      TRack* rack = Comme<TRack>(cmsi->Enfants[i]);
+      if (rack && rack->Identifiant == id) return rack;
     }
   }
   return nullptr;

@@ -4,6 +4,7 @@
 // same items, each linked to its source item.
 #include <QPixmap>
 #include <array>
+#include <string>
 
 #include "model/TAdresse.h"
 
@@ -45,6 +46,10 @@ class TRack : public TAdresse {
   bool AccepteDepot(TAdresse* objet) const;
   void Deposer(TAdresse* objet);
   void RenumeroterModbus(TListe* pool);
+
+  // Its section of the text report and its element of the XML export, appended to sortie.
+  void RapportTexte(std::string& sortie) const;
+  void RapportXml(std::string& sortie) const;
 
   // The rack page and pane.
   void Selectionner();

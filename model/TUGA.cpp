@@ -7,6 +7,7 @@
 #include "model/LiensScenario.h"
 #include "model/TRack.h"
 #include "model/TVoieTrans.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
@@ -39,8 +40,8 @@ QPoint TUGA::PositionImage(int numero, bool rackUn) const {
 void TUGA::QuitterNemros() { QuitterNemrosItem(this, LiensNemro); }
 
 bool TUGA::VerifierLien(TAdresse* objet, bool) const {
-  if (objet->Type != tnVoie) return true;
-  const auto* voie = static_cast<TVoieTrans*>(objet);
+  const auto* voie = Comme<TVoieTrans>(objet);
+  if (voie == nullptr) return true;
   if (voie->Genre == gvSortie &&
       std::any_of(voie->Liens.begin(), voie->Liens.end(), [this](TAdresse* l) { return l != this; })) {
     AfficherMessage(TexteMulti(160));

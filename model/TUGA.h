@@ -52,6 +52,10 @@ class TUGA : public TAdresse {
   // output of this item, tied to it by the mirror rows) counted and appended once to liste.
   int ListerLiensReseau(TListeCompil& liste);
 
+  // Its section of the text report and its element of the XML export, appended to sortie.
+  void RapportTexte(std::string& sortie) const;
+  void RapportXml(std::string& sortie) const;
+
   // Picture on the rack pane.
   void ConstruireImage();
   bool DetruireImage();

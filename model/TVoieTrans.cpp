@@ -14,6 +14,7 @@
 #include "model/LiensScenario.h"
 #include "model/TFonction.h"
 #include "model/TKOVA.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
@@ -147,7 +148,7 @@ bool TVoieTrans::VerifierLien(TAdresse* objet) const {
     refuser(TexteMulti(255));
   if (fonction) {
     if (EstFilDeLEau(objet)) {
-      const std::vector<TAdresse*>& entrees = static_cast<TFonction*>(objet)->Entrees;
+      const std::vector<TAdresse*>& entrees = Comme<TFonction>(objet)->Entrees;
       if ((!entrees.empty() && entrees.front() != this) || (premier && premier != objet))
         refuserFilDeLEau();
     } else if (EstFilDeLEau(premier)) {

@@ -72,6 +72,10 @@ class TVoieTrans : public TAdresse {
   void RafraichirNoeud();
   void RenumeroterModbus(TListe* voies, TListe* sousAdresses);
 
+  // Its section of the text report and its element of the XML export, appended to sortie.
+  void RapportTexte(std::string& sortie) const;
+  void RapportXml(std::string& sortie) const;
+
   // The channel's panel of the bus pane (index Numero - 1).
   void ChoisirImage();
   void AfficherPanneau();

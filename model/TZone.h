@@ -31,6 +31,10 @@ class TZone : public TAdresse {
   // Every repeater that shows the zone stops showing it.
   void QuitterNemros();
 
+  // Its section of the text report and its element of the XML export, appended to sortie.
+  void RapportTexte(std::string& sortie) const;
+  void RapportXml(std::string& sortie) const;
+
   // The zone pane.
   void AfficherListe();
   void RemplirListe();

@@ -1,5 +1,6 @@
 #include "platform/Fichiers.h"
 
+#include <QSaveFile>
 #include <QString>
 #include <fstream>
 #include <sstream>
@@ -29,4 +30,23 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
   contenu << fichier.rdbuf();
   if (fichier.bad()) return std::nullopt;
   return std::move(contenu).str();
+}
+
+bool EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu) {
+  QSaveFile fichier(QString::fromStdU16String(chemin.u16string()));
+  if (!fichier.open(QIODevice::WriteOnly)) return false;
+  if (fichier.write(contenu.data(), static_cast<qint64>(contenu.size())) !=
+      static_cast<qint64>(contenu.size()))
+    return false;
+  return fichier.commit();
+}
+
+bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte) {
+  std::string lignes;
+  lignes.reserve(texte.size() + texte.size() / 16);
+  for (const char c : texte) {
+    if (c == '\n') lignes += '\r';
+    lignes += c;
+  }
+  return EcrireFichier(chemin, lignes);
 }

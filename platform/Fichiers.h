@@ -1,9 +1,10 @@
 #pragma once
 // File names travel through the program as Windows-1252 text (the model's strings); the file
-// system gets them as paths. The one conversion each way, and whole-file reads.
+// system gets them as paths. The one conversion each way, and whole-file reads and writes.
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 std::filesystem::path CheminDepuisAnsi(const std::string& nom);
 std::string AnsiDepuisChemin(const std::filesystem::path& chemin);
@@ -12,3 +13,9 @@ std::string AnsiDepuisChemin(const std::filesystem::path& chemin);
 bool MemeFichier(const std::filesystem::path& a, const std::filesystem::path& b);
 // The file's bytes; nothing when it cannot be read.
 std::optional<std::string> LireFichier(const std::filesystem::path& chemin);
+// Writes the bytes beside the file and renames them over it once complete, so a failed write
+// leaves the file as it was (or absent). False when the file could not be written.
+bool EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu);
+// The same for a text whose lines end with "\n": the files the program writes end their lines
+// with CR LF.
+bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte);

@@ -6,13 +6,16 @@
 #include <QMessageBox>
 
 #include "platform/Ansi.h"
+#include "platform/Application.h"
 
 namespace {
 
 class TInteractionQt final : public TInteraction {
  public:
+  // Once the program is asked to end, nothing is shown: every interaction is cancelled.
   TReponse Boite(const QString& texte, TBoutons boutons, TIcone icone,
                  const QString& titre) override {
+    if (ArretDemande()) return boutons == TBoutons::Ok ? TReponse::Ok : TReponse::Annuler;
     QMessageBox boite(IconeQt(icone), titre, texte, BoutonsQt(boutons),
                       QApplication::activeWindow());
     switch (boite.exec()) {
@@ -25,6 +28,7 @@ class TInteractionQt final : public TInteraction {
 
   std::optional<QString> FichierAOuvrir(const QString& titre, const QString& filtre,
                                         const QString& dossier) override {
+    if (ArretDemande()) return std::nullopt;
     const QString nom =
         QFileDialog::getOpenFileName(QApplication::activeWindow(), titre, dossier, filtre);
     if (nom.isEmpty()) return std::nullopt;
@@ -33,6 +37,7 @@ class TInteractionQt final : public TInteraction {
 
   std::optional<QString> FichierAEnregistrer(const QString& titre, const QString& filtre,
                                              const QString& dossier) override {
+    if (ArretDemande()) return std::nullopt;
     // The program asks its own overwrite question on the final name.
     const QString nom = QFileDialog::getSaveFileName(QApplication::activeWindow(), titre, dossier,
                                                      filtre, nullptr,
@@ -41,7 +46,9 @@ class TInteractionQt final : public TInteraction {
     return nom;
   }
 
-  int Montrer(QDialog& dialogue) override { return dialogue.exec(); }
+  int Montrer(QDialog& dialogue) override {
+    return ArretDemande() ? static_cast<int>(QDialog::Rejected) : dialogue.exec();
+  }
 
  private:
   static QMessageBox::Icon IconeQt(TIcone icone) {

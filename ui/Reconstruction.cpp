@@ -25,6 +25,7 @@
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
 #include "model/TZone.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "platform/firebird/Firebird.h"
 #include "platform/Interaction.h"
@@ -177,9 +178,9 @@ bool TForm1::ReconstruireDepuisBase() {
   ConstruireSousArbre(0, nullptr, table, nullptr);
   // Repaired once every panel is built, so a repair never takes a panel's address.
   for (TAdresse* panneau : table.SansAdresseEsclave) {
-    const bool cmsi = panneau->Type == tnCMSI;
+    TCMSI* cmsi = Comme<TCMSI>(panneau);
     EcrireModbusAdresse(BaseConfig, panneau->Identifiant, PremiereAdresseEsclaveLibre(cmsi));
-    if (cmsi) static_cast<TCMSI*>(panneau)->RenumeroterModbus();
+    if (cmsi) cmsi->RenumeroterModbus();
   }
   ConfigChargee = RestaurerLiens(table);
 
@@ -353,7 +354,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         if (centrale) Reserver(centrale->ModbusSousAdresses, LireModbusAdresse(BaseConfig, id));
         break;
       case itaNemro: {
-        auto* cmsi = EstDeType(parent, tnCMSI) ? static_cast<TCMSI*>(parent) : nullptr;
+        auto* cmsi = Comme<TCMSI>(parent);
         if (cmsi == nullptr || numero < 1 || numero > NbNemros ||
             (numero <= static_cast<int>(cmsi->Nemros.size()) && cmsi->Nemros[numero - 1])) {
           ignorer();
@@ -382,11 +383,10 @@ bool TForm1::RestaurerLiens(const TTableObjets& table) {
   };
   TListe ids;
   for (const auto& [id, courant] : table.Objets) {
-    if (courant->Type == tnNemro) {
+    if (auto* nemro = Comme<TNEMRO>(courant)) {
       LireEsclaves(BaseConfig, id, &ids, -1);
       for (int i = 0; i < ids.Nombre(); ++i)
-        if (TAdresse* esclave = objet(ids.Lire(i)))
-          static_cast<TNEMRO*>(courant)->LierChargement(esclave);
+        if (TAdresse* esclave = objet(ids.Lire(i))) nemro->LierChargement(esclave);
       continue;
     }
     // A repeater's rows are the repeater's alone: they are never scenario links.

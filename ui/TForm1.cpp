@@ -14,6 +14,7 @@
 #include "database/FireBEmbed.h"
 #include "model/TAdresse.h"
 #include "platform/Ansi.h"
+#include "platform/Application.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/LumiereBase.h"
@@ -285,27 +286,56 @@ void TForm1::ConstruireFormulaire() {
   Timer1->setInterval(1000);
 }
 
+QRect PlacerDansZone(const QRect& zone, const QMargins& cadre, const QSize& client) {
+  const int largeur = std::min(client.width(), zone.width() - cadre.left() - cadre.right());
+  const int hauteur = std::min(client.height(), zone.height() - cadre.top() - cadre.bottom());
+  const int gauche =
+      zone.x() + (zone.width() - largeur - cadre.left() - cadre.right()) / 2 + cadre.left();
+  const int haut =
+      zone.y() + (zone.height() - hauteur - cadre.top() - cadre.bottom()) / 2 + cadre.top();
+  return {gauche, haut, largeur, hauteur};
+}
+
+QMargins TForm1::MargesCadre() const {
+  // Known once the window system has framed the shown window; none before.
+  const QRect exterieur = frameGeometry();
+  const QRect client = geometry();
+  return {client.left() - exterieur.left(), client.top() - exterieur.top(),
+          exterieur.right() - client.right(), exterieur.bottom() - client.bottom()};
+}
+
 void TForm1::AjusterAEcran() {
   const QScreen* ecran = QGuiApplication::primaryScreen();
-  if (ecran == nullptr) return;
-  const QRect zone = ecran->geometry();
+  if (ecran == nullptr || isMaximized() || isFullScreen()) return;
+  // The design's sizes are outer sizes: the frame, title bar included, must fit the screen area
+  // left by the taskbar.
+  const QMargins cadre = MargesCadre();
+  const QRect place = PlacerDansZone(ecran->availableGeometry(), cadre, size());
   // The design's minimum gives way to a smaller screen.
-  setMinimumSize(std::min(MinimumLargeur, zone.width()), std::min(MinimumHauteur, zone.height()));
-  if (zone.width() < width()) {
-    resize(zone.width(), height());
+  setMinimumSize(std::min(MinimumLargeur, place.width()), std::min(MinimumHauteur, place.height()));
+  if (place.size() != size()) {
+    resize(place.size());
     FormResize();
   }
-  if (zone.height() < height()) {
-    resize(width(), zone.height());
-    FormResize();
-  }
-  move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
+  // A top-level window is moved by its frame's corner.
+  move(place.topLeft() - QPoint(cadre.left(), cadre.top()));
 }
 
 int TForm1::HauteurMaximale() const {
   const QScreen* ecran = QGuiApplication::primaryScreen();
   if (ecran == nullptr) return QWIDGETSIZE_MAX;
-  return ecran->geometry().height() - HauteurBarreTaches();
+  const QMargins cadre = MargesCadre();
+  return ecran->geometry().height() - HauteurBarreTaches() - cadre.top() - cadre.bottom();
+}
+
+void TForm1::moveEvent(QMoveEvent* evenement) {
+  QMainWindow::moveEvent(evenement);
+  // The frame is known once the window system has put it around the shown window: the window is
+  // fitted again, once, with it.
+  if (!CadreAjuste && isVisible() && !MargesCadre().isNull()) {
+    CadreAjuste = true;
+    AjusterAEcran();
+  }
 }
 
 void TForm1::resizeEvent(QResizeEvent* evenement) {
@@ -332,7 +362,10 @@ void TForm1::showEvent(QShowEvent* evenement) {
 }
 
 void TForm1::closeEvent(QCloseEvent* evenement) {
-  if (!FormCloseQuery()) {
+  // The program asked to end from outside (logout, shutdown) can ask nothing.
+  if (ArretDemande()) {
+    IgnorerChangement = true;
+  } else if (!FormCloseQuery()) {
     evenement->ignore();
     return;
   }

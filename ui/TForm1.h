@@ -230,11 +230,16 @@ class TForm1 : public QMainWindow {
  protected:
   void showEvent(QShowEvent* evenement) override;
   void resizeEvent(QResizeEvent* evenement) override;
+  void moveEvent(QMoveEvent* evenement) override;
   void closeEvent(QCloseEvent* evenement) override;
 
  private:
   void ConstruireFormulaire();
+  // Fits the window, frame included, to the screen area and centres it there.
   void AjusterAEcran();
+  // The frame's widths around the client area (title bar on top); none until it is known.
+  QMargins MargesCadre() const;
+  bool CadreAjuste = false;
   // Keeps the window within the screen and the panes beside the tree panel.
   void FormResize();
   // The close question; false when the window must stay open.
@@ -248,6 +253,9 @@ QString FiltreFichierProjet();
 bool NomFichierProjet(const QString& nom);
 // Tells the user that the file was not opened because of its name.
 void SignalerNomRefuse(const QString& nom);
+// The client rectangle of a window wanting the given client size on a screen area, once its frame
+// is counted: no larger than the area leaves, centred in it.
+QRect PlacerDansZone(const QRect& zone, const QMargins& cadre, const QSize& client);
 // Height of the system's taskbar, -1 when there is none.
 int HauteurBarreTaches();
 // Stores the cursor's screen position into the point (where popup menus open); the same pointer.

@@ -16,8 +16,7 @@
 #include "database/FireBEmbed.h"
 #include "database/LecturesEnregistrements.h"
 #include "database/TexteAcceptable.h"
-#include "model/TCMSI.h"
-#include "model/TNEMRO.h"
+#include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
@@ -67,8 +66,8 @@ void MontrerCases(QCheckBox* son, QCheckBox* rearmement, bool montrer, bool sonC
 // panel share its line; in network mode so do all the CMSIs, otherwise only its own panel counts.
 std::string RefusAdresse(const TAdresse* panneau, int v, bool reseau) {
   if (std::string refus = RefusPlageAdresseEsclave(v); !refus.empty()) return refus;
-  if (panneau && panneau->LireType() == tnCMSI)
-    for (const TNEMRO* autre : static_cast<const TCMSI*>(panneau)->Nemros)
+  if (const TCMSI* cmsi = Comme<TCMSI>(panneau))
+    for (const TNEMRO* autre : cmsi->Nemros)
       if (autre && autre->LireModbus() == v)
         return AdresseDejaAttribuee(TPorteurAdresse::NEMRO, autre->LireNumero());
   if (reseau) {
@@ -147,10 +146,9 @@ TFormEditNemro::TFormEditNemro(QWidget* owner, TAdresse* nemro) : QDialog(owner)
 
 void TFormEditNemro::ChargerControles() {
   const TAdresse* parent = Nemro->LireAdresseParent();
-  const TTypeNoeud type = parent ? parent->LireType() : tnNemro;
-  MontrerCases(CheckASTOCMSI, CheckREARTOCMSI, type == tnCMSI, Info.STOP_SON_TO_CMSI,
-               Info.REARM_TO_CMSI);
-  MontrerCases(CheckASTOECS, CheckREARTOECS, type == tnECS, Info.STOP_SON_TO_ECS,
+  MontrerCases(CheckASTOCMSI, CheckREARTOCMSI, Comme<TCMSI>(parent) != nullptr,
+               Info.STOP_SON_TO_CMSI, Info.REARM_TO_CMSI);
+  MontrerCases(CheckASTOECS, CheckREARTOECS, Comme<TECS>(parent) != nullptr, Info.STOP_SON_TO_ECS,
                Info.REARM_TO_ECS);
   CheckASONDGT->setChecked(Info.ACCEPT_STOP_SON_DGT);
   CheckASONALARM->setChecked(Info.ACCEPT_STOP_SON_AL);

@@ -10,12 +10,20 @@ int main(int argc, char** argv) {
   TApplication application(argc, argv);
   FireBEmbed session(FichierProgramme(NomBaseConfiguration));
   BaseConfig = &session;
+  // After the engine's first attach, whose own handlers would detach the database and leave the
+  // window running.
+  application.IntercepterArret();
   try {
     TForm1 fenetre;
     Form1 = &fenetre;
     fenetre.ChoisirConfigurationDeDepart(application.arguments().mid(1));
-    fenetre.show();
-    application.exec();
+    if (!ArretDemande()) {
+      fenetre.show();
+      application.exec();
+    }
+    // Asked to end from outside: the window's teardown without the save question (every change
+    // is already in the database).
+    if (ArretDemande() && fenetre.isVisible()) fenetre.close();
   } catch (const std::exception& erreur) {
     AfficherMessage(std::string(erreur.what()), TIcone::Erreur);
   } catch (...) {

@@ -1,8 +1,11 @@
 // An exception escaping an event handler is shown in a message box and the program goes on.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QObject>
 #include <QTimer>
 #include <stdexcept>
@@ -53,6 +56,23 @@ TEST_F(ExceptionDansUnEvenement, DepuisUnSlotDeMinuterie) {
   EXPECT_EQ(suite, 1);
   ASSERT_EQ(Utilisateur().Boites.size(), 1u);
   EXPECT_EQ(Utilisateur().Boites[0].Texte, QStringLiteral("panne"));
+}
+
+// Qt's standard dialogs speak the program's French: the buttons of a question and the chooser
+// that saves a project file.
+TEST(DialoguesStandard, ParlentFrancais) {
+  QMessageBox question(QMessageBox::Question, QString(), QString(),
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  EXPECT_EQ(question.button(QMessageBox::Yes)->text(), QStringLiteral("&Oui"));
+  EXPECT_EQ(question.button(QMessageBox::No)->text(), QStringLiteral("&Non"));
+  EXPECT_EQ(question.button(QMessageBox::Cancel)->text(), QStringLiteral("Annuler"));
+
+  QFileDialog choix;
+  choix.setOption(QFileDialog::DontUseNativeDialog);
+  choix.setAcceptMode(QFileDialog::AcceptSave);
+  EXPECT_EQ(choix.windowTitle(), QStringLiteral("Enregistrer sous"));
+  EXPECT_EQ(choix.labelText(QFileDialog::LookIn), QStringLiteral("Voir dans :"));
+  EXPECT_EQ(choix.labelText(QFileDialog::Reject), QStringLiteral("Annuler"));
 }
 
 }  // namespace

@@ -66,6 +66,39 @@ TEST_F(TestFenetre, UnePlusGrandeFenetreQueLEcranEstRameneeEtCentree) {
   EXPECT_EQ(fenetre.ScrollBox2->width(), fenetre.width() - fenetre.Panel1->width());
 }
 
+// The window's sizes are outer sizes: its frame, title bar included, stays within the screen area
+// the taskbar leaves, and the window is centred there.
+struct TCasZone {
+  const char* Nom;
+  QRect Zone;
+  QMargins Cadre;  // left, top (title bar), right, bottom
+  QSize Client;
+  QRect Attendu;   // client rectangle
+};
+
+class PlacementFenetre : public ::testing::TestWithParam<TCasZone> {};
+
+TEST_P(PlacementFenetre, LeCadreTientDansLaZone) {
+  const TCasZone& cas = GetParam();
+  const QRect client = PlacerDansZone(cas.Zone, cas.Cadre, cas.Client);
+  EXPECT_EQ(client, cas.Attendu);
+  EXPECT_TRUE(cas.Zone.contains(client.marginsAdded(cas.Cadre)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fenetre, PlacementFenetre,
+    ::testing::Values(
+        // The status bar at the bottom stays on a 1024 x 600 screen with a 30-pixel title bar.
+        TCasZone{"PetitEcranAvecBarreDeTitre", QRect(0, 0, 1024, 600), QMargins(4, 30, 4, 4),
+                 QSize(997, 724), QRect(13, 30, 997, 566)},
+        TCasZone{"BarreDesTachesEnHaut", QRect(0, 40, 1280, 984), QMargins(4, 30, 4, 4),
+                 QSize(997, 724), QRect(141, 183, 997, 724)},
+        TCasZone{"EcranEtroitSansCadre", QRect(0, 0, 800, 800), QMargins(), QSize(997, 724),
+                 QRect(0, 38, 800, 724)},
+        TCasZone{"SecondEcranADroite", QRect(1920, 0, 1024, 768), QMargins(1, 24, 1, 1),
+                 QSize(997, 724), QRect(1933, 33, 997, 724)}),
+    [](const ::testing::TestParamInfo<TCasZone>& info) { return info.param.Nom; });
+
 TEST_F(TestFenetre, SansBarreDesTachesLaHauteurMaximaleDepasseLEcranDeUn) {
   // The offscreen screen has no taskbar.
   ASSERT_EQ(HauteurBarreTaches(), -1);

@@ -5,10 +5,14 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSettings>
 #include <QThread>
+#include <csignal>
 #include <filesystem>
 
+#include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
+#include "platform/Fichiers.h"
 #include "tests/commun/Environnement.h"
 
 namespace {
@@ -54,5 +58,64 @@ TEST_F(TestDossier, LeProgrammeCreeSaBaseEtSeConnecte) {
   EXPECT_TRUE(session.Connecte);
   EXPECT_TRUE(Utilisateur().Boites.empty());
 }
+
+// Logout, shutdown or Ctrl-C: the program leaves its event loop, closes its session and exits 0,
+// its database whole.
+class Arret : public TestDossier, public ::testing::WithParamInterface<int> {};
+
+TEST_P(Arret, LeProgrammeSeTermineProprementSurSignal) {
+  const auto dossier = std::filesystem::canonical(Dossier());
+  const auto fichier = dossier / NomBaseConfiguration;
+  {
+    CopierBaseModele(fichier);
+    FireBEmbed session(fichier);
+    ASSERT_TRUE(session.Connecte);
+    ASSERT_TRUE(SauverFichierProjet(&session, AnsiDepuisChemin(dossier / "000.sql")));
+    ASSERT_TRUE(InitialiserInfoBase(&session, "Moi", "Plan", 0));
+    ASSERT_TRUE(SauverFichierProjet(&session, AnsiDepuisChemin(dossier / "plan.brn")));
+  }
+  QProcess programme;
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environnement.insert(QStringLiteral("BRENLOW_HOME"), QString::fromStdString(dossier.string()));
+  environnement.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       QString::fromStdString((dossier / "config").string()));
+  environnement.insert(QStringLiteral("FIREBIRD_LOCK"),
+                       QString::fromStdString((dossier / "verrous").string()));
+  programme.setProcessEnvironment(environnement);
+  programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  programme.start(QStringLiteral(BRENLOW_BUILD_DIR "/brenlow-pc"),
+                  {QString::fromStdString((dossier / "plan.brn").string())});
+  ASSERT_TRUE(programme.waitForStarted());
+
+  // The file opened from the command line is recorded once loaded: the program is past its start.
+  const QString reglages = QString::fromStdString((dossier / "config/Valtoria/Brenlow.conf").string());
+  bool pret = false;
+  for (int essai = 0; essai < 600 && !pret && programme.state() == QProcess::Running; ++essai) {
+    pret = QSettings(reglages, QSettings::IniFormat).contains(QStringLiteral("LastFile"));
+    if (!pret) QThread::msleep(50);
+  }
+  ASSERT_TRUE(pret);
+
+  ::kill(static_cast<pid_t>(programme.processId()), GetParam());
+  const bool fini = programme.waitForFinished(10000);
+  if (!fini) {
+    programme.kill();
+    programme.waitForFinished();
+  }
+  ASSERT_TRUE(fini);
+  EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(programme.exitCode(), 0);
+
+  FireBEmbed session(fichier);
+  ASSERT_TRUE(session.Connecte);
+  EXPECT_EQ(LireInfoBase(&session).NomConfig, "Plan");
+  EXPECT_TRUE(Utilisateur().Boites.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Programme, Arret, ::testing::Values(SIGTERM, SIGINT),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == SIGTERM ? "SIGTERM" : "SIGINT");
+                         });
 
 }  // namespace

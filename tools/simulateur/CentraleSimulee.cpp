@@ -1,19 +1,19 @@
 #include "tools/simulateur/CentraleSimulee.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "platform/Crc.h"
+#include "transfer/liaison/Protocole.h"
 
 namespace {
 
-constexpr std::uint8_t AdresseDiffusion = 255;
-constexpr std::uint8_t FctIdentification = 0x11;
-constexpr std::uint8_t FctLecture = 0x64;
-constexpr std::uint8_t FctEcriture = 0x65;
-constexpr std::uint8_t FctFinTelechargement = 0x66;
-constexpr std::uint8_t FctEcritureRegistres = 0x10;
-constexpr int TailleBloc = 32;
+constexpr std::uint8_t AdresseReponse = AdresseEsclaveTransfert;
 constexpr std::uint16_t RegistreHorloge = 0xFFF8;
+// Group after the name in the new identification layout: sub-identifier, major, minor, one
+// byte, the 8-character text, three bytes.
+constexpr int TailleGroupe = 15;
 
 std::uint32_t Mot32(const TOctets& o, std::size_t i) {
   return (std::uint32_t{o[i]} << 24) | (std::uint32_t{o[i + 1]} << 16) |
@@ -23,7 +23,7 @@ std::uint32_t Mot32(const TOctets& o, std::size_t i) {
 int Mot16(const TOctets& o, std::size_t i) { return (o[i] << 8) | o[i + 1]; }
 
 TOctets Exception(std::uint8_t fonction, int code) {
-  return {AdresseDiffusion, static_cast<std::uint8_t>(fonction | 0x80),
+  return {AdresseReponse, static_cast<std::uint8_t>(fonction | MarqueException),
           static_cast<std::uint8_t>(code)};
 }
 
@@ -32,6 +32,10 @@ bool CrcJuste(const TOctets& trame) {
   const std::uint16_t crc =
       CalculerCrcModbus(trame.data(), static_cast<unsigned>(trame.size() - 2));
   return trame[trame.size() - 2] == (crc & 0xFF) && trame.back() == (crc >> 8);
+}
+
+void Ajouter(TOctets& octets, const std::string& texte) {
+  for (const char c : texte) octets.push_back(static_cast<std::uint8_t>(c));
 }
 
 }  // namespace
@@ -46,47 +50,38 @@ int TCentraleSimulee::LongueurRequete(std::uint8_t fonction) {
   switch (fonction) {
     case FctIdentification: return 4;
     case FctLecture: return 10;
-    case FctEcriture: return 8 + TailleBloc;
+    case FctEcriture: return 8 + TailleBlocTransfert;
     case FctEcritureRegistres: return 17;
     case FctFinTelechargement: return 7;
     default: return 0;
   }
 }
 
+TPanne TCentraleSimulee::PanneDe(std::uint8_t fonction, int rang) {
+  const auto visee = std::find_if(Pannes.begin(), Pannes.end(),
+                                  [&](const TPanne& p) { return p.Vise(fonction, rang); });
+  if (visee != Pannes.end()) {
+    const TPanne panne = *visee;
+    Pannes.erase(visee);
+    return panne;
+  }
+  return PanneRemanente.Vise(fonction, rang) ? PanneRemanente : TPanne();
+}
+
 TReponseCentrale TCentraleSimulee::Repondre(const TOctets& requete) {
   TReponseCentrale reponse;
   if (!CrcJuste(requete) || requete.size() < 4) return reponse;
-  if (requete[0] != AdresseDiffusion && requete[0] != AdresseEsclave) return reponse;
+  if (requete[0] != AdresseEsclaveTransfert && requete[0] != AdresseEsclave) return reponse;
   Requetes.push_back(requete);
 
   const std::uint8_t fonction = requete[1];
-  const int attendue = LongueurRequete(fonction);
-  TOctets corps;
-  if (attendue == 0)
-    corps = Exception(fonction, 1);
-  else if (static_cast<int>(requete.size()) != attendue)
-    corps = Exception(fonction, 2);
-  else if (fonction == FctIdentification)
-    corps = Identification();
-  else if (fonction == FctLecture)
-    corps = Lecture(requete);
-  else if (fonction == FctEcriture)
-    corps = Ecriture(requete);
-  else if (fonction == FctEcritureRegistres)
-    corps = MiseAHeure(requete);
-  else
-    corps = FinTelechargement(requete);
-
-  TPanne panne = PanneRemanente;
-  if (!Pannes.empty()) {
-    panne = Pannes.front();
-    Pannes.pop_front();
-  }
+  const TPanne panne = PanneDe(fonction, static_cast<int>(Requetes.size()));
+  // A request lost on the way, or refused, leaves the panel as it was.
+  if (panne.Genre == TGenrePanne::Silence) return reponse;
+  TOctets corps = panne.Genre == TGenrePanne::Exception ? Exception(fonction, panne.Valeur)
+                                                        : Executer(requete);
   switch (panne.Genre) {
-    case TGenrePanne::Aucune: break;
-    case TGenrePanne::Silence: return reponse;
-    case TGenrePanne::MauvaisCrc: break;
-    case TGenrePanne::Exception: corps = Exception(fonction, panne.Valeur); break;
+    case TGenrePanne::ReponsePerdue: return reponse;
     case TGenrePanne::TropLong:
       corps.resize(static_cast<std::size_t>(std::max(panne.Valeur > 0 ? panne.Valeur : 65, 3) - 2));
       break;
@@ -97,6 +92,8 @@ TReponseCentrale TCentraleSimulee::Repondre(const TOctets& requete) {
       reponse.CoupureApres = panne.Valeur;
       reponse.DureeCoupure = panne.Duree;
       break;
+    case TGenrePanne::Goutte: reponse.IntervalleOctets = panne.Duree; break;
+    default: break;
   }
   AjouterCrcModbus(corps);
   if (panne.Genre == TGenrePanne::MauvaisCrc) corps.back() ^= 0xFF;
@@ -104,30 +101,56 @@ TReponseCentrale TCentraleSimulee::Repondre(const TOctets& requete) {
   return reponse;
 }
 
+TOctets TCentraleSimulee::Executer(const TOctets& requete) {
+  const std::uint8_t fonction = requete[1];
+  const int attendue = LongueurRequete(fonction);
+  if (attendue == 0) return Exception(fonction, ExceptionFonctionInconnue);
+  if (static_cast<int>(requete.size()) != attendue)
+    return Exception(fonction, ExceptionAdresseInvalide);
+  Executees.push_back(requete);
+  switch (fonction) {
+    case FctIdentification: return Identification();
+    case FctLecture: return Lecture(requete);
+    case FctEcriture: return Ecriture(requete);
+    case FctEcritureRegistres: return MiseAHeure(requete);
+    default: return FinTelechargement(requete);
+  }
+}
+
 TOctets TCentraleSimulee::Identification() const {
   std::string texte = Texte;
   texte.resize(8, ' ');
   TOctets donnees;
+  const auto octet = [&](int valeur) { donnees.push_back(static_cast<std::uint8_t>(valeur)); };
   if (AncienneDisposition) {
     std::string nom = Nom;
     nom.resize(7, ' ');
-    donnees.push_back(7);
-    donnees.insert(donnees.end(), nom.begin(), nom.end());
-    donnees.insert(donnees.end(), {static_cast<std::uint8_t>(SousIdentifiant),
-                                   static_cast<std::uint8_t>(VersionMajeure),
-                                   static_cast<std::uint8_t>(VersionMineure)});
-    donnees.insert(donnees.end(), texte.begin(), texte.end());
+    octet(7);
+    Ajouter(donnees, nom);
+    octet(SousIdentifiant);
+    octet(VersionMajeure);
+    octet(VersionMineure);
+    Ajouter(donnees, texte);
   } else {
-    donnees = {0x00, 0xFF, 0x00};
-    donnees.insert(donnees.end(), Nom.begin(), Nom.end());
-    donnees.insert(donnees.end(), {0x00, static_cast<std::uint8_t>(SousIdentifiant),
-                                   static_cast<std::uint8_t>(VersionMajeure),
-                                   static_cast<std::uint8_t>(VersionMineure), 0x00});
-    donnees.insert(donnees.end(), texte.begin(), texte.end());
-    donnees.insert(donnees.end(), {0x00, 0x00, 0x00});
+    octet(0x00);
+    octet(0xFF);
+    octet(0x00);
+    Ajouter(donnees, Nom);
+    octet(0x00);
+    donnees.resize(donnees.size() + static_cast<std::size_t>(std::max(RemplissageApresNom, 0)), 0);
+    octet(SousIdentifiant);
+    octet(VersionMajeure);
+    octet(VersionMineure);
+    octet(0x00);
+    Ajouter(donnees, texte);
+    donnees.resize(donnees.size() + 3, 0);
+    const int coupes = std::clamp(NomDansGroupe, 0, TailleGroupe);
+    donnees.resize(donnees.size() - static_cast<std::size_t>(coupes));
   }
-  TOctets corps = {AdresseDiffusion, FctIdentification, static_cast<std::uint8_t>(donnees.size())};
-  corps.insert(corps.end(), donnees.begin(), donnees.end());
+  TOctets corps = {AdresseReponse, FctIdentification,
+                   static_cast<std::uint8_t>(NombreAnnonce >= 0 ? NombreAnnonce : donnees.size())};
+  corps.reserve(corps.size() + donnees.size() + 2);
+  for (const std::uint8_t o : donnees) corps.push_back(o);
   return corps;
 }
 
@@ -136,8 +159,8 @@ TOctets TCentraleSimulee::Lecture(const TOctets& requete) {
   const int nombre = Mot16(requete, 6);
   // The reply must fit a frame: address, function, count, data, CRC.
   if (nombre < 1 || nombre > 59 || adresse + static_cast<std::uint64_t>(nombre) > CapaciteFlash)
-    return Exception(FctLecture, 2);
-  TOctets corps = {AdresseDiffusion, FctLecture, static_cast<std::uint8_t>(nombre)};
+    return Exception(FctLecture, ExceptionAdresseInvalide);
+  TOctets corps = {AdresseReponse, FctLecture, static_cast<std::uint8_t>(nombre)};
   for (int i = 0; i < nombre; ++i) {
     const std::size_t ici = adresse + static_cast<std::size_t>(i);
     corps.push_back(ici < Image.size() ? Image[ici] : 0xFF);
@@ -147,22 +170,36 @@ TOctets TCentraleSimulee::Lecture(const TOctets& requete) {
 
 TOctets TCentraleSimulee::Ecriture(const TOctets& requete) {
   const std::uint32_t adresse = Mot32(requete, 2);
-  if (adresse + static_cast<std::uint64_t>(TailleBloc) > CapaciteFlash)
-    return Exception(FctEcriture, 3);
-  if (Image.size() < adresse + TailleBloc) Image.resize(adresse + TailleBloc, 0xFF);
-  std::copy(requete.begin() + 6, requete.begin() + 6 + TailleBloc, Image.begin() + adresse);
+  const std::size_t fin = adresse + static_cast<std::size_t>(TailleBlocTransfert);
+  if (fin > CapaciteFlash) return Exception(FctEcriture, ExceptionDebordementFlash);
+  if (Image.size() < fin) Image.resize(fin, 0xFF);
+  std::copy(requete.begin() + 6, requete.begin() + 6 + TailleBlocTransfert,
+            Image.begin() + adresse);
   if (adresse == 0) {
-    CrcBlocs = 0xFFFF;
+    TailleTelechargee = 0;
     BlocsEcrits = 0;
   }
-  CrcBlocs = CalculerCrc16(requete.data() + 6, TailleBloc, CrcBlocs);
+  TailleTelechargee = std::max(TailleTelechargee, fin);
   ++BlocsEcrits;
   return TOctets(requete.begin(), requete.begin() + 6);
 }
 
+std::uint16_t TCentraleSimulee::CrcTelecharge() const {
+  return CalculerCrc16(Image.data(), static_cast<unsigned>(TailleTelechargee), 0xFFFF);
+}
+
+bool TCentraleSimulee::ChargerImage(const std::filesystem::path& fichier) {
+  std::ifstream entree(fichier, std::ios::binary);
+  if (!entree) return false;
+  TOctets lue{std::istreambuf_iterator<char>(entree), std::istreambuf_iterator<char>()};
+  if (entree.bad() || lue.size() > CapaciteFlash) return false;
+  Image = std::move(lue);
+  return true;
+}
+
 TOctets TCentraleSimulee::MiseAHeure(const TOctets& requete) {
   if (Mot16(requete, 2) != RegistreHorloge || Mot16(requete, 4) != 4 || requete[6] != 8)
-    return Exception(FctEcritureRegistres, 2);
+    return Exception(FctEcritureRegistres, ExceptionAdresseInvalide);
   Horloge.Recue = true;
   Horloge.Annee = Mot16(requete, 7);
   Horloge.Mois = requete[9];
@@ -176,10 +213,11 @@ TOctets TCentraleSimulee::MiseAHeure(const TOctets& requete) {
 
 TOctets TCentraleSimulee::FinTelechargement(const TOctets& requete) {
   ++FinsRecues;
-  const int crc = Mot16(requete, 2);
   DerniereFinCorrecte = false;
-  if (crc != CrcBlocs) return Exception(FctFinTelechargement, 255);
-  if (requete[4] != (AdresseEsclave & 0xFF)) return Exception(FctFinTelechargement, 2);
+  if (Mot16(requete, 2) != CrcTelecharge())
+    return Exception(FctFinTelechargement, ExceptionErreurFatale);
+  if (requete[4] != (AdresseEsclave & 0xFF))
+    return Exception(FctFinTelechargement, ExceptionAdresseInvalide);
   DerniereFinCorrecte = true;
-  return {AdresseDiffusion, FctFinTelechargement};
+  return {AdresseReponse, FctFinTelechargement};
 }

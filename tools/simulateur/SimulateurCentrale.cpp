@@ -43,7 +43,10 @@ void TSimulateurCentrale::Centrale(const std::function<void(TCentraleSimulee&)>&
 }
 
 void TSimulateurCentrale::Servir() {
+  using Horloge = std::chrono::steady_clock;
   TOctets recu;
+  // When the first byte of what is in recu reached the panel.
+  Horloge::time_point arrivee;
   for (;;) {
     pollfd attente[2] = {{Arret[0], POLLIN, 0}, {Terminal.Maitre(), POLLIN, 0}};
     const int pret = poll(attente, 2, recu.empty() ? -1 : SilenceFinRequete);
@@ -53,42 +56,69 @@ void TSimulateurCentrale::Servir() {
     if (attente[1].revents & POLLIN) {
       std::uint8_t tampon[256];
       const ssize_t lus = read(Terminal.Maitre(), tampon, sizeof tampon);
-      if (lus > 0) recu.insert(recu.end(), tampon, tampon + lus);
+      if (lus > 0) {
+        if (recu.empty()) arrivee = Horloge::now();
+        recu.insert(recu.end(), tampon, tampon + lus);
+      }
     }
     while (const std::size_t longueur = LongueurPrete(recu, silence)) {
       const TOctets requete(recu.begin(), recu.begin() + static_cast<std::ptrdiff_t>(longueur));
       recu.erase(recu.begin(), recu.begin() + static_cast<std::ptrdiff_t>(longueur));
+      // The request is whole once its last byte has crossed the line; the next one queues
+      // behind it.
+      arrivee += TempsSurLigne(longueur);
+      if (!Patienter(arrivee)) return;
       TReponseCentrale reponse;
       {
         const std::lock_guard<std::mutex> garde(Verrou);
         reponse = Etat.Repondre(requete);
       }
-      Envoyer(reponse);
+      if (!Envoyer(reponse)) return;
     }
   }
 }
 
-void TSimulateurCentrale::Envoyer(const TReponseCentrale& reponse) {
-  if (reponse.CoupureApres < 0 || reponse.CoupureApres >= static_cast<int>(reponse.Octets.size())) {
-    EcrireAuDebit(reponse.Octets);
-    return;
-  }
-  const auto coupure = reponse.Octets.begin() + reponse.CoupureApres;
-  EcrireAuDebit(TOctets(reponse.Octets.begin(), coupure));
-  std::this_thread::sleep_for(std::chrono::milliseconds(reponse.DureeCoupure));
-  EcrireAuDebit(TOctets(coupure, reponse.Octets.end()));
+std::chrono::microseconds TSimulateurCentrale::TempsSurLigne(std::size_t octets) const {
+  if (Debit <= 0) return std::chrono::microseconds(0);
+  // One start bit, eight data bits, one stop bit.
+  return std::chrono::microseconds(static_cast<long long>(octets) * 10'000'000 / Debit);
 }
 
-void TSimulateurCentrale::EcrireAuDebit(const TOctets& octets) {
-  if (Debit <= 0) {
-    Terminal.Ecrire(octets);
-    return;
+bool TSimulateurCentrale::Patienter(std::chrono::steady_clock::time_point jusqua) {
+  for (;;) {
+    const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(
+        jusqua - std::chrono::steady_clock::now());
+    if (reste.count() < 1) {
+      // Under a millisecond: a plain sleep keeps the pace.
+      std::this_thread::sleep_until(jusqua);
+      return true;
+    }
+    pollfd arret{Arret[0], POLLIN, 0};
+    if (poll(&arret, 1, static_cast<int>(reste.count())) > 0) return false;
   }
-  // One start bit, eight data bits, one stop bit.
-  const auto parOctet = std::chrono::microseconds(10'000'000 / Debit);
+}
+
+bool TSimulateurCentrale::Envoyer(const TReponseCentrale& reponse) {
+  if (reponse.CoupureApres < 0 || reponse.CoupureApres >= static_cast<int>(reponse.Octets.size()))
+    return EcrireAuDebit(reponse.Octets, reponse.IntervalleOctets);
+  const auto coupure = reponse.Octets.begin() + reponse.CoupureApres;
+  return EcrireAuDebit(TOctets(reponse.Octets.begin(), coupure), reponse.IntervalleOctets) &&
+         Patienter(std::chrono::steady_clock::now() +
+                   std::chrono::milliseconds(reponse.DureeCoupure)) &&
+         EcrireAuDebit(TOctets(coupure, reponse.Octets.end()), reponse.IntervalleOctets);
+}
+
+bool TSimulateurCentrale::EcrireAuDebit(const TOctets& octets, int intervalle) {
+  const std::chrono::microseconds parOctet =
+      intervalle > 0 ? std::chrono::microseconds(intervalle * 1000) : TempsSurLigne(1);
+  if (parOctet.count() == 0) {
+    Terminal.Ecrire(octets);
+    return true;
+  }
   const auto debut = std::chrono::steady_clock::now();
   for (std::size_t i = 0; i < octets.size(); ++i) {
-    std::this_thread::sleep_until(debut + parOctet * static_cast<int>(i));
+    if (!Patienter(debut + parOctet * static_cast<int>(i))) return false;
     Terminal.Ecrire({octets[i]});
   }
+  return true;
 }

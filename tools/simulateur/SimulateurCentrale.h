@@ -1,6 +1,7 @@
 #pragma once
 // A simulated panel on a pseudo-terminal linked as dossier/COMn, answering on a thread of its
 // own until destroyed. Tests and the simulator program share it.
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <mutex>
@@ -14,7 +15,8 @@ class TSimulateurCentrale {
   // Bytes of a request further apart than this end it (requests of unknown length).
   static constexpr int SilenceFinRequete = 20;
 
-  // debit: the baud rate at which replies are paced (10 bits a byte), 0 for no pacing.
+  // debit: the baud rate of the line (10 bits a byte), 0 for none: a request is taken only once
+  // its last byte would have arrived, and a reply goes out at that pace.
   TSimulateurCentrale(const std::filesystem::path& dossier, int numeroPort,
                       const TCentraleSimulee& centrale = TCentraleSimulee(), int debit = 0);
   ~TSimulateurCentrale();
@@ -27,8 +29,12 @@ class TSimulateurCentrale {
 
  private:
   void Servir();
-  void Envoyer(const TReponseCentrale& reponse);
-  void EcrireAuDebit(const TOctets& octets);
+  // These give false when the simulator is being stopped.
+  bool Envoyer(const TReponseCentrale& reponse);
+  bool EcrireAuDebit(const TOctets& octets, int intervalle);
+  bool Patienter(std::chrono::steady_clock::time_point jusqua);
+  // The time n bytes take on the line (none without a baud rate).
+  std::chrono::microseconds TempsSurLigne(std::size_t octets) const;
 
   TPseudoTerminal Terminal;
   TCentraleSimulee Etat;

@@ -14,7 +14,7 @@ int IdVendeurCentrale() {
 }
 
 TUSB::TUSB(int idVendeur, int idProduit)
-    : IdVendeur(idVendeur), IdProduit(idProduit), TrameRecue(std::make_unique<Trame>("")) {}
+    : IdVendeur(idVendeur), IdProduit(idProduit) {}
 
 TUSB::~TUSB() { Fermer(); }
 
@@ -67,6 +67,8 @@ void TUSB::Fermer() {
   Ouvert = false;
 }
 
+bool TUSB::EstOuvert() const { return Ouvert && Peripherique != nullptr; }
+
 bool TUSB::Ecrire(const Trame& trame) {
   return Usb().usb_bulk_write(Peripherique, PointSortie,
                               reinterpret_cast<const char*>(trame.Octets), trame.Longueur,
@@ -74,7 +76,7 @@ bool TUSB::Ecrire(const Trame& trame) {
 }
 
 bool TUSB::Envoyer(const Trame& trame) {
-  if (!Ouvert || Peripherique == nullptr || trame.Longueur > TailleMaxTrame) return false;
+  if (!EstOuvert() || trame.Longueur > TailleMaxTrame) return false;
   for (int essai = 0; essai < TentativesAvantReinitialisation; ++essai)
     if (Ecrire(trame)) return true;
   if (!Reinitialiser()) return false;
@@ -83,9 +85,13 @@ bool TUSB::Envoyer(const Trame& trame) {
   return false;
 }
 
+CodeLiaison TUSB::Recevoir(const TFormeReponse&) { return Recevoir(); }
+
 CodeLiaison TUSB::Recevoir() {
   const auto debut = std::chrono::steady_clock::now();
-  if (!Ouvert || Peripherique == nullptr) return LiaisonFermee;
+  // A failed receive never leaves the previous reply behind for the caller to take.
+  TrameRecue->Longueur = 0;
+  if (!EstOuvert()) return LiaisonFermee;
   char tampon[TailleMaxTrame];
   int lus = 0;
   for (int essai = 0; essai < TentativesAvantReinitialisation && lus <= 0; ++essai)

@@ -2,11 +2,8 @@
 // The USB link to a panel, through libusb-0.1: the device found by vendor and product
 // identifiers, configuration 1, interface 0, bulk endpoints 0x01 out and 0x83 in, 64-byte
 // transfers of at most 2 s each.
-#include <memory>
-
 #include "platform/BibliothequeUsb.h"
-#include "transfer/liaison/CodeLiaison.h"
-#include "transfer/liaison/Trame.h"
+#include "transfer/liaison/Liaison.h"
 
 constexpr int IdProduitCentrale = 0x0F00;
 // The panel's vendor identifier: the setting "UsbIdVendeur" (decimal or 0x-hexadecimal), else
@@ -14,23 +11,26 @@ constexpr int IdProduitCentrale = 0x0F00;
 constexpr int IdVendeurCentraleDefaut = 0x1209;
 int IdVendeurCentrale();
 
-class TUSB {
+class TUSB final : public TLiaison {
  public:
   TUSB(int idVendeur, int idProduit);
-  ~TUSB();
-  TUSB(const TUSB&) = delete;
-  TUSB& operator=(const TUSB&) = delete;
+  ~TUSB() override;
 
   // Finds the first matching device that opens, takes configuration 1 and interface 0; true when
   // one did. A device that fails on the way is closed and never used.
-  bool Ouvrir();
+  bool Ouvrir() override;
   // Resets the device, closes its handle and finds it again; false when the reset failed.
   bool Reinitialiser();
-  void Fermer();
+  void Fermer() override;
+  // A device was found and opened.
+  bool EstOuvert() const override;
   // Up to four writes, then a reset and up to three more; true when the frame was written.
-  bool Envoyer(const Trame& trame);
+  bool Envoyer(const Trame& trame) override;
   // One reply into TrameRecue in a single read; four failed reads reset the device.
   CodeLiaison Recevoir();
+  // The same: a USB reply comes whole in one transfer, whatever its shape.
+  CodeLiaison Recevoir(const TFormeReponse& forme) override;
+  std::string Description() const override { return "USB"; }
 
   int IdVendeur;
   int IdProduit;
@@ -38,7 +38,6 @@ class TUSB {
   int PointSortie = 0x01;
   usb_dev_handle* Peripherique = nullptr;
   bool Ouvert = false;  // a matching device was found
-  std::unique_ptr<Trame> TrameRecue;
   int Delai = 2000;  // milliseconds allowed to each bulk transfer
 
   static constexpr int TentativesAvantReinitialisation = 4;

@@ -56,8 +56,7 @@ com232::com232(const std::string& port, const std::string& vitesse,
       VitesseDemandee(vitesse),
       BitsDonneesDemandes(bitsDonnees),
       PariteDemandee(parite),
-      BitsStopDemandes(bitsStop),
-      TrameRecue(std::make_unique<Trame>("")) {}
+      BitsStopDemandes(bitsStop) {}
 
 com232::~com232() { Fermer(); }
 
@@ -116,9 +115,10 @@ void com232::Fermer() {
 
 bool com232::Envoyer(const Trame& trame) {
   if (!EstOuvert()) return false;
+  // A late reply to an earlier request must not pass for the reply to this one.
   const Horloge::time_point debut = Horloge::now();
-  std::uint8_t octet;
-  while (LireOctet(octet, true) == 1 && MillisecondesDepuis(debut) < DureeMaxVidage) {
+  std::uint8_t jete[TailleMaxTrame];
+  while (LireOctets(jete, TailleMaxTrame) > 0 && MillisecondesDepuis(debut) < DureeMaxVidage) {
   }
   return EcrirePort(Poignee, trame.Octets, trame.Longueur);
 }
@@ -141,7 +141,25 @@ int com232::LireOctet(std::uint8_t& octet, bool attendre) {
   }
 }
 
-CodeLiaison com232::RecevoirTrame() {
+int com232::TempsSurLigne(int octets) const {
+  const TReglagesLigne ligne = ReglagesDepuisTextes(Vitesse, BitsDonnees, Parite, BitsStop);
+  const int bits = 1 + ligne.BitsDonnees + (ligne.Parite == TParite::Aucune ? 0 : 1) +
+                   (ligne.BitsStop == 2 ? 2 : 1);
+  // A rate of 0 or below leaves the driver's own; reckon with the fastest usual one.
+  const long long vitesse = ligne.Vitesse > 0 ? ligne.Vitesse : 115200;
+  return static_cast<int>((static_cast<long long>(octets) * bits * 1000 + vitesse - 1) / vitesse);
+}
+
+int com232::SilenceFinTrame() const {
+  // 3.5 characters: the wire time of 7 characters, halved, rounded up.
+  return std::max(SilenceMinFinTrame, (TempsSurLigne(7) + 1) / 2);
+}
+
+CodeLiaison com232::RecevoirTrame() { return Recevoir(ReponseQuelconque()); }
+
+CodeLiaison com232::Recevoir(const TFormeReponse& forme) {
+  // A failed receive never leaves the previous reply behind for the caller to take.
+  TrameRecue->Longueur = 0;
   if (!EstOuvert()) return LiaisonFermee;
   const Horloge::time_point debut = Horloge::now();
   bool aAttendu = false;
@@ -155,15 +173,28 @@ CodeLiaison com232::RecevoirTrame() {
   if (!DonneesEnAttente()) return LiaisonDelaiDepasse;
   const int attente = aAttendu ? MillisecondesDepuis(debut) : 0;
 
+  // A device that trickles its bytes just inside the silence would otherwise hold the receive
+  // until the 65th byte. A reply that began in time has this long to come in whole and fall
+  // silent.
+  const int echeance = DelaiReception + TempsSurLigne(TailleMaxTrame) + DelaiSilence;
+  const int silenceEntiere = SilenceFinTrame();
   std::uint8_t tampon[TailleMaxTrame];
   int nombre = 0;
-  std::uint8_t octet;
-  while (LireOctet(octet, true) == 1) {
-    if (nombre == TailleMaxTrame) {
-      TrameRecue->Longueur = 0;
-      throw ErreurDebordement();
+  for (;;) {
+    std::uint8_t octet;
+    while (LireOctets(&octet, 1) == 1) {
+      if (nombre == TailleMaxTrame) throw ErreurDebordement();
+      tampon[nombre++] = octet;
     }
-    tampon[nombre++] = octet;
+    const bool entiere = forme.EstEntiere(tampon, nombre);
+    const int silence = entiere ? silenceEntiere : DelaiSilence;
+    const int reste = echeance - MillisecondesDepuis(debut);
+    if (reste <= 0) {
+      if (entiere) break;
+      return LiaisonDelaiDepasse;
+    }
+    if (AttendreOctet(Poignee, std::min(silence, reste))) continue;
+    if (silence <= reste) break;  // the line fell silent
   }
   TrameRecue->ChargerReponse(tampon, nombre);
   TrameRecue->TempsReponse = attente;

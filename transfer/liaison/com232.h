@@ -1,13 +1,11 @@
 #pragma once
 // The serial link to a panel: one port by its name "COMn", raw, exclusive; frames out, replies
-// in. It knows nothing of the protocol beyond the frame.
+// in. Of the protocol it knows only the shape of the reply it is told to wait for.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "platform/PortSerie.h"
-#include "transfer/liaison/CodeLiaison.h"
-#include "transfer/liaison/Trame.h"
+#include "transfer/liaison/Liaison.h"
 
 // The line settings the texts ask for: the baud rate in decimal (115200 when not a number), the
 // data bits likewise (8), the parity by its first letter in any case (e, n, o; any other means
@@ -15,39 +13,49 @@
 TReglagesLigne ReglagesDepuisTextes(const std::string& vitesse, const std::string& bitsDonnees,
                                     const std::string& parite, const std::string& bitsStop);
 
-class com232 {
+class com232 final : public TLiaison {
  public:
   // Port name, baud rate, data bits, parity, stop bits; opens nothing.
   com232(const std::string& port, const std::string& vitesse, const std::string& bitsDonnees,
          const std::string& parite, const std::string& bitsStop);
-  ~com232();
-  com232(const com232&) = delete;
-  com232& operator=(const com232&) = delete;
+  ~com232() override;
 
   void FixerPort(const std::string& nom);
   // Whether "COM" followed by the number is a port of this machine, free or held by another.
   bool TesterPort(int numero);
   // Opens NomPort with the requested settings; true when the port is open. A port this link
   // still held is closed first.
-  bool Ouvrir();
+  bool Ouvrir() override;
   // Opens a port by name (one more attempt when the first fails); Poignee holds the result.
   void OuvrirPort(const std::string& nom);
   // Applies the working settings and the DTR and RTS modes; whether a port is open.
   bool Configurer();
-  bool EstOuvert() const;
-  void Fermer();
-  // Drains what is waiting (until 200 ms of silence, at most DureeMaxVidage), then writes the
-  // frame; true when every byte was written.
-  bool Envoyer(const Trame& trame);
+  bool EstOuvert() const override;
+  void Fermer() override;
+  // Discards what is already waiting (for at most DureeMaxVidage), then writes the frame; true
+  // when every byte was written.
+  bool Envoyer(const Trame& trame) override;
   bool DonneesEnAttente();
   // At most n bytes already received, never waiting.
   int LireOctets(std::uint8_t* tampon, int n);
-  // One byte; with the wait flag, waits up to 200 ms for it. 1 when a byte was read (else the
-  // byte is 0).
+  // One byte; with the wait flag, waits up to DelaiSilence for it. 1 when a byte was read (else
+  // the byte is 0).
   int LireOctet(std::uint8_t& octet, bool attendre);
   // One reply into TrameRecue: waits DelaiReception for its first byte, then takes bytes until
-  // 200 ms of silence. Raises ErreurDebordement at a 65th byte.
+  // the reply is whole and the line has been silent for SilenceFinTrame(), or, for a reply that
+  // never becomes whole, silent for DelaiSilence. A reply still coming in at DelaiReception plus
+  // the wire time of a full frame plus DelaiSilence is a time-out. Raises ErreurDebordement at a
+  // 65th byte.
+  CodeLiaison Recevoir(const TFormeReponse& forme) override;
+  // The same for a reply of unknown shape: only the long silence ends it.
   CodeLiaison RecevoirTrame();
+  std::string Description() const override { return NomPort; }
+
+  // Milliseconds that n bytes take on the line at the working settings.
+  int TempsSurLigne(int octets) const;
+  // The silence that ends a whole reply: 3.5 characters at the line's speed, SilenceMinFinTrame
+  // at least.
+  int SilenceFinTrame() const;
 
   TPoigneePort Poignee = PoigneeInvalide;
   std::string Vitesse;
@@ -62,10 +70,9 @@ class com232 {
   std::string PariteDemandee;
   std::string BitsStopDemandes;
   int DelaiReception = 2000;  // milliseconds for the first byte of a reply
-  std::unique_ptr<Trame> TrameRecue;
 
-  // Silence that ends a reply and a drain, in milliseconds.
-  static constexpr int DelaiSilence = 200;
-  // A port that never falls silent must not hold a send back for ever.
-  static constexpr int DureeMaxVidage = 1000;
+  // Timings in milliseconds, settable (tests shorten them).
+  int DelaiSilence = 200;  // ends a reply that never forms a whole frame
+  int SilenceMinFinTrame = 5;
+  int DureeMaxVidage = 1000;  // a port that never falls silent must not hold a send back
 };

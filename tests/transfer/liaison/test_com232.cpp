@@ -6,11 +6,14 @@
 
 #include <QTimer>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <memory>
 #include <thread>
 
 #include "tests/commun/Environnement.h"
+#include "tests/commun/NomDeCas.h"
+#include "tests/transfer/liaison/Requetes.h"
 #include "tools/simulateur/SimulateurCentrale.h"
 #include "transfer/liaison/com232.h"
 
@@ -18,32 +21,11 @@ namespace {
 
 constexpr int PortCentrale = 200;  // beyond the machine's own devices
 
-Trame Requete(const TOctets& octets) {
-  Trame trame;
-  trame.Charger(octets.data(), static_cast<int>(octets.size()));
-  trame.AjouterAdresse(255);
-  trame.AjouterCrc();
-  return trame;
-}
+using Horloge = std::chrono::steady_clock;
 
-const TOctets Identification = {0x11};
-
-TOctets Lecture(std::uint32_t adresse, int nombre) {
-  return {0x64,
-          static_cast<std::uint8_t>(adresse >> 24),
-          static_cast<std::uint8_t>(adresse >> 16),
-          static_cast<std::uint8_t>(adresse >> 8),
-          static_cast<std::uint8_t>(adresse),
-          static_cast<std::uint8_t>(nombre >> 8),
-          static_cast<std::uint8_t>(nombre)};
-}
-
-TOctets Ecriture(std::uint32_t adresse, const TOctets& bloc) {
-  TOctets requete = Lecture(adresse, 0);
-  requete[0] = 0x65;
-  requete.resize(5);
-  requete.insert(requete.end(), bloc.begin(), bloc.end());
-  return requete;
+int MillisecondesDepuis(Horloge::time_point debut) {
+  return static_cast<int>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - debut).count());
 }
 
 // A link on COM200 of a folder of its own; the panel there when the test starts it.
@@ -72,15 +54,13 @@ class LiaisonSerie : public TestDossier {
     Simulateur->Centrale([&](TCentraleSimulee& c) { c.Pannes.push_back(panne); });
   }
 
+  // One request and its reply, whose end the link knows by the request's shape.
   CodeLiaison Echanger(const TOctets& requete) {
     EXPECT_TRUE(Liaison.Envoyer(Requete(requete)));
-    return Liaison.RecevoirTrame();
+    return Liaison.Recevoir(FormeReponsePour(requete[0]));
   }
 
-  TOctets Recue() const {
-    return TOctets(Liaison.TrameRecue->Octets,
-                   Liaison.TrameRecue->Octets + Liaison.TrameRecue->Longueur);
-  }
+  TOctets Recue() const { return Contenu(*Liaison.TrameRecue); }
 
   std::filesystem::path DossierCom;
   com232 Liaison{"", "19200", "8", "n", "1"};
@@ -137,25 +117,6 @@ TEST_F(LiaisonSerie, ReponseDe65OctetsDeborde) {
   EXPECT_EQ(Echanger(Identification), LiaisonOk);
 }
 
-TEST_F(LiaisonSerie, SilenceCrcFauxEtReponseCourte) {
-  Demarrer();
-  Liaison.DelaiReception = 250;
-  const struct {
-    TPanne Panne;
-    CodeLiaison Attendu;
-  } cas[] = {
-      {{TGenrePanne::Silence}, LiaisonDelaiDepasse},
-      {{TGenrePanne::MauvaisCrc}, LiaisonErreurCrc},
-      {{TGenrePanne::TropCourt, 0}, LiaisonErreurCrc},  // the CRC bytes alone
-  };
-  for (const auto& c : cas) {
-    Panne(c.Panne);
-    EXPECT_EQ(Echanger(Identification), c.Attendu) << static_cast<int>(c.Panne.Genre);
-    EXPECT_EQ(Liaison.TrameRecue->Longueur, 0);
-  }
-  EXPECT_EQ(Echanger(Identification), LiaisonOk);
-}
-
 TEST_F(LiaisonSerie, UneCoupureCourteNeCoupePasLaReponse) {
   Demarrer();
   Panne({TGenrePanne::Coupure, 5, 40});
@@ -164,14 +125,74 @@ TEST_F(LiaisonSerie, UneCoupureCourteNeCoupePasLaReponse) {
 
 TEST_F(LiaisonSerie, UneCoupureLongueFinitLaReponseEtLaSuiteEstVidee) {
   Demarrer();
-  // The reply ends 200 ms after its fifth byte; the rest comes 100 ms later, well inside the
-  // drain of the next send.
-  Panne({TGenrePanne::Coupure, 5, com232::DelaiSilence * 3 / 2});
+  Liaison.DelaiSilence = 100;
+  // The reply ends 100 ms after its fifth byte, never whole; the rest comes 200 ms later.
+  Panne({TGenrePanne::Coupure, 5, 300});
   EXPECT_EQ(Echanger(Identification), LiaisonErreurCrc);
-  // The bytes after the gap are drained before the next request goes out.
+  ASSERT_TRUE(AttendreOctet(Liaison.Poignee, 2000));
+  // The bytes after the gap wait on the line; the next send discards them before it writes.
   ASSERT_EQ(Echanger(Lecture(0, 4)), LiaisonOk);
   EXPECT_EQ(Recue()[1], 0x64);
   EXPECT_EQ(Recue().size(), 9u);
+}
+
+TEST_F(LiaisonSerie, LaReponseFinitDesQuElleEstEntiere) {
+  Demarrer();
+  // Far longer than any exchange here: a reply that waited for it would show.
+  Liaison.DelaiSilence = 1500;
+  const struct {
+    const char* Cas;
+    TOctets Requete;
+  } cas[] = {
+      {"identification comptee", Identification},
+      {"bloc ecrit", Ecriture(0, Bloc(0))},
+      {"bloc lu", Lecture(0, 32)},
+      {"exception", Ecriture(0x100000, Bloc(0))},
+  };
+  for (const auto& c : cas) {
+    const Horloge::time_point debut = Horloge::now();
+    EXPECT_EQ(Echanger(c.Requete), LiaisonOk) << c.Cas;
+    EXPECT_LT(MillisecondesDepuis(debut), Liaison.DelaiSilence / 2) << c.Cas;
+  }
+  // Of unknown shape, the same reply ends only at the long silence.
+  ASSERT_TRUE(Liaison.Envoyer(Requete(Identification)));
+  const Horloge::time_point debut = Horloge::now();
+  EXPECT_EQ(Liaison.RecevoirTrame(), LiaisonOk);
+  EXPECT_GE(MillisecondesDepuis(debut), Liaison.DelaiSilence);
+}
+
+TEST_F(LiaisonSerie, UneCentraleQuiEgreneSesOctetsEstArreteeALEcheance) {
+  Demarrer();
+  Liaison.DelaiReception = 300;
+  // A byte every 150 ms, inside the 200-ms silence: the 29 bytes would take over 4 s.
+  Panne({TGenrePanne::Goutte, 0, 150});
+  ASSERT_TRUE(Liaison.Envoyer(Requete(Identification)));
+  const Horloge::time_point debut = Horloge::now();
+  EXPECT_EQ(Liaison.Recevoir(FormeReponsePour(FctIdentification)), LiaisonDelaiDepasse);
+  // Reply time-out + wire time of a full frame + the silence: about 540 ms.
+  EXPECT_LT(MillisecondesDepuis(debut), 2500);
+  EXPECT_EQ(Liaison.TrameRecue->Longueur, 0);
+}
+
+TEST_F(LiaisonSerie, UneReponseEnRetardEstJeteeAvantLaRequeteSuivante) {
+  Demarrer();
+  Liaison.DelaiReception = 200;
+  Panne({TGenrePanne::Coupure, 0, 400});
+  EXPECT_EQ(Echanger(Identification), LiaisonDelaiDepasse);
+  // The window waits before it tries again; the late reply comes in meanwhile.
+  ASSERT_TRUE(AttendreOctet(Liaison.Poignee, 2000));
+  ASSERT_EQ(Echanger(Lecture(0, 4)), LiaisonOk);
+  EXPECT_EQ(Recue()[1], FctLecture);
+  EXPECT_EQ(Recue().size(), 9u);
+}
+
+TEST_F(LiaisonSerie, LeSimulateurRythmeLesRequetesCommeLesReponses) {
+  // At 1200 baud a 40-byte request takes 333 ms on the line: the panel cannot answer before.
+  Demarrer(TCentraleSimulee(), 1200);
+  const Horloge::time_point debut = Horloge::now();
+  ASSERT_TRUE(Liaison.Envoyer(Requete(Ecriture(0, Bloc(0)))));
+  ASSERT_EQ(Liaison.Recevoir(FormeReponsePour(FctEcriture)), LiaisonOk);
+  EXPECT_GE(MillisecondesDepuis(debut), 333);
 }
 
 TEST_F(LiaisonSerie, LesMessagesDeLaFenetreSontTraitesPendantLAttente) {
@@ -184,11 +205,7 @@ TEST_F(LiaisonSerie, LesMessagesDeLaFenetreSontTraitesPendantLAttente) {
   EXPECT_TRUE(traite);
 }
 
-TEST_F(LiaisonSerie, LiaisonFermee) {
-  Liaison.Fermer();
-  EXPECT_FALSE(Liaison.EstOuvert());
-  EXPECT_FALSE(Liaison.Envoyer(Requete(Identification)));
-  EXPECT_EQ(Liaison.RecevoirTrame(), LiaisonFermee);
+TEST_F(LiaisonSerie, UnPortAbsentNeSOuvrePas) {
   Liaison.FixerPort("COM201");
   EXPECT_FALSE(Liaison.Ouvrir());
   EXPECT_EQ(Liaison.Poignee, PoigneeInvalide);
@@ -256,6 +273,30 @@ TEST_F(LiaisonSerie, UnPortQuiNeSeTaitJamaisNeBloquePasLEnvoi) {
     sorti.insert(sorti.end(), tampon, tampon + lus);
   }
   EXPECT_EQ(sorti, (TOctets{0xFF, 0x11, 0x80, 0x4C}));
+}
+
+TEST(TempsDeLigne, CaracteresEtSilenceDeFinSelonLaVitesse) {
+  const struct {
+    const char* Vitesse;
+    const char* Parite;
+    const char* Stop;
+    int TempsTrameMax;  // ms for 64 bytes
+    int Silence;        // ms after a whole reply
+  } cas[] = {
+      {"19200", "n", "1", 34, 5},     // 3.5 characters take 1.8 ms: the floor holds
+      {"1200", "n", "1", 534, 30},    // 10 bits a character
+      {"1200", "e", "2", 640, 35},    // 12 bits a character
+      {"115200", "n", "1", 6, 5},
+  };
+  for (const auto& c : cas) {
+    com232 liaison("", c.Vitesse, "8", c.Parite, c.Stop);
+    liaison.Vitesse = c.Vitesse;
+    liaison.BitsDonnees = "8";
+    liaison.Parite = c.Parite;
+    liaison.BitsStop = c.Stop;
+    EXPECT_EQ(liaison.TempsSurLigne(64), c.TempsTrameMax) << c.Vitesse << c.Parite << c.Stop;
+    EXPECT_EQ(liaison.SilenceFinTrame(), c.Silence) << c.Vitesse << c.Parite << c.Stop;
+  }
 }
 
 TEST(ReglagesLigne, LectureDesTextes) {

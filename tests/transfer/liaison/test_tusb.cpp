@@ -2,103 +2,20 @@
 // call and answers from a script.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <deque>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Reglages.h"
 #include "tests/commun/Environnement.h"
+#include "tests/transfer/liaison/FauxUsb.h"
 #include "transfer/liaison/TUSB.h"
 
 namespace {
 
-using Octets = std::vector<std::uint8_t>;
+using Octets = TOctets;
 
-constexpr int Vendeur = 0x1209;
-
-// The buses and devices the stand-in shows, and its script.
-struct TFauxUsb {
-  usb_bus Bus[2] = {};
-  struct usb_device Peripheriques[4] = {};
-  char Poignees[16] = {};  // handle n is the address of Poignees[n]
-  int ProchainePoignee = 0;
-  std::vector<int> OuvertureRefusee;      // device indexes usb_open refuses
-  std::vector<int> ConfigurationRefusee;  // device indexes whose set_configuration fails
-  int ResultatReinitialisation = 0;
-  std::deque<int> Ecritures;                 // results of the next writes; none left: all written
-  std::deque<std::optional<Octets>> Lectures;  // the next reads; none left: time-out
-  std::vector<int> PeripheriqueDePoignee = std::vector<int>(16, -1);
-  std::vector<std::string> Appels;
-
-  std::string Nom(usb_dev_handle* poignee) const {
-    return "h" + std::to_string(reinterpret_cast<char*>(poignee) - Poignees);
-  }
-  int Indice(struct usb_device* peripherique) const {
-    return static_cast<int>(peripherique - Peripheriques);
-  }
-  static bool Contient(const std::vector<int>& liste, int valeur) {
-    return std::find(liste.begin(), liste.end(), valeur) != liste.end();
-  }
-};
-
-TFauxUsb* Faux = nullptr;
-
-const TFonctionsUsb FonctionsFausses = {
-    [] { Faux->Appels.push_back("init"); },
-    [] { return 2; },
-    [] { return 4; },
-    []() -> usb_bus* { return &Faux->Bus[0]; },
-    [](struct usb_device* peripherique) -> usb_dev_handle* {
-      const int indice = Faux->Indice(peripherique);
-      Faux->Appels.push_back("open d" + std::to_string(indice));
-      if (TFauxUsb::Contient(Faux->OuvertureRefusee, indice)) return nullptr;
-      const int n = Faux->ProchainePoignee++;
-      Faux->PeripheriqueDePoignee[n] = indice;
-      return reinterpret_cast<usb_dev_handle*>(&Faux->Poignees[n]);
-    },
-    [](usb_dev_handle* poignee) {
-      Faux->Appels.push_back("close " + Faux->Nom(poignee));
-      return 0;
-    },
-    [](usb_dev_handle* poignee, int configuration) {
-      Faux->Appels.push_back("config " + Faux->Nom(poignee) + " " + std::to_string(configuration));
-      const int indice = Faux->PeripheriqueDePoignee[reinterpret_cast<char*>(poignee) - Faux->Poignees];
-      return TFauxUsb::Contient(Faux->ConfigurationRefusee, indice) ? -5 : 0;
-    },
-    [](usb_dev_handle* poignee, int interface) {
-      Faux->Appels.push_back("claim " + Faux->Nom(poignee) + " " + std::to_string(interface));
-      return 0;
-    },
-    [](usb_dev_handle* poignee, int interface) {
-      Faux->Appels.push_back("release " + Faux->Nom(poignee) + " " + std::to_string(interface));
-      return 0;
-    },
-    [](usb_dev_handle* poignee) {
-      Faux->Appels.push_back("reset " + Faux->Nom(poignee));
-      return Faux->ResultatReinitialisation;
-    },
-    [](usb_dev_handle* poignee, int point, const char*, int taille, int delai) {
-      Faux->Appels.push_back("write " + Faux->Nom(poignee) + " " + std::to_string(point) + " " +
-                             std::to_string(taille) + " " + std::to_string(delai));
-      if (Faux->Ecritures.empty()) return taille;
-      const int resultat = Faux->Ecritures.front();
-      Faux->Ecritures.pop_front();
-      return resultat;
-    },
-    [](usb_dev_handle* poignee, int point, char* octets, int taille, int delai) {
-      Faux->Appels.push_back("read " + Faux->Nom(poignee) + " " + std::to_string(point) + " " +
-                             std::to_string(taille) + " " + std::to_string(delai));
-      if (Faux->Lectures.empty()) return -110;
-      const std::optional<Octets> lecture = Faux->Lectures.front();
-      Faux->Lectures.pop_front();
-      if (!lecture) return -110;
-      // A device that says it sent more than asked gives no more than fits.
-      std::copy_n(lecture->begin(), std::min<std::size_t>(lecture->size(), taille), octets);
-      return static_cast<int>(lecture->size());
-    },
-};
+constexpr int Vendeur = VendeurFaux;
 
 Octets AvecCrc(Octets octets) {
   Trame trame;
@@ -114,32 +31,8 @@ Trame Requete() {
   return trame;
 }
 
-// Two buses: a keyboard on the first; on the second another maker's device with the panel's
-// product number, then two panels (devices 2 and 3).
 class LiaisonUsb : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Faux = &Etat;
-    Ancienne = InstallerFonctionsUsb(FonctionsFausses);
-    Etat.Bus[0].next = &Etat.Bus[1];
-    Etat.Bus[0].devices = &Etat.Peripheriques[0];
-    Etat.Bus[1].devices = &Etat.Peripheriques[1];
-    Etat.Peripheriques[1].next = &Etat.Peripheriques[2];
-    Etat.Peripheriques[2].next = &Etat.Peripheriques[3];
-    const int identifiants[4][2] = {
-        {0x046D, 0xC31C}, {0x1234, IdProduitCentrale}, {Vendeur, IdProduitCentrale},
-        {Vendeur, IdProduitCentrale}};
-    for (int i = 0; i < 4; ++i) {
-      Etat.Peripheriques[i].descriptor.idVendor = static_cast<std::uint16_t>(identifiants[i][0]);
-      Etat.Peripheriques[i].descriptor.idProduct = static_cast<std::uint16_t>(identifiants[i][1]);
-    }
-  }
-  void TearDown() override {
-    Lien.reset();
-    InstallerFonctionsUsb(Ancienne);
-    Faux = nullptr;
-  }
-
   // Opens the link on device 2 (handle h0) and forgets the calls so far.
   void Ouvrir() {
     Lien = std::make_unique<TUSB>(Vendeur, IdProduitCentrale);
@@ -147,15 +40,9 @@ class LiaisonUsb : public ::testing::Test {
     Etat.Appels.clear();
   }
 
-  std::vector<std::string> Appels(const std::string& debut) const {
-    std::vector<std::string> choisis;
-    for (const std::string& appel : Etat.Appels)
-      if (appel.rfind(debut, 0) == 0) choisis.push_back(appel);
-    return choisis;
-  }
+  std::vector<std::string> Appels(const std::string& debut) const { return Etat.AppelsDe(debut); }
 
   TFauxUsb Etat;
-  TFonctionsUsb Ancienne{};
   std::unique_ptr<TUSB> Lien;
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+// The panel protocol's fixed values, shared by the transfer window and the simulated panel:
+// function codes, the slave address of every request, the block size and the exception codes.
+#include <cstdint>
+
+#include "transfer/liaison/FormeReponse.h"
+
+constexpr std::uint8_t FctIdentification = 0x11;
+constexpr std::uint8_t FctLecture = 0x64;
+constexpr std::uint8_t FctEcriture = 0x65;
+constexpr std::uint8_t FctFinTelechargement = 0x66;
+constexpr std::uint8_t FctEcritureRegistres = 0x10;
+
+constexpr int AdresseEsclaveTransfert = 255;
+constexpr int TailleBlocTransfert = 32;  // data bytes in one written or read block
+
+// An exception reply: address, function code + 0x80, the code, CRC.
+constexpr std::uint8_t MarqueException = 0x80;
+constexpr int ExceptionFonctionInconnue = 1;
+constexpr int ExceptionAdresseInvalide = 2;
+constexpr int ExceptionDebordementFlash = 3;
+constexpr int ExceptionOccupe = 6;
+constexpr int ExceptionErreurFatale = 255;
+
+// The identification reply counts its data bytes in its byte 2.
+constexpr int PositionNombreIdentification = 2;
+
+// The shape of the reply to a request of this function code: the identification reply by its
+// count, every other by a right CRC.
+TFormeReponse FormeReponsePour(std::uint8_t fonction);
