@@ -176,6 +176,31 @@ TAdresse* TAdresse::LireCentrale() const {
 
 std::string TAdresse::LireNomBase() const { return LireLibelleAdresse(BaseConfig, Identifiant); }
 
+int TAdresse::LireTypeReseau() const {
+  switch (Type) {
+    case tnCMSI:
+      return 3;
+    case tnECS:
+      return 2;
+    case tnNemro:
+      return 6;
+    default:
+      return -1;
+  }
+}
+
+int TAdresse::LireClasseReseau() const {
+  switch (Type) {
+    case tnCMSI:
+    case tnNemro:
+      return 1;
+    case tnECS:
+      return 3;
+    default:
+      return -1;
+  }
+}
+
 std::string TAdresse::LireSuffixeNom() const { return " : " + LireNomBase(); }
 
 int TAdresse::LireProprietes(int idEsclave) const {

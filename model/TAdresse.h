@@ -82,6 +82,9 @@ class TAdresse {
   std::string LireSuffixeNom() const;
   int LireProprietes(int idEsclave) const;
   std::string LireDescription();
+  // Equipment type and class of a panel or repeater in the image's network tables; -1 otherwise.
+  int LireTypeReseau() const;
+  int LireClasseReseau() const;
 
   void FixerIdentifiant(int id) { Identifiant = id; }
   void FixerNumero(int numero);
