@@ -10,6 +10,7 @@
 
 #include "database/FichierProjet.h"
 #include "database/Lectures.h"
+#include "tests/commun/Installation.h"
 #include "tests/model/OutilsModele.h"
 #include "ui/TForm1.h"
 
@@ -33,6 +34,17 @@ class TestDialogues : public TestModele {
   static void Taper(QWidget* champ, QChar caractere) {
     QKeyEvent appui(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(caractere));
     QCoreApplication::sendEvent(champ, &appui);
+  }
+  // Panels made as the add buttons make them, then given that slave address.
+  static TCMSI* CMSIAdresse(int numero, int adresse) {
+    TCMSI* cmsi = Installation::AjouterCMSI(numero);
+    Installation::FixerAdresseEsclave(cmsi, adresse);
+    return cmsi;
+  }
+  static TECS* ECSAdresse(int numero, int adresse) {
+    TECS* ecs = Installation::AjouterECS(numero);
+    Installation::FixerAdresseEsclave(ecs, adresse);
+    return ecs;
   }
   static int Entier(const std::string& sql) { return LireEntier(BaseConfig, sql); }
   static std::string Texte(const std::string& sql) { return LireTexte(BaseConfig, sql); }

@@ -26,7 +26,7 @@ using EditionECS = TestDialogues;
 
 TEST_F(EditionECS, EditerMontreLECSEtEcritCeQueLUtilisateurValide) {
   ModeReseau(false);
-  TECS* ecs = CreerECS(1, 5);
+  TECS* ecs = ECSAdresse(1, 5);
   BaseConfig->ConfigSauvee = true;
   AuProchainDialogue<TEditECS>([ecs](TEditECS& dialogue) {
     EXPECT_EQ(ecs->EditeurECS, &dialogue);
@@ -57,7 +57,7 @@ TEST_F(EditionECS, EditerMontreLECSEtEcritCeQueLUtilisateurValide) {
 }
 
 TEST_F(EditionECS, AnnulerNEcritRien) {
-  TECS* ecs = CreerECS(1, 5);
+  TECS* ecs = ECSAdresse(1, 5);
   BaseConfig->ConfigSauvee = true;
   AuProchainDialogue<TEditECS>([](TEditECS& dialogue) {
     dialogue.Edit1->setText(QStringLiteral("Autre"));
@@ -80,10 +80,12 @@ TEST_F(EditionECS, LePortFaitLAllerRetour) {
     bool ChoixPort2;
     int Ecrit;
   };
-  for (const Cas& cas : {Cas{1, true, false, 0}, Cas{0, false, true, 1}, Cas{1, true, true, 1},
-                         Cas{0, false, false, 0}}) {
-    SCOPED_TRACE(cas.Stocke * 10 + cas.ChoixPort2);
-    TECS* ecs = CreerECS(1, 5);
+  const Cas table[] = {{1, true, false, 0}, {0, false, true, 1}, {1, true, true, 1},
+                       {0, false, false, 0}};
+  for (int numero = 1; const Cas& cas : table) {
+    SCOPED_TRACE(numero);
+    TECS* ecs = ECSAdresse(numero, 10 + numero);
+    ++numero;
     ASSERT_TRUE(EcrireNumPortECS(BaseConfig, ecs->Identifiant, cas.Stocke));
     {
       TEditECS dialogue(nullptr, ecs);
@@ -94,7 +96,6 @@ TEST_F(EditionECS, LePortFaitLAllerRetour) {
       EXPECT_EQ(dialogue.result(), QDialog::Accepted);
     }
     EXPECT_EQ(ecs->LireNumPort(), cas.Ecrit);
-    ViderPanneaux();
   }
 }
 
@@ -114,11 +115,11 @@ class AdresseECS : public TestDialogues, public ::testing::WithParamInterface<TC
 TEST_P(AdresseECS, AccepteOuRefuseSelonLeModeEtLePort) {
   const TCasAdresse& cas = GetParam();
   ModeReseau(cas.Reseau);
-  TECS* ecs = CreerECS(1, 5);
-  CreerECS(2, 9);
-  TECS* ecs3 = CreerECS(3, 12);
+  TECS* ecs = ECSAdresse(1, 5);
+  ECSAdresse(2, 9);
+  TECS* ecs3 = ECSAdresse(3, 12);
   ASSERT_TRUE(EcrireNumPortECS(BaseConfig, ecs3->Identifiant, 1));
-  CreerCMSI(1, 20);
+  CMSIAdresse(1, 20);
 
   TEditECS dialogue(nullptr, ecs);
   dialogue.show();
@@ -168,8 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EditionECS, EnModeReseauLeBoutonOuvreLesProprietesReseauDeLECS) {
   ModeReseau(true);
-  TECS* ecs = CreerECS(1, 5);
-  CreerECS(2, 9);
+  TECS* ecs = ECSAdresse(1, 5);
+  ECSAdresse(2, 9);
   AuProchainDialogue<TEditECS>([](TEditECS& dialogue) {
     EXPECT_FALSE(dialogue.Button3->isHidden());
     dialogue.Button3->click();

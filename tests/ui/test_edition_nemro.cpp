@@ -27,9 +27,9 @@ class EditionNemro : public TestDialogues {
  protected:
   // Repeater numero of CMSI 1 (at slave address 2); the repeaters before it are made too.
   TNEMRO* NouveauNemro(int numero = 1) {
-    TCMSI* cmsi = Form1->TabCMSI[0] ? Form1->TabCMSI[0] : CreerCMSI(1, 2);
-    while (static_cast<int>(cmsi->Nemros.size()) < numero) cmsi->AjouterNemro();
-    return cmsi->Nemros[numero - 1];
+    TCMSI* cmsi = Installation::CMSI(1) ? Installation::CMSI(1) : CMSIAdresse(1, 2);
+    while (static_cast<int>(cmsi->Nemros.size()) < numero) Installation::AjouterNemro(cmsi);
+    return Installation::Nemro(cmsi, numero);
   }
   // Sets the repeater's codes, and the flags given, in its row.
   static void FixerLigne(const TNEMRO* nemro, const std::string& drapeaux) {
@@ -274,10 +274,10 @@ TEST_P(AdresseNemro, AccepteOuRefuseSelonLesPorteurs) {
   ModeReseau(cas.Reseau);
   TNEMRO* nemro = NouveauNemro(2);
   nemro = Form1->TabCMSI[0]->Nemros[0];
-  TCMSI* cmsi2 = CreerCMSI(2, 6);
-  cmsi2->AjouterNemro();
+  TCMSI* cmsi2 = CMSIAdresse(2, 6);
+  Installation::AjouterNemro(cmsi2);
   ASSERT_TRUE(EcrireModbusAdresse(BaseConfig, cmsi2->Nemros[0]->Identifiant, 8));
-  CreerECS(1, 11);
+  ECSAdresse(1, 11);
   FixerLigne(nemro, "");
   ASSERT_EQ(Form1->TabCMSI[0]->Nemros[1]->LireModbus(), 3);
 

@@ -21,10 +21,10 @@ namespace {
 
 class EditionZone : public TestDialogues {
  protected:
-  TZone* NouvelleZone(int numero) {
-    TECS* ecs = CreerECS(1);
-    ecs->AjouterZone(numero);
-    return static_cast<TZone*>(ecs->Enfants[numero - 1]);
+  // Zone numero of ECS 1.
+  static TZone* NouvelleZone(int numero) {
+    TECS* ecs = Installation::ECS(1) ? Installation::ECS(1) : Installation::AjouterECS(1);
+    return Installation::AjouterZone(ecs, numero);
   }
 };
 
@@ -68,11 +68,11 @@ TEST_F(EditionZone, TemporiseeEtBlocageFontLAllerRetour) {
     int Tempo, NoBlocage;
     bool ChoixTempo, ChoixForce;
   };
-  for (const Cas& cas : {Cas{0, 0, true, false}, Cas{1, 1, false, true}, Cas{0, 1, false, false},
-                         Cas{1, 0, true, true}}) {
-    SCOPED_TRACE(testing::Message() << cas.Tempo << cas.NoBlocage << cas.ChoixTempo
-                                    << cas.ChoixForce);
-    TZone* zone = NouvelleZone(1);
+  const Cas table[] = {{0, 0, true, false}, {1, 1, false, true}, {0, 1, false, false},
+                       {1, 0, true, true}};
+  for (int numero = 1; const Cas& cas : table) {
+    SCOPED_TRACE(numero);
+    TZone* zone = NouvelleZone(numero++);
     ASSERT_TRUE(EcrireTempoZone(BaseConfig, zone->Identifiant, cas.Tempo, cas.NoBlocage));
     {
       TEditZone dialogue(nullptr, zone);
@@ -87,7 +87,6 @@ TEST_F(EditionZone, TemporiseeEtBlocageFontLAllerRetour) {
     const TInfoZone info = LireInfoZone(BaseConfig, zone->Identifiant);
     EXPECT_EQ(info.Tempo, cas.ChoixTempo);
     EXPECT_EQ(info.NoBlocage, cas.ChoixForce);
-    ViderPanneaux();
   }
 }
 

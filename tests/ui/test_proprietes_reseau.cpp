@@ -37,11 +37,11 @@ class ProprietesReseau : public TestDialogues {
 // CMSI 1 and 3, ECS 2, 5 and 7: the dialog of ECS 5 lists the others in number order, with the
 // bits of its rows ticked.
 TEST_F(ProprietesReseau, UneLigneParAutrePanneauDansLOrdreDesNumeros) {
-  TCMSI* cmsi3 = CreerCMSI(3, 3);
-  TCMSI* cmsi1 = CreerCMSI(1, 2);
-  TECS* ecs7 = CreerECS(7, 7);
-  TECS* ecs5 = CreerECS(5, 5);
-  CreerECS(2, 4);
+  TCMSI* cmsi3 = CMSIAdresse(3, 3);
+  TCMSI* cmsi1 = CMSIAdresse(1, 2);
+  TECS* ecs7 = ECSAdresse(7, 7);
+  TECS* ecs5 = ECSAdresse(5, 5);
+  ECSAdresse(2, 4);
   InsererLien(BaseConfig, ecs5->Identifiant, cmsi3->Identifiant, 5);
   InsererLien(BaseConfig, ecs5->Identifiant, ecs7->Identifiant, 10);
   // A row the other way round is not this panel's.
@@ -66,7 +66,7 @@ TEST_F(ProprietesReseau, UneLigneParAutrePanneauDansLOrdreDesNumeros) {
 }
 
 TEST_F(ProprietesReseau, LeSeulPanneauNaRienAListerNiAEcrire) {
-  TCMSI* cmsi = CreerCMSI(2, 2);
+  TCMSI* cmsi = CMSIAdresse(2, 2);
   BaseConfig->ConfigSauvee = true;
   TForm3 reseau(nullptr, cmsi);
   for (const QListWidget* liste : {reseau.ChklbWatchCMSI, reseau.ChklbStopSonCMSI,
@@ -92,8 +92,8 @@ class MasqueReseau : public ProprietesReseau, public ::testing::WithParamInterfa
 
 TEST_P(MasqueReseau, InsereModifieSupprimeOuLaisse) {
   const TCasMasque& cas = GetParam();
-  TCMSI* cmsi = CreerCMSI(1, 2);
-  TECS* ecs = CreerECS(2, 4);
+  TCMSI* cmsi = CMSIAdresse(1, 2);
+  TECS* ecs = ECSAdresse(2, 4);
   if (cas.Ancien != -1) InsererLien(BaseConfig, cmsi->Identifiant, ecs->Identifiant, cas.Ancien);
   BaseConfig->ConfigSauvee = true;
 
@@ -129,8 +129,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TCasMasque>& info) { return NomDeCas(info.param.Nom); });
 
 TEST_F(ProprietesReseau, AnnulerNEcritRien) {
-  TCMSI* cmsi = CreerCMSI(1, 2);
-  TECS* ecs = CreerECS(2, 4);
+  TCMSI* cmsi = CMSIAdresse(1, 2);
+  TECS* ecs = ECSAdresse(2, 4);
   InsererLien(BaseConfig, cmsi->Identifiant, ecs->Identifiant, 3);
   BaseConfig->ConfigSauvee = true;
   TForm3 reseau(nullptr, cmsi);
@@ -145,8 +145,8 @@ TEST_F(ProprietesReseau, AnnulerNEcritRien) {
 // The entry point of the panel dialogs: the properties of the panel, opened where the user
 // released the button, shown through the interaction and closed when it returns.
 TEST_F(ProprietesReseau, OuvertesDepuisUnDialogueAuPointDuClic) {
-  TCMSI* cmsi = CreerCMSI(1, 2);
-  CreerECS(2, 4);
+  TCMSI* cmsi = CMSIAdresse(1, 2);
+  ECSAdresse(2, 4);
   QDialog proprietes;
   proprietes.move(100, 80);
   AuProchainDialogue<TForm3>([cmsi, &proprietes](TForm3& reseau) {
