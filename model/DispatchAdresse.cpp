@@ -132,8 +132,8 @@ void TAdresse::Deselectionner() {
 
 // Each kind with a property dialog opens it here.
 void TAdresse::Editer() {
-  VisiterNoeud(*this, Rien<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TFonction, TUGA, TZone,
-                           TNEMRO>());
+  VisiterNoeud(*this, Cas{Pour<TFonction, TUGA, TVoieTrans>([](auto& objet) { objet.Editer(); }),
+                          Rien<TCMSI, TECS, TBus, TKOVA, TRack, TZone, TNEMRO>()});
 }
 
 // Links are kept by channels, racks (mirrors), functions, UGAs, zones and repeaters.

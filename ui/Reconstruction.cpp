@@ -315,6 +315,8 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         for (int place = numero - 1; place < numero - 1 + largeur; ++place)
           Placer(parent->Enfants, place, objet);
         if (centrale) Reserver(centrale->ModbusFonctions, LireModbusAdresse(BaseConfig, id));
+        // The delay decides the UGA's conformity, as the dialog does when it writes it.
+        if (auto* ugaLue = Comme<TUGA>(objet)) ugaLue->NonConforme = info->Temporisation > 30;
         Inscrire(table, id, objet);
         AjouterSuffixe(objet);
         break;
