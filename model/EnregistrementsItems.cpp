@@ -44,7 +44,8 @@ TMiroir LireMiroir(const TAdresse* item) {
 
 // What the record and the checks of an item read, once.
 struct TLectureItem {
-  int Modbus = 0;
+  int Modbus = 0;  // adresse.MODBUS
+  std::string Libelle;
   int Facette = -1;
   TInfoFonct Info;
   TMiroir Miroir;
@@ -53,9 +54,12 @@ struct TLectureItem {
 
 TLectureItem LireItem(const TAdresse* item) {
   TLectureItem lecture;
-  lecture.Modbus = item->LireModbus();
-  lecture.Facette = NumFacette(item);
   lecture.Info = LireInfoFonct(BaseConfig, item->Identifiant);
+  // The function's row comes joined with its adresse row; without it, that row alone.
+  const bool ligne = lecture.Info.Adresse != -1;
+  lecture.Modbus = ligne ? lecture.Info.MODBUS : item->LireModbus();
+  lecture.Libelle = ligne ? lecture.Info.Libelle : item->LireNomBase();
+  lecture.Facette = NumFacette(item);
   lecture.Miroir = LireMiroir(item);
   lecture.Nom = item->Intitule + std::to_string(item->NumeroAffiche);
   return lecture;
@@ -108,8 +112,8 @@ void EcrireItem(TFichier& fichier, const TAdresse* item, int numeroGlobal,
   fichier.EcrireOctet(static_cast<std::uint8_t>(item->Parent->Numero));
   fichier.EcrireOctet(static_cast<std::uint8_t>(item->NumeroAffiche));
   fichier.EcrireOctet(static_cast<std::uint8_t>(info.IDTypeFonction));
-  fichier.EcrireMot(static_cast<std::uint16_t>(info.MODBUS));
-  offsetLibelle += TFichier::TailleChamp(item->LireNomBase());
+  fichier.EcrireMot(static_cast<std::uint16_t>(a));
+  offsetLibelle += TFichier::TailleChamp(lecture.Libelle);
 }
 
 // A mirror reports exactly one item, which is both its input and its output.

@@ -197,12 +197,18 @@ int TVoieTrans::CodeType(int idMode, bool n, int k, bool a, int filtrage) const 
 
 int TVoieTrans::EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCompil& compil,
                            TMessagesCompil& messages) const {
+  const TInfoVoie info =
+      Genre == gvNonUtilisee ? TInfoVoie{} : LireInfoVoie(BaseConfig, Identifiant);
+  return EcrireBloc(info, blocs, indexCompil, compil, messages);
+}
+
+int TVoieTrans::EcrireBloc(const TInfoVoie& info, std::uint8_t* blocs, int indexCompil,
+                           const TListeCompil& compil, TMessagesCompil& messages) const {
   const bool cinquieme = Numero == 5;
   const int taille = cinquieme ? 6 : 8;
   std::uint8_t* bloc = blocs + (Numero - 1) * 8;
   std::fill(bloc, bloc + taille, std::uint8_t{0});
   if (Genre == gvNonUtilisee) return taille;
-  const TInfoVoie info = LireInfoVoie(BaseConfig, Identifiant);
   const int modules = ModulesTerrain(info);
   bloc[0] = static_cast<std::uint8_t>(CodeType(
       info.IdMode, info.EntreeNO == 0, CodeModule(info.TypeAdr), modules != 0, info.Filtrage));
@@ -246,14 +252,20 @@ int TKOVA::EcrireEnregistrement(int position, TFichier& fichierModule,
   std::array<const TVoieTrans*, 5> voies{};
   for (std::size_t i = 0; i < voies.size() && i < Enfants.size(); ++i)
     voies[i] = static_cast<const TVoieTrans*>(Enfants[i]);
+  // The rows of the channels in use, read once for their blocks and their records.
+  std::array<TInfoVoie, 5> infos;
+  const auto utilisee = [&voies](std::size_t i) {
+    return voies[i] != nullptr && voies[i]->Genre != gvNonUtilisee;
+  };
 
   std::array<std::uint8_t, TailleEnregModule> enregistrement{};
   enregistrement[0] = static_cast<std::uint8_t>(Numero);
-  for (const TVoieTrans* voie : voies) {
-    if (voie == nullptr) continue;
-    const int place = multiLiens.Index(voie);
-    voie->EcrireBloc(enregistrement.data() + 1, place == 0 ? -1 : nbFonctions + place, compil,
-                     messages);
+  for (std::size_t i = 0; i < voies.size(); ++i) {
+    if (voies[i] == nullptr) continue;
+    if (utilisee(i)) infos[i] = LireInfoVoie(BaseConfig, voies[i]->Identifiant);
+    const int place = multiLiens.Index(voies[i]);
+    voies[i]->EcrireBloc(infos[i], enregistrement.data() + 1, place == 0 ? -1 : nbFonctions + place,
+                         compil, messages);
   }
   PoserMot(enregistrement.data() + 1 + TailleBlocs,
            CalculerCrcModbus(enregistrement.data() + 1, TailleBlocs));
@@ -261,12 +273,14 @@ int TKOVA::EcrireEnregistrement(int position, TFichier& fichierModule,
 
   for (int numero = 1; numero <= 5; ++numero) {
     const TVoieTrans* voie = voies[numero - 1];
-    const bool utilisee = voie != nullptr && voie->Genre != gvNonUtilisee;
-    const int a = voie != nullptr ? voie->LireModbus() : 0;
-    if (utilisee) {
+    const TInfoVoie& info = infos[numero - 1];
+    // The channel's row comes joined with its adresse row; without it, that row alone.
+    const bool ligne = info.IDVoieTrans > 0;
+    const int a = voie == nullptr ? 0 : ligne ? info.MODBUS : voie->LireModbus();
+    if (utilisee(numero - 1)) {
       fichierVoies.EcrireLong(static_cast<std::uint32_t>(offsetLibelle));
       fichierVoies.EcrireLong(static_cast<std::uint32_t>(offsetSousAdresse));
-      offsetLibelle += TFichier::TailleChamp(voie->LireNomBase());
+      offsetLibelle += TFichier::TailleChamp(ligne ? info.Libelle : voie->LireNomBase());
       offsetSousAdresse +=
           TailleEnregSousAdresse * voie->EcrireSousAdresses(fichierSousAdresses, offsetLibelle);
     } else {
@@ -277,7 +291,7 @@ int TKOVA::EcrireEnregistrement(int position, TFichier& fichierModule,
     if (a > 0 && a < NbAdressesJbusVoies) {
       table[2 * a] = static_cast<std::uint8_t>(position + 1);
       table[2 * a + 1] = static_cast<std::uint8_t>(numero);
-    } else if (utilisee) {
+    } else if (utilisee(numero - 1)) {
       // A channel not in use is never addressed by the panel: losing its entry loses nothing.
       SignalerHorsTable(voie->NomCompil(), a, NbAdressesJbusVoies, messages, voie->LieuCompil());
     }

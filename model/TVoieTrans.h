@@ -11,6 +11,7 @@
 #include "model/TAdresse.h"
 
 class TFichier;
+struct TInfoVoie;
 class TFormEditVoie;
 class TKOVA;
 class TListe;
@@ -82,6 +83,9 @@ class TVoieTrans : public TAdresse {
   // multi-link channel, -1 for any other. Returns the block's size.
   int EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCompil& compil,
                  TMessagesCompil& messages) const;
+  // The same from the channel's row already read.
+  int EcrireBloc(const TInfoVoie& info, std::uint8_t* blocs, int indexCompil,
+                 const TListeCompil& compil, TMessagesCompil& messages) const;
   // The type code of the channel from its row (mode, N: normally closed input, k: field-module
   // kind, A: field modules present, filtering).
   int CodeType(int idMode, bool n, int k, bool a, int filtrage) const;

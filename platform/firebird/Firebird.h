@@ -55,13 +55,20 @@ class Transaction {
   // Starting a started transaction leaves it started.
   void Start();
   bool Started() const { return handle_ != nullptr; }
+  // Ends the transaction, unless it is held.
   void Commit();
   void Rollback();
+  // While held, commits leave the transaction open and releasing the last hold commits it: many
+  // writes then cost one commit (tests seed large installations so). A rollback meanwhile drops
+  // every write since the first hold.
+  void Retenir();
+  void Relacher();
 
  private:
   friend class Statement;
   std::shared_ptr<Database> database_;
   void* handle_ = nullptr;  // Firebird::ITransaction*
+  int retenues_ = 0;
 };
 
 class Statement {

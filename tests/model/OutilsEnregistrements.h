@@ -8,7 +8,7 @@
 
 #include "database/Affectations.h"
 #include "model/EnregistrementsImage.h"
-#include "tests/model/OutilsLiens.h"
+#include "tests/model/AvecInstallation.h"
 
 class TCMSI;
 class TFichier;
@@ -29,7 +29,7 @@ struct TReglageVoie {
   int Reboucle = 0;
 };
 
-class TestEnregistrements : public TestLiens {
+class TestEnregistrements : public AvecInstallation {
  protected:
   // The channel's kind from its mode, and its row.
   static void Regler(TVoieTrans* voie, const TReglageVoie& reglage);

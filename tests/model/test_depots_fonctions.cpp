@@ -8,6 +8,8 @@
 
 namespace {
 
+using namespace Installation;
+
 enum class Cible { Entree, Sortie, Image };
 enum class Sorte { Fonction, UGA };
 
@@ -107,9 +109,11 @@ TEST_P(DepotsFonctions, Table) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DepotsFonctions, ::testing::ValuesIn(Cas));
 
-TEST_F(AvecInstallation, RackZeroNiSourceNiCibleDeDepot) {
+using DepotsRack = AvecInstallation;
+
+TEST_F(DepotsRack, RackZeroNiSourceNiCibleDeDepot) {
   TCMSI* cmsi = NouvelleCMSI(1, 2);
-  TRack* rack0 = CreerRackZero(cmsi);
+  TRack* rack0 = CreerRack0(cmsi);
   Remplir(Rack(cmsi, 2), "F");
   EXPECT_FALSE(rack0->AccepteDepot(Item(Rack(cmsi, 2), 1)));
   EXPECT_FALSE(Rack(cmsi, 2)->AccepteDepot(Item(rack0, 1)));

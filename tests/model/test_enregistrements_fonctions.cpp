@@ -21,6 +21,8 @@
 #include "transfer/fichier/TFichier.h"
 #include "ui/TForm1.h"
 
+using namespace Installation;
+
 namespace {
 
 class EnregFonctions : public TestEnregistrements {
@@ -55,10 +57,10 @@ class EnregFonctions : public TestEnregistrements {
 // A mirror function and the function it reports, in one section: their flags, their numbers and
 // the offsets given to them.
 TEST_F(EnregFonctions, FonctionsMiroirOctetParOctet) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* uga = NouvelleUGA(Rack(cmsi, 1), 1);
-  TAdresse* miroir = NouvelleFonction(Rack(cmsi, 2), 1, 3);
-  TAdresse* source = NouvelleFonction(Rack(cmsi, 2), 2, 3);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TAdresse* uga = AjouterUGA(Rack(cmsi, 1), 1);
+  TAdresse* miroir = FonctionDeType(AjouterRacksJusquA(cmsi, 2), 1, 3);
+  TAdresse* source = FonctionDeType(AjouterRacksJusquA(cmsi, 2), 2, 3);
   ASSERT_EQ(miroir->LireModbus(), 2);
   ASSERT_EQ(source->LireModbus(), 3);
   Nommer(miroir, "Miroir hall");
@@ -112,11 +114,11 @@ TEST_F(EnregFonctions, FonctionsMiroirOctetParOctet) {
 // A UGA beyond the conformity limit, driving an auxiliary contact whose contacts it holds; saved
 // and reopened, it gives the same record and is still reported as not conforming.
 TEST_F(EnregFonctions, UGAOctetParOctetAvantEtApresReouverture) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* uga = NouvelleUGA(Rack(cmsi, 1), 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TAdresse* uga = AjouterUGA(Rack(cmsi, 1), 1);
   Nommer(uga, "UGA hall");
   RegleItem(uga, TAffectations().Entier("Temporisation", 45).Entier("Duree", 30).Entier("FLAG", 1));
-  TVoieTrans* contact = Voie(NouveauModule(cmsi, 1), 4);
+  TVoieTrans* contact = Voie(AjouterModule(cmsi, 1), 4);
   Regler(contact, {.IdMode = 4});
   contact->Lier(uga);
   ASSERT_TRUE(Utilisateur().Boites.empty());
@@ -155,7 +157,7 @@ TEST_F(EnregFonctions, UGAOctetParOctetAvantEtApresReouverture) {
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, fichier));
   ASSERT_TRUE(ChargerFichierProjet(BaseConfig, fichier, false, "1.04"));
   ASSERT_TRUE(Form1->ReconstruireDepuisBase());
-  auto* rouverte = static_cast<TUGA*>(Rack(Form1->TabCMSI[0], 1)->Enfants[0]);
+  auto* rouverte = static_cast<TUGA*>(Rack(CMSI(1), 1)->Enfants[0]);
   ASSERT_EQ(rouverte->Type, tnUGA);
   EXPECT_TRUE(rouverte->NonConforme);  // the rebuild takes it from the stored delay
   EXPECT_EQ(ecrire(rouverte, voies), attendu);
@@ -166,23 +168,23 @@ TEST_F(EnregFonctions, UGAOctetParOctetAvantEtApresReouverture) {
 
 // Byte 4 by type code, and the flags read from the item's row and links.
 TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TRack* rack = Rack(cmsi, 2);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TRack* rack = AjouterRacksJusquA(cmsi, 2);
   for (int f = 0; f <= 9; ++f) {
-    TAdresse* fonction = NouvelleFonction(rack, f + 1, f);
+    TAdresse* fonction = FonctionDeType(rack, f + 1, f);
     const Octets octets = Enregistrement(fonction);
     EXPECT_EQ(octets[4], f < 8 ? f + 1 : f + 3) << f;
     EXPECT_EQ(octets[8], 0) << f;
   }
-  EXPECT_EQ(Enregistrement(NouvelleUGA(rack, 13))[4], 9);
+  EXPECT_EQ(Enregistrement(AjouterUGA(rack, 13))[4], 9);
 
   struct TCas {
     const char* Nom;
     std::function<TAdresse*()> Construire;
     std::uint8_t Drapeaux;
   };
-  TRack* suite = Rack(cmsi, 3);
-  TKOVA* module = NouveauModule(cmsi, 1);
+  TRack* suite = AjouterRacksJusquA(cmsi, 3);
+  TKOVA* module = AjouterModule(cmsi, 1);
   TVoieTrans* contact = Voie(module, 1);
   TVoieTrans* sirene = Voie(module, 2);
   Regler(contact, {.IdMode = 4});
@@ -190,14 +192,14 @@ TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
   const std::vector<TCas> cas = {
       {"fil de l'eau",
        [&] {
-         TAdresse* f = NouvelleFonction(Rack(cmsi, 0), 1);
-         FixerFacette(f, 7, true);
+         TAdresse* f = Item(CreerRack0(cmsi), 1);
+         FixerFilDeLEau(f);
          return f;
        },
        0x08},
       {"UGA-IGH tenant le contact auxiliaire qu'elle pilote",
        [&] {
-         TAdresse* f = NouvelleFonction(suite, 1, 5);
+         TAdresse* f = FonctionDeType(suite, 1, 5);
          RegleItem(f, TAffectations().Entier("FLAG", 1));
          contact->Lier(f);
          return f;
@@ -205,7 +207,7 @@ TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
        0x20},
       {"UGA-IGH tenant ses contacts, sans contact auxiliaire",
        [&] {
-         TAdresse* f = NouvelleFonction(suite, 2, 5);
+         TAdresse* f = FonctionDeType(suite, 2, 5);
          RegleItem(f, TAffectations().Entier("FLAG", 1));
          sirene->Lier(f);
          return f;
@@ -213,8 +215,8 @@ TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
        0},
       {"UGA-IGH réarmée hors évacuation: la forme des UGA s'applique",
        [&] {
-         TAdresse* pilote = NouvelleUGA(suite, 9);
-         TAdresse* f = NouvelleFonction(suite, 3, 5);
+         TAdresse* pilote = AjouterUGA(suite, 9);
+         TAdresse* f = FonctionDeType(suite, 3, 5);
          pilote->Lier(f, false);
          pilote->FixerProprietes(f, lsRearmHorsEvac);
          return f;
@@ -222,7 +224,7 @@ TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
        0},
       {"UGA tenant le contact auxiliaire qu'elle pilote",
        [&] {
-         TAdresse* u = NouvelleUGA(suite, 13);
+         TAdresse* u = AjouterUGA(suite, 13);
          RegleItem(u, TAffectations().Entier("FLAG", 1).Entier("Synthese", 1));
          TVoieTrans* autre = Voie(module, 3);
          Regler(autre, {.IdMode = 4});
@@ -232,7 +234,7 @@ TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
        0x21},
       {"UGA: ComUGA et FDO ne comptent pas",
        [&] {
-         TAdresse* u = NouvelleUGA(suite, 17);
+         TAdresse* u = AjouterUGA(suite, 17);
          RegleItem(u, TAffectations().Entier("ComUGA", 1).Entier("FDO", 1));
          return u;
        },
@@ -251,11 +253,11 @@ TEST_F(EnregFonctions, TableJbusDesFonctionsAuxBornes) {
     int Modbus;
     bool Entree;
   };
-  TCMSI* cmsi = CreerCMSI(1);
-  TRack* rack = Rack(cmsi, 2);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TRack* rack = AjouterRacksJusquA(cmsi, 2);
   int emplacement = 0;
   for (const TCas& c : {TCas{1, true}, TCas{291, true}, TCas{0, false}, TCas{292, false}}) {
-    TAdresse* fonction = NouvelleFonction(rack, ++emplacement, 3);
+    TAdresse* fonction = FonctionDeType(rack, ++emplacement, 3);
     FixerModbus(fonction, c.Modbus);
     Table = {};
     Messages.clear();
@@ -279,15 +281,15 @@ TEST_F(EnregFonctions, TableJbusDesFonctionsAuxBornes) {
 
 // The checks of functions and UGAs, each on its own items.
 TEST_F(EnregFonctions, MessagesDesVerifications) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TRack* rack = Rack(cmsi, 2);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TRack* rack = AjouterRacksJusquA(cmsi, 2);
   int suivant = 0;
   const auto fonction = [&](int f) {
     const int n = suivant++;
-    return NouvelleFonction(Rack(cmsi, 3 + n / 32), n % 32 + 1, f);
+    return FonctionDeType(AjouterRacksJusquA(cmsi, 3 + n / 32), n % 32 + 1, f);
   };
   const auto voie = [&](int idMode) {
-    TVoieTrans* v = Voie(NouveauModule(cmsi, 1), 1);
+    TVoieTrans* v = Voie(AjouterModule(cmsi, 1), 1);
     Regler(v, {.IdMode = idMode});
     return v;
   };
@@ -418,7 +420,7 @@ TEST_F(EnregFonctions, MessagesDesVerifications) {
        [&] {
          TAdresse* f = fonction(2);
          lier(f, voie(8), true);
-         lier(f, NouvelleUGA(rack, 1), false);
+         lier(f, AjouterUGA(rack, 1), false);
          return f;
        },
        {}},
@@ -437,17 +439,17 @@ TEST_F(EnregFonctions, MessagesDesVerifications) {
 }
 
 TEST_F(EnregFonctions, MessagesDesVerificationsDUGA) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TRack* rack = Rack(cmsi, 2);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TRack* rack = AjouterRacksJusquA(cmsi, 2);
   int suivant = 1;
   const auto uga = [&](int temporisation) {
-    TAdresse* u = NouvelleUGA(rack, suivant);
+    TAdresse* u = AjouterUGA(rack, suivant);
     suivant += 4;
     RegleItem(u, TAffectations().Entier("Temporisation", temporisation));
     return u;
   };
   const auto sirene = [&] {
-    TVoieTrans* v = Voie(NouveauModule(cmsi, 1), 1);
+    TVoieTrans* v = Voie(AjouterModule(cmsi, 1), 1);
     Regler(v, {.IdMode = 2});
     return v;
   };
@@ -462,7 +464,7 @@ TEST_F(EnregFonctions, MessagesDesVerificationsDUGA) {
       {"pilotée et pilotant",
        [&] {
          TAdresse* u = uga(30);
-         NouvelleFonction(rack, 32, 2)->Lier(u, false);
+         FonctionDeType(rack, 32, 2)->Lier(u, false);
          sirene()->Lier(u);
          return u;
        },
@@ -485,7 +487,7 @@ TEST_F(EnregFonctions, MessagesDesVerificationsDUGA) {
        [&] {
          TAdresse* u = uga(0);
          LierMiroir(u, uga(0));
-         NouvelleFonction(rack, 31, 2)->Lier(u, false);
+         FonctionDeType(rack, 31, 2)->Lier(u, false);
          return u;
        },
        {": trop d'éléments en entrée", ": mode miroir non valide"}},
@@ -506,10 +508,10 @@ TEST_F(EnregFonctions, MessagesDesVerificationsDUGA) {
 // The channels an item drives then those that drive it, by global number; multi-link channels
 // and outputs that are not channels are left out, which the end word tells.
 TEST_F(EnregFonctions, ListeDesVoiesDuScenario) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TRack* rack = Rack(cmsi, 2);
-  NouveauModule(cmsi, 2);
-  TKOVA* module = NouveauModule(cmsi, 2);  // channels 166 to 170
+  TCMSI* cmsi = AjouterCMSI(1);
+  TRack* rack = AjouterRacksJusquA(cmsi, 2);
+  AjouterModule(cmsi, 2);
+  TKOVA* module = AjouterModule(cmsi, 2);  // channels 166 to 170
   TVoieTrans* das = Voie(module, 1);
   TVoieTrans* cp = Voie(module, 2);
   TVoieTrans* multiple = Voie(module, 3);
@@ -526,7 +528,7 @@ TEST_F(EnregFonctions, ListeDesVoiesDuScenario) {
     Octets Liste;
   };
   int emplacement = 0;
-  const auto fonction = [&] { return NouvelleFonction(rack, ++emplacement, 0); };
+  const auto fonction = [&] { return FonctionDeType(rack, ++emplacement, 0); };
   const std::vector<TCas> cas = {
       {"sorties puis entrées",
        [&] {
@@ -570,8 +572,8 @@ TEST_F(EnregFonctions, ListeDesVoiesDuScenario) {
        {}},
       {"UGA",
        [&] {
-         TAdresse* u = NouvelleUGA(rack, 29);
-         TVoieTrans* contact = Voie(NouveauModule(cmsi, 1), 2);
+         TAdresse* u = AjouterUGA(rack, 29);
+         TVoieTrans* contact = Voie(AjouterModule(cmsi, 1), 2);
          Regler(contact, {.IdMode = 4});
          contact->Lier(u);
          return u;
@@ -594,9 +596,9 @@ TEST_F(EnregFonctions, ListeDesVoiesDuScenario) {
 
 // A section that cannot be written fails the compile with a line naming it.
 TEST_F(EnregFonctions, EcritureImpossibleSignalee) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* fonction = NouvelleFonction(Rack(cmsi, 1), 1, 3);
-  TAdresse* uga = NouvelleUGA(Rack(cmsi, 2), 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TAdresse* fonction = FonctionDeType(Rack(cmsi, 1), 1, 3);
+  TAdresse* uga = AjouterUGA(AjouterRacksJusquA(cmsi, 2), 1);
   const auto chemin = Dossier() / "absent" / "CompileConf.hex";
   TFichier fichier(chemin);
   int libelle = 0;

@@ -20,6 +20,8 @@
 #include "tests/model/OutilsEnregistrements.h"
 #include "transfer/fichier/TFichier.h"
 
+using namespace Installation;
+
 namespace {
 
 class EnregModules : public TestEnregistrements {
@@ -67,12 +69,12 @@ class EnregModules : public TestEnregistrements {
 // check, a position-check input filtered 2, a UGA's auxiliary contact and a call-point input on
 // channel 5.
 TEST_F(EnregModules, UnModuleOctetParOctet) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* uga = NouvelleUGA(Rack(cmsi, 1), 1);
-  TAdresse* das = NouvelleFonction(Rack(cmsi, 2), 1, 0);
-  TAdresse* catB = NouvelleFonction(Rack(cmsi, 2), 2, 2);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TAdresse* uga = AjouterUGA(Rack(cmsi, 1), 1);
+  TAdresse* das = FonctionDeType(AjouterRacksJusquA(cmsi, 2), 1, 0);
+  TAdresse* catB = FonctionDeType(AjouterRacksJusquA(cmsi, 2), 2, 2);
   RegleItem(uga, TAffectations().Entier("Duree", 30).Entier("Temporisation", 10));
-  TKOVA* module = NouveauModule(cmsi, 1);
+  TKOVA* module = AjouterModule(cmsi, 1);
   TVoieTrans* volet = Voie(module, 2);
   TVoieTrans* position = Voie(module, 3);
   TVoieTrans* contact = Voie(module, 4);
@@ -190,8 +192,8 @@ TEST_F(EnregModules, CodeTypeDesModes) {
       {12, 2, false, 3, true, gvEntree, 3, 43 + 192},
       {1, 0, false, 3, true, gvSortie, 3, 4 + 192},
   };
-  TCMSI* cmsi = CreerCMSI(1);
-  TVoieTrans* voie = Voie(NouveauModule(cmsi, 1), 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TVoieTrans* voie = Voie(AjouterModule(cmsi, 1), 1);
   for (const TCas& c : cas) {
     voie->FixerGenre(c.Genre);
     voie->FixerModeSortie(c.ModeSortie);
@@ -217,12 +219,12 @@ TEST_F(EnregModules, ModulesDeTerrainDansLeBloc) {
       {"holv412", 11, 2, 1, 9 + 32, 8 + 128},  // 4 each, looped back
       {"runa", 11, 1, 0, 8 + 32, 1},
   };
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* fonction = NouvelleFonction(Rack(cmsi, 2), 1, 8);
-  TKOVA* module = NouveauModule(cmsi, 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TAdresse* fonction = FonctionDeType(AjouterRacksJusquA(cmsi, 2), 1, 8);
+  TKOVA* module = AjouterModule(cmsi, 1);
   for (std::size_t i = 0; i < std::size(cas); ++i) {
     const TCas& c = cas[i];
-    if (i % 4 == 0 && i > 0) module = NouveauModule(cmsi, 1);
+    if (i % 4 == 0 && i > 0) module = AjouterModule(cmsi, 1);
     TVoieTrans* voie = Voie(module, static_cast<int>(i % 4) + 1);
     Regler(voie,
            {.IdMode = c.IdMode, .TypeAdr = c.TypeAdr, .NbRuna = c.NbRuna, .Reboucle = c.Reboucle});
@@ -236,15 +238,15 @@ TEST_F(EnregModules, ModulesDeTerrainDansLeBloc) {
 
 // The delay byte's bit 7 and the duration byte, channel by channel.
 TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TRack* rack = Rack(cmsi, 2);
-  TAdresse* ugaCourte = NouvelleUGA(rack, 1);
-  TAdresse* ugaTenue = NouvelleUGA(rack, 5);
-  TAdresse* igh = NouvelleFonction(rack, 9, 5);
-  TAdresse* das = NouvelleFonction(rack, 10, 0);
-  TAdresse* rearmee = NouvelleFonction(rack, 11, 0);
-  TAdresse* masquee = NouvelleFonction(Rack(cmsi, 0), 1);
-  FixerFacette(masquee, 7, true);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TRack* rack = AjouterRacksJusquA(cmsi, 2);
+  TAdresse* ugaCourte = AjouterUGA(rack, 1);
+  TAdresse* ugaTenue = AjouterUGA(rack, 5);
+  TAdresse* igh = FonctionDeType(rack, 9, 5);
+  TAdresse* das = FonctionDeType(rack, 10, 0);
+  TAdresse* rearmee = FonctionDeType(rack, 11, 0);
+  TAdresse* masquee = Item(CreerRack0(cmsi), 1);
+  FixerFilDeLEau(masquee);
   RegleItem(ugaCourte, TAffectations().Entier("Duree", 20));
   RegleItem(ugaTenue, TAffectations().Entier("Duree", 90).Entier("FLAG", 1));
   RegleItem(igh, TAffectations().Entier("Duree", 40));
@@ -313,7 +315,7 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
   };
   TKOVA* module = nullptr;
   for (std::size_t i = 0; i < cas.size(); ++i) {
-    if (i % 4 == 0) module = NouveauModule(cmsi, 1);
+    if (i % 4 == 0) module = AjouterModule(cmsi, 1);
     TVoieTrans* voie = Voie(module, static_cast<int>(i % 4) + 1);
     Regler(voie, cas[i].Reglage);
     for (TAdresse* pilote : cas[i].Pilotes) voie->LierChargement(pilote);
@@ -327,14 +329,14 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
 // The link words: places in the compile list, a multi-link channel's number, a system code.
 TEST_F(EnregModules, MotsDeLiens) {
   // The compiled panel is CMSI 2, so that an item of CMSI 1 comes first among a channel's links.
-  TCMSI* autre = CreerCMSI(1);
-  TCMSI* cmsi = CreerCMSI(2, 3);
-  TRack* rack = Rack(cmsi, 2);
-  TAdresse* f1 = NouvelleFonction(rack, 1, 0);
-  TAdresse* f2 = NouvelleFonction(rack, 2, 0);
-  TAdresse* f3 = NouvelleFonction(rack, 3, 0);
-  TAdresse* uga = NouvelleUGA(rack, 5);
-  TAdresse* ailleurs = NouvelleFonction(Rack(autre, 2), 1, 0);
+  TCMSI* autre = AjouterCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(2);
+  TRack* rack = AjouterRacksJusquA(cmsi, 2);
+  TAdresse* f1 = FonctionDeType(rack, 1, 0);
+  TAdresse* f2 = FonctionDeType(rack, 2, 0);
+  TAdresse* f3 = FonctionDeType(rack, 3, 0);
+  TAdresse* uga = AjouterUGA(rack, 5);
+  TAdresse* ailleurs = FonctionDeType(AjouterRacksJusquA(autre, 2), 1, 0);
   const TListeCompil compil = ListeCompil(cmsi);
   ASSERT_EQ(Elements(compil), (std::vector<TAdresse*>{f1, f2, f3, uga}));
 
@@ -360,7 +362,7 @@ TEST_F(EnregModules, MotsDeLiens) {
   };
   TKOVA* module = nullptr;
   for (std::size_t i = 0; i < cas.size(); ++i) {
-    if (i % 4 == 0) module = NouveauModule(cmsi, 1);
+    if (i % 4 == 0) module = AjouterModule(cmsi, 1);
     TVoieTrans* voie = Voie(module, static_cast<int>(i % 4) + 1);
     Regler(voie, cas[i].Reglage);
     for (TAdresse* lie : cas[i].Liens) voie->LierChargement(lie);
@@ -380,13 +382,13 @@ TEST_F(EnregModules, MotsDeLiens) {
 // A multi-link channel is numbered after the compile list in the module record; a channel with
 // fewer links keeps the places of its items.
 TEST_F(EnregModules, VoieMultiLiensNumeroteeApresLaListe) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TRack* rack = Rack(cmsi, 2);
-  TAdresse* f1 = NouvelleFonction(rack, 1, 0);
-  TAdresse* f2 = NouvelleFonction(rack, 2, 0);
-  TAdresse* f3 = NouvelleFonction(rack, 3, 0);
-  TVoieTrans* ailleurs = Voie(NouveauModule(cmsi, 1), 1);
-  TKOVA* module = NouveauModule(cmsi, 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TRack* rack = AjouterRacksJusquA(cmsi, 2);
+  TAdresse* f1 = FonctionDeType(rack, 1, 0);
+  TAdresse* f2 = FonctionDeType(rack, 2, 0);
+  TAdresse* f3 = FonctionDeType(rack, 3, 0);
+  TVoieTrans* ailleurs = Voie(AjouterModule(cmsi, 1), 1);
+  TKOVA* module = AjouterModule(cmsi, 1);
   TVoieTrans* simple = Voie(module, 1);
   TVoieTrans* multiple = Voie(module, 2);
   for (TVoieTrans* voie : {ailleurs, simple, multiple}) Regler(voie, {.IdMode = 1});
@@ -414,10 +416,10 @@ TEST_F(EnregModules, TableJbusDesVoiesAuxBornes) {
                       {0, true, false},
                       {640, true, false},
                       {640, false, false}};
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* fonction = NouvelleFonction(Rack(cmsi, 2), 1, 0);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TAdresse* fonction = FonctionDeType(AjouterRacksJusquA(cmsi, 2), 1, 0);
   for (const TCas& c : cas) {
-    TKOVA* module = NouveauModule(cmsi, 2);
+    TKOVA* module = AjouterModule(cmsi, 2);
     TVoieTrans* voie = Voie(module, 3);
     for (int n = 1; n <= 5; ++n) FixerModbus(Voie(module, n), n == 3 ? c.Modbus : 300 + n);
     if (c.Utilisee) {
@@ -450,9 +452,9 @@ TEST_F(EnregModules, TableJbusDesVoiesAuxBornes) {
 // An input or output without link is reported with its place; a channel not in use and a system
 // channel are not.
 TEST_F(EnregModules, VoieSansLienSignalee) {
-  TCMSI* cmsi = CreerCMSI(1);
-  NouveauModule(cmsi, 3);
-  TKOVA* module = NouveauModule(cmsi, 3);
+  TCMSI* cmsi = AjouterCMSI(1);
+  AjouterModule(cmsi, 3);
+  TKOVA* module = AjouterModule(cmsi, 3);
   Regler(Voie(module, 1), {.IdMode = 1});
   Regler(Voie(module, 3), {.IdMode = 16});
   Regler(Voie(module, 4), {.IdMode = 25});
@@ -467,8 +469,8 @@ TEST_F(EnregModules, VoieSansLienSignalee) {
 // A channel missing from a damaged configuration keeps the record's places as a channel not in
 // use.
 TEST_F(EnregModules, VoieManquanteCommeNonUtilisee) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TKOVA* module = NouveauModule(cmsi, 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TKOVA* module = AjouterModule(cmsi, 1);
   Voie(module, 5)->DetruireAdresse();
   Voie(module, 4)->DetruireAdresse();
   module->Enfants.resize(3);
@@ -478,12 +480,29 @@ TEST_F(EnregModules, VoieManquanteCommeNonUtilisee) {
                               Octets(10, 0), Octets(10, 0)}));
 }
 
+// A channel in use whose row is missing still points past its own name, the one the compile
+// writes for it, and carries its address.
+TEST_F(EnregModules, VoieEnServiceSansLigneGardeSonNomEtSonAdresse) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  TAdresse* fonction = FonctionDeType(AjouterRacksJusquA(cmsi, 2), 1, 0);
+  TKOVA* module = AjouterModule(cmsi, 1);
+  TVoieTrans* voie = Voie(module, 2);
+  voie->FixerGenre(gvSortie);
+  voie->LierChargement(fonction);
+  Nommer(voie, "Sans ligne");
+  const TSortie s = Ecrire(module, 0, 1, {}, ListeCompil(cmsi), 100, 0);
+  EXPECT_EQ(Octets(s.Voies.begin() + 10, s.Voies.begin() + 20),
+            Joindre({Long(100), Long(0), Mot(2)}));
+  EXPECT_EQ(s.OffsetLibelle, 111);
+  EXPECT_EQ(s.Table[5], 2);
+}
+
 // Section files that cannot be written fail the compile with one line each, however many
 // records went to them.
 TEST_F(EnregModules, EcritureImpossibleSignaleeUneFoisParFichier) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TKOVA* premier = NouveauModule(cmsi, 1);
-  TKOVA* second = NouveauModule(cmsi, 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TKOVA* premier = AjouterModule(cmsi, 1);
+  TKOVA* second = AjouterModule(cmsi, 1);
   const auto absent = Dossier() / "absent";
   TFichier module(absent / "CompileConf.hex");
   TFichier runa(absent / "CompilRuna");
@@ -502,8 +521,8 @@ TEST_F(EnregModules, EcritureImpossibleSignaleeUneFoisParFichier) {
 }
 
 TEST_F(EnregModules, CodesDesEquipementsDuReseau) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TECS* ecs = CreerECS(1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TECS* ecs = AjouterECS(1);
   ASSERT_TRUE(cmsi->AjouterNemro());
   const TAdresse* nemro = cmsi->Nemros.front();
   struct TCas {
