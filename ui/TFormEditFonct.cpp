@@ -42,18 +42,6 @@ constexpr int TypeRack0 = 10;
 // of a UGA-type function is at least that.
 constexpr int LimiteConforme = 30;
 
-QScrollBar* Curseur(int maximum, int grandPas, QWidget* parent) {
-  auto* barre = new QScrollBar(Qt::Horizontal, parent);
-  barre->setRange(0, maximum);
-  barre->setPageStep(grandPas);
-  barre->setMinimumWidth(240);
-  return barre;
-}
-
-void Montrer(std::initializer_list<QWidget*> controles, bool visible) {
-  for (QWidget* controle : controles) controle->setVisible(visible);
-}
-
 }  // namespace
 
 int TFormEditFonct::TypeDeIndex(int index) { return index < 8 ? index + 1 : index + 4; }
@@ -64,14 +52,13 @@ TFormEditFonct::TFormEditFonct(QWidget* owner, TAdresse* item) : QDialog(owner),
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setWindowTitle(TexteMulti(85));
 
-  TitreLibelle = new QLabel(TexteMulti(86), this);
-  LabelFonction = new QLineEdit(this);
-  LabelFonction->setMaxLength(40);
-  LabelJBus = new QLabel(QStringLiteral("ModBus"), this);
-  EditJBus = new QLineEdit(this);
-  LimiterAuxChiffres(EditJBus);
-  LabelType = new QLabel(TexteMulti(87), this);
-  BoxType = new QComboBox(this);
+  const TChampsEntete champs = CreerChampsEntete(this, TexteMulti(87));
+  TitreLibelle = champs.TitreLibelle;
+  LabelFonction = champs.Libelle;
+  LabelJBus = champs.LabelJBus;
+  EditJBus = champs.EditJBus;
+  LabelType = champs.TitreListe;
+  BoxType = champs.Liste;
   CheckBoxMiroir = new QCheckBox(TexteMulti(96), this);
   CheckBoxNoRearmEvac = new QCheckBox(QStringLiteral(u"Réarmement hors évacuation"), this);
 
@@ -93,23 +80,17 @@ TFormEditFonct::TFormEditFonct(QWidget* owner, TAdresse* item) : QDialog(owner),
   option->addWidget(RadioSynthese);
 
   GroupTempo = new QGroupBox(TexteMulti(91), this);
-  LabelRetard = new QLabel(TexteMulti(81), GroupTempo);
-  BarRetard = Curseur(120, 6, GroupTempo);
-  LabelPos = new QLabel(TexteMulti(93), GroupTempo);
+  const TCurseursTempo tempo = CreerCurseursTempo(GroupTempo);
+  LabelRetard = tempo.LabelRetard;
+  BarRetard = tempo.BarRetard;
+  LabelPos = tempo.LabelPos;
+  LabelDuree = tempo.LabelDuree;
+  BarDuree = tempo.BarDuree;
+  LabelPos2 = tempo.LabelPos2;
   CheckTempUGA = new QCheckBox(QStringLiteral("conforme NF61-936"), GroupTempo);
   CheckTempUGA->setChecked(true);
   CheckTempUGA->hide();
-  LabelDuree = new QLabel(TexteMulti(94), GroupTempo);
-  BarDuree = Curseur(120, 6, GroupTempo);
-  LabelPos2 = new QLabel(TexteMulti(83), GroupTempo);
-  auto* tempo = new QGridLayout(GroupTempo);
-  tempo->addWidget(LabelRetard, 0, 0);
-  tempo->addWidget(BarRetard, 0, 1);
-  tempo->addWidget(LabelPos, 0, 2);
-  tempo->addWidget(CheckTempUGA, 1, 1);
-  tempo->addWidget(LabelDuree, 2, 0);
-  tempo->addWidget(BarDuree, 2, 1);
-  tempo->addWidget(LabelPos2, 2, 2);
+  tempo.Grille->addWidget(CheckTempUGA, 1, 1);
 
   GroupComUGA = new QGroupBox(TexteMulti(256), this);
   BtnUGAImm = new QRadioButton(TexteMulti(179), GroupComUGA);
@@ -135,15 +116,8 @@ TFormEditFonct::TFormEditFonct(QWidget* owner, TAdresse* item) : QDialog(owner),
   BtnValid->setDefault(true);
   BtnAnnuler = new QPushButton(TexteMulti(61), this);
 
-  auto* champs = new QGridLayout;
-  champs->addWidget(TitreLibelle, 0, 0);
-  champs->addWidget(LabelFonction, 0, 1);
-  champs->addWidget(LabelJBus, 1, 0);
-  champs->addWidget(EditJBus, 1, 1);
-  champs->addWidget(LabelType, 2, 0);
-  champs->addWidget(BoxType, 2, 1);
   auto* disposition = new QVBoxLayout(this);
-  disposition->addLayout(champs);
+  disposition->addLayout(champs.Grille);
   disposition->addWidget(CheckBoxMiroir);
   disposition->addWidget(CheckBoxNoRearmEvac);
   for (QWidget* groupe : {GroupBloc, GroupOption, GroupTempo, GroupComUGA, GroupMask})
@@ -323,14 +297,9 @@ void TFormEditFonct::BtnValidClick() {
     ViderLiens();
   }
 
-  const int modbus = ValeurEdit(EditJBus);
-  if (modbus != Info.MODBUS && VerifierModbusFonction(BaseConfig, Identifiant, modbus) &&
-      EcrireModbusAdresse(BaseConfig, Identifiant, modbus)) {
-    if (auto* cmsi = Comme<TCMSI>(Fonction->LireCentrale())) {
-      cmsi->ModbusFonctions.Supprimer(Info.MODBUS);
-      cmsi->ModbusFonctions.InsererTrie(modbus);
-    }
-  }
+  auto* cmsi = Comme<TCMSI>(Fonction->LireCentrale());
+  ChangerAdresseModbus(Identifiant, Info.MODBUS, ValeurEdit(EditJBus), VerifierModbusFonction,
+                       cmsi ? &cmsi->ModbusFonctions : nullptr);
 
   const std::size_t nbEntrees = cotes.Entrees->size();
   const std::size_t nbSorties = cotes.Sorties->size();

@@ -39,18 +39,6 @@ namespace {
 // The duration of RUNA modules without position check on a channel never loaded as such.
 constexpr int DureeRunaSansCPDefaut = 12;
 
-QScrollBar* Curseur(int maximum, int grandPas, QWidget* parent) {
-  auto* barre = new QScrollBar(Qt::Horizontal, parent);
-  barre->setRange(0, maximum);
-  barre->setPageStep(grandPas);
-  barre->setMinimumWidth(240);
-  return barre;
-}
-
-void Montrer(std::initializer_list<QWidget*> controles, bool visible) {
-  for (QWidget* controle : controles) controle->setVisible(visible);
-}
-
 // Field-module addresses held by one module of each kind.
 int Multiplicateur(const std::string& typeAdr) {
   if (typeAdr == "holv112") return 8;
@@ -80,14 +68,13 @@ TFormEditVoie::TFormEditVoie(QWidget* owner, TVoieTrans* voie) : QDialog(owner),
                                                      CheckReboucle})
     type->addWidget(c);
 
-  TitreLibelle = new QLabel(TexteMulti(86), this);
-  LabelFonction = new QLineEdit(this);
-  LabelFonction->setMaxLength(40);
-  LabelJBus = new QLabel(QStringLiteral("ModBus"), this);
-  EditJBus = new QLineEdit(this);
-  LimiterAuxChiffres(EditJBus);
-  LabelType = new QLabel(TexteMulti(113), this);
-  BoxMode = new QComboBox(this);
+  const TChampsEntete champs = CreerChampsEntete(this, TexteMulti(113));
+  TitreLibelle = champs.TitreLibelle;
+  LabelFonction = champs.Libelle;
+  LabelJBus = champs.LabelJBus;
+  EditJBus = champs.EditJBus;
+  LabelType = champs.TitreListe;
+  BoxMode = champs.Liste;
 
   GroupModeCom = new QGroupBox(TexteMulti(119), this);
   RadioEmission = new QRadioButton(TexteMulti(120), GroupModeCom);
@@ -140,35 +127,22 @@ TFormEditVoie::TFormEditVoie(QWidget* owner, TVoieTrans* voie) : QDialog(owner),
   nbRuna->addWidget(BtnEditerRUNA, 1, 4);
 
   GroupTempo = new QGroupBox(TexteMulti(91), this);
-  LabelRetard = new QLabel(TexteMulti(81), GroupTempo);
-  BarRetard = Curseur(120, 6, GroupTempo);
-  LabelPos = new QLabel(TexteMulti(93), GroupTempo);
-  LabelDuree = new QLabel(TexteMulti(94), GroupTempo);
-  BarDuree = Curseur(120, 6, GroupTempo);
-  LabelPos2 = new QLabel(TexteMulti(83), GroupTempo);
-  auto* tempo = new QGridLayout(GroupTempo);
-  tempo->addWidget(LabelRetard, 0, 0);
-  tempo->addWidget(BarRetard, 0, 1);
-  tempo->addWidget(LabelPos, 0, 2);
-  tempo->addWidget(LabelDuree, 1, 0);
-  tempo->addWidget(BarDuree, 1, 1);
-  tempo->addWidget(LabelPos2, 1, 2);
+  const TCurseursTempo tempo = CreerCurseursTempo(GroupTempo);
+  LabelRetard = tempo.LabelRetard;
+  BarRetard = tempo.BarRetard;
+  LabelPos = tempo.LabelPos;
+  LabelDuree = tempo.LabelDuree;
+  BarDuree = tempo.BarDuree;
+  LabelPos2 = tempo.LabelPos2;
 
   BtnValid = new QPushButton(TexteMulti(62), this);
   BtnValid->setDefault(true);
   BtnSuprimVoie = new QPushButton(TexteMulti(118), this);
   BtnAnnul = new QPushButton(TexteMulti(61), this);
 
-  auto* champs = new QGridLayout;
-  champs->addWidget(TitreLibelle, 0, 0);
-  champs->addWidget(LabelFonction, 0, 1);
-  champs->addWidget(LabelJBus, 1, 0);
-  champs->addWidget(EditJBus, 1, 1);
-  champs->addWidget(LabelType, 2, 0);
-  champs->addWidget(BoxMode, 2, 1);
   auto* disposition = new QVBoxLayout(this);
   disposition->addWidget(GroupType);
-  disposition->addLayout(champs);
+  disposition->addLayout(champs.Grille);
   for (QWidget* groupe : {GroupModeCom, GroupInterface, GroupFiltre, GroupNbRuna, GroupTempo})
     disposition->addWidget(groupe);
   auto* boutons = RangeeBoutons({BtnValid, BtnAnnul});
@@ -573,12 +547,8 @@ void TFormEditVoie::Sauver() {
   int entreeNO = 0;
 
   TCMSI* centrale = Centrale();
-  const int modbus = ValeurEdit(EditJBus);
-  if (modbus != Info.MODBUS && VerifierModbusVoie(BaseConfig, Identifiant, modbus) &&
-      EcrireModbusAdresse(BaseConfig, Identifiant, modbus) && centrale) {
-    centrale->ModbusVoies.Supprimer(Info.MODBUS);
-    centrale->ModbusVoies.InsererTrie(modbus);
-  }
+  ChangerAdresseModbus(Identifiant, Info.MODBUS, ValeurEdit(EditJBus), VerifierModbusVoie,
+                       centrale ? &centrale->ModbusVoies : nullptr);
   EcrireChampsAdresse(BaseConfig, Identifiant, TAffectations().Texte("Libelle", libelle));
 
   if (Visible(GroupModeCom)) {
