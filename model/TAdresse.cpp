@@ -82,9 +82,7 @@ std::vector<TAdresse*> TAdresse::EnfantsDistincts() const {
 TAdresse::~TAdresse() {
   LibererEnfants();
   if (Form1) {
-    // The window's lists of tree nodes must not keep a freed node.
-    Form1->Selection.removeAll(Noeud);
-    Form1->CopieSelection.removeAll(Noeud);
+    Form1->OublierNoeud(Noeud, this);
     const QSignalBlocker garde(Form1->TreeMateriel);
     delete Noeud;
   } else {
@@ -132,9 +130,16 @@ void TAdresse::InsererNoeudEnfant(QTreeWidgetItem* noeudParent) {
       }
     }
   } else {
-    for (; i < nombre; ++i) {
-      const TAdresse* objet = ObjetDuNoeud(noeudParent->child(i));
-      if (objet && objet->Numero >= Numero) break;
+    // Below any other parent the nodes stand in number order: the first one numbered from this
+    // one on is found by halves, so filling a parent of n children costs n log n.
+    int fin = nombre;
+    while (i < fin) {
+      const int milieu = i + (fin - i) / 2;
+      const TAdresse* objet = ObjetDuNoeud(noeudParent->child(milieu));
+      if (objet && objet->Numero >= Numero)
+        fin = milieu;
+      else
+        i = milieu + 1;
     }
   }
   noeudParent->insertChild(i, Noeud);
@@ -197,7 +202,9 @@ int TAdresse::LireClasseReseau() const {
   }
 }
 
-std::string TAdresse::LireSuffixeNom() const { return " : " + LireNomBase(); }
+std::string SuffixeNom(const std::string& libelle) { return " : " + libelle; }
+
+std::string TAdresse::LireSuffixeNom() const { return SuffixeNom(LireNomBase()); }
 
 int TAdresse::LireProprietes(int idEsclave) const {
   return LireProprietesLien(BaseConfig, Identifiant, idEsclave);

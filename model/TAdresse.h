@@ -136,6 +136,9 @@ class TAdresse {
   void InsererNoeudEnfant(QTreeWidgetItem* noeudParent);
 };
 
+// What follows a node's number in its tree text: its label.
+std::string SuffixeNom(const std::string& libelle);
+
 // The object a tree node stands for (nullptr for a node that carries none).
 TAdresse* ObjetDuNoeud(const QTreeWidgetItem* noeud);
 
