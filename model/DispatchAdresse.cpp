@@ -132,8 +132,9 @@ void TAdresse::Deselectionner() {
 
 // Each kind with a property dialog opens it here.
 void TAdresse::Editer() {
-  VisiterNoeud(*this, Cas{Pour<TFonction, TUGA, TVoieTrans>([](auto& objet) { objet.Editer(); }),
-                          Rien<TCMSI, TECS, TBus, TKOVA, TRack, TZone, TNEMRO>()});
+  VisiterNoeud(*this, Cas{Pour<TECS, TZone, TNEMRO, TFonction, TUGA, TVoieTrans>(
+                              [](auto& noeud) { noeud.Editer(); }),
+                          Rien<TCMSI, TBus, TKOVA, TRack>()});
 }
 
 // Links are kept by channels, racks (mirrors), functions, UGAs, zones and repeaters.

@@ -5,21 +5,6 @@
 #include "database/LecturesEnregistrements.h"
 #include "database/TListe.h"
 
-void TestEdition::SetUp() {
-  TestAvecBase::SetUp();
-  Fenetre = std::make_unique<TForm1>();
-  Form1 = Fenetre.get();
-}
-
-void TestEdition::TearDown() {
-  Fenetre->LibererPanneaux();
-  Fenetre.reset();
-  Form1 = nullptr;
-  TestAvecBase::TearDown();
-}
-
-int TestEdition::Entier(const std::string& sql) { return LireEntier(BaseConfig, sql); }
-
 std::string TestEdition::LigneFonction(const TAdresse* item) {
   const TInfoFonct f = LireInfoFonct(BaseConfig, item->Identifiant);
   return "type " + std::to_string(f.IDTypeFonction) + " bloc " + std::to_string(f.NumInterdiction) +
