@@ -8,6 +8,7 @@ void TestDossier::SetUp() {
   ASSERT_TRUE(Temporaire.isValid());
   setenv("BRENLOW_HOME", Temporaire.path().toLocal8Bit().constData(), 1);
   FixerFichierReglages(Temporaire.filePath(QStringLiteral("reglages.ini")));
+  ReinitialiserUtilisateur();
 }
 
 void TestDossier::TearDown() {
@@ -39,10 +40,11 @@ void TestAvecBase::TearDown() {
   TestDossier::TearDown();
 }
 
-UneSeuleTransaction::UneSeuleTransaction() {
-  EXPECT_TRUE(Portee.Active()) << "the grouped writes have no transaction of their own";
+UneSeuleTransaction::UneSeuleTransaction()
+    : Portee(std::make_unique<TPorteeTransaction>(BaseConfig)) {
+  if (!Portee->Active()) ADD_FAILURE() << "the grouped writes have no transaction";
 }
 
 UneSeuleTransaction::~UneSeuleTransaction() {
-  EXPECT_TRUE(Portee.Valider()) << "the grouped writes were not committed";
+  if (!Portee->Valider()) ADD_FAILURE() << "the grouped writes were not committed";
 }

@@ -33,9 +33,9 @@ class TestAvecBase : public TestDossier {
 // A copy of the template database at the given path.
 void CopierBaseModele(const std::filesystem::path& cible);
 
-// Everything the session (BaseConfig) runs from its construction to the end of its block goes
-// into one transaction scope of the program's (TPorteeTransaction), kept at that end: a large
-// installation is seeded at the cost of one commit instead of one per row.
+// Every write of the session (BaseConfig) from its construction to the end of its block runs in
+// one transaction scope, committed once at that end: a large installation is seeded at the cost
+// of one commit instead of one per row.
 class UneSeuleTransaction {
  public:
   UneSeuleTransaction();
@@ -44,5 +44,5 @@ class UneSeuleTransaction {
   UneSeuleTransaction& operator=(const UneSeuleTransaction&) = delete;
 
  private:
-  TPorteeTransaction Portee{BaseConfig};
+  std::unique_ptr<TPorteeTransaction> Portee;
 };
