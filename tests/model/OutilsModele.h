@@ -20,6 +20,10 @@ class TestModele : public TestAvecBase {
   // Frees the panels of the window (the database stays as it is).
   void ViderPanneaux();
 
+  // Each MODBUS pool of the panel holds exactly the addresses its rows hold (the seed left out),
+  // each once: functions and UGAs of its racks, channels of its buses, their field modules.
+  static void VerifierReservoirs(TCMSI* cmsi);
+
   // The texts of a node's children (the top level for nullptr).
   static QStringList TextesEnfants(QTreeWidgetItem* noeud);
   int CompterLignes(const std::string& table);

@@ -32,7 +32,7 @@ class Nemros : public TestLiens {
 // zones; each panel gets one record; a rack dropped again adds nothing.
 TEST_F(Nemros, DepotsDePanneauxEtDeRacks) {
   TCMSI* cmsi = CreerCMSI(1);
-  Rack(cmsi, 0);
+  TAdresse* f0 = NouvelleFonction(Rack(cmsi, 0), 1);
   TAdresse* f1 = NouvelleFonction(Rack(cmsi, 1), 1);
   TAdresse* f2 = NouvelleFonction(Rack(cmsi, 2), 9);
   TAdresse* uga = NouvelleUGA(Rack(cmsi, 2), 1);
@@ -60,6 +60,12 @@ TEST_F(Nemros, DepotsDePanneauxEtDeRacks) {
 
   static_cast<TAdresse*>(nemro)->Deposer(Rack(cmsi, 2));
   EXPECT_EQ(LignesDe(nemro), 5);
+  // Rack 0 and its functions, dropped themselves, are never shown either.
+  static_cast<TAdresse*>(nemro)->Deposer(Rack(cmsi, 0));
+  static_cast<TAdresse*>(nemro)->Deposer(f0);
+  EXPECT_EQ(LignesDe(nemro), 5);
+  EXPECT_EQ(nemro->Fonctions, (std::vector<TAdresse*>{f1, f2}));
+  EXPECT_TRUE(static_cast<TFonction*>(f0)->LiensNemro.empty());
   EXPECT_EQ(nemro->Filtres[0]->NbElements, 3);
   EXPECT_EQ(static_cast<TFonction*>(f2)->LiensNemro, std::vector<TNEMRO*>{nemro});
 

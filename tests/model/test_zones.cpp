@@ -40,15 +40,18 @@ class Zones : public TestLiens {
 TEST_F(Zones, NumerotationDesZonesAjoutees) {
   struct Cas {
     int Numero;
-    const char* Attendu;
+    const char* Attendu;  // nullptr: zone 512 is the last
+    int Derniere = 0;     // a zone added after zones 1, 2 and 5
   };
   const Cas cas[] = {
       {0, "1 2 - - 5 6"}, {3, "1 2 3 - 5"},         {5, "1 2 - - 5"},   {2, "1 2 - - 5"},
       {9, "1 2 - - 5 - - - 9"}, {513, "1 2 - - 5"}, {-1, "1 2 - - 5"},  {512, nullptr},
+      {0, nullptr, 511},
   };
   for (const Cas& c : cas) {
     TECS* ecs = CreerECS(1);
     for (int numero : {1, 2, 5}) ecs->AjouterZone(numero);
+    if (c.Derniere) ecs->AjouterZone(c.Derniere);
     const int avant = CompterLignes("zone");
     ecs->AjouterZone(c.Numero);
     if (c.Attendu) {
