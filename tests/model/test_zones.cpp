@@ -57,7 +57,7 @@ TEST_F(Zones, NumerotationDesZonesAjoutees) {
     if (c.Attendu) {
       EXPECT_EQ(Emplacements(ecs), c.Attendu) << c.Numero;
     } else {
-      EXPECT_EQ(ecs->LireNbEnfants(), 512);
+      ASSERT_EQ(ecs->LireNbEnfants(), 512);
       EXPECT_EQ(Zone(ecs, 512)->Numero, 512);
     }
     const bool creee = c.Numero == 0 || c.Numero == 3 || c.Numero == 9 || c.Numero == 512;
