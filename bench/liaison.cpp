@@ -35,23 +35,37 @@ Trame RequeteEcriture(int bloc) {
   return trame;
 }
 
-// Seconds for the blocks through the link's one interface; negative when an exchange failed.
-double Telecharger(TLiaison& liaison, int blocs, const TFormeReponse& forme) {
+struct TMesure {
+  double Secondes = -1;         // negative when an exchange failed
+  double AttentePremierOctet = 0;  // milliseconds per block, from the end of the send
+};
+
+// The blocks through the link's one interface.
+TMesure Telecharger(TLiaison& liaison, int blocs, const TFormeReponse& forme) {
+  TMesure mesure;
   const Horloge::time_point debut = Horloge::now();
   for (int i = 0; i < blocs; ++i) {
     if (!liaison.Envoyer(RequeteEcriture(i)) || liaison.Recevoir(forme) != LiaisonOk) {
       std::fprintf(stderr, "block %d failed\n", i);
-      return -1;
+      return mesure;
     }
+    mesure.AttentePremierOctet += liaison.TrameRecue->TempsReponse;
   }
-  return std::chrono::duration<double>(Horloge::now() - debut).count();
+  mesure.Secondes = std::chrono::duration<double>(Horloge::now() - debut).count();
+  mesure.AttentePremierOctet /= blocs;
+  return mesure;
 }
 
-void Rapport(const char* titre, int blocs, double secondes) {
+void Rapport(const char* titre, int blocs, const TMesure& mesure) {
   const double limite = blocs * (OctetsRequeteBloc + OctetsReponseBloc) / OctetsParSeconde;
-  std::printf("%s: %d blocks in %.2f s, %.1f blocks/s, %.0f%% of the wire limit, 64 KiB in %.1f s\n",
-              titre, blocs, secondes, blocs / secondes, 100 * limite / secondes,
-              secondes / blocs * (65536 / TailleBlocTransfert));
+  const double parBloc = mesure.Secondes / blocs * 1000;
+  std::printf("%s: %d blocks in %.2f s, %.1f blocks/s, %.0f%% of the wire limit, 64 KiB in %.1f s\n"
+              "  per block %.1f ms, of which %.1f ms to the reply's first byte (the wire: %.1f ms "
+              "of request, %.1f ms of reply)\n",
+              titre, blocs, mesure.Secondes, blocs / mesure.Secondes, 100 * limite / mesure.Secondes,
+              mesure.Secondes / blocs * (65536 / TailleBlocTransfert), parBloc,
+              mesure.AttentePremierOctet, OctetsRequeteBloc / OctetsParSeconde * 1000,
+              OctetsReponseBloc / OctetsParSeconde * 1000);
 }
 
 }  // namespace
@@ -69,11 +83,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "cannot open the simulated panel's port\n");
       resultat = 1;
     } else {
-      const double entiere = Telecharger(liaison, blocs, FormeReponsePour(FctEcriture));
+      const TMesure entiere = Telecharger(liaison, blocs, FormeReponsePour(FctEcriture));
       // For comparison, a few blocks whose replies end only at the long silence.
       const int quelques = 8;
-      const double silence = Telecharger(liaison, quelques, ReponseQuelconque());
-      if (entiere < 0 || silence < 0) {
+      const TMesure silence = Telecharger(liaison, quelques, ReponseQuelconque());
+      if (entiere.Secondes < 0 || silence.Secondes < 0) {
         resultat = 1;
       } else {
         Rapport("reply ended when whole", blocs, entiere);

@@ -1,6 +1,8 @@
 // Opening a project file: the whole file is read and checked before the database is touched,
 // then the tables are emptied and the statements run in one transaction, committed only when
 // every statement succeeded and the file's version is accepted.
+#include <map>
+#include <memory>
 #include <optional>
 
 #include "database/ControleInstruction.h"
@@ -38,33 +40,63 @@ std::string VersionChargee(FireBEmbed* base) {
   return version;
 }
 
-// Empties the tables and runs the statements; the version of what was loaded, or nothing when
-// the load was rolled back.
+// Each row through the prepared insert of its table and columns, its values bound: the file's
+// text never reaches the engine's parser.
+void Inserer(FireBEmbed* base, const std::vector<TInsertion>& insertions) {
+  std::map<std::string, std::unique_ptr<fb::Statement>> preparees;
+  for (const TInsertion& insertion : insertions) {
+    const std::string sql = InsertionPreparee(insertion);
+    std::unique_ptr<fb::Statement>& requete = preparees[sql];
+    if (!requete) {
+      requete = std::make_unique<fb::Statement>(base->BaseDonnees, base->Transaction);
+      requete->Prepare(sql);
+    }
+    requete->Run(insertion.Valeurs);
+  }
+}
+
+// Empties the tables and inserts the rows in one transaction; the version of what was loaded,
+// or nothing when the load was undone.
 std::optional<std::string> Executer(FireBEmbed* base, const std::vector<std::string>& tables,
-                                    const std::vector<std::string>& instructions,
+                                    const std::vector<TInsertion>& insertions,
                                     const std::string& versionProgramme) {
-  if (!base->Connecte) return std::nullopt;
+  TPorteeTransaction portee(base);
+  if (!portee.Active()) return std::nullopt;
+  for (const std::string& table : tables) ExecuterDansTransaction(base, "DELETE FROM " + table + ";");
   try {
-    base->Transaction->Start();
-    for (const std::string& table : tables) ExecuterDansTransaction(base, "DELETE FROM " + table + ";");
-    for (const std::string& instruction : instructions) {
-      if (!ExecuterDansTransaction(base, instruction)) {
-        AnnulerTransaction(base);
-        return std::nullopt;
-      }
-    }
+    Inserer(base, insertions);
     std::string version = VersionChargee(base);
-    if (JugerVersion(version, versionProgramme) == TVerdictVersion::Refusee) {
-      AnnulerTransaction(base);
-      return std::nullopt;
-    }
-    base->Transaction->Commit();
+    if (JugerVersion(version, versionProgramme) == TVerdictVersion::Refusee) return std::nullopt;
+    if (!portee.Valider()) return std::nullopt;
     return version;
   } catch (const fb::Error& erreur) {
     AfficherMessage(std::string(erreur.what()));
-    AnnulerTransaction(base);
     return std::nullopt;
   }
+}
+
+void SignalerTexteIllisible(const std::string& fichier, int ligne, const std::string& texte) {
+  AfficherMessage("Le fichier " + fichier + " ne peut pas être ouvert : le texte \"" + texte +
+                      "\" de la ligne " + std::to_string(ligne) +
+                      " contient un caractère interdit (; | \" ou un retour à la ligne).",
+                  TIcone::Erreur);
+}
+
+// The statements read into rows; nothing when one is not a row of the configuration (a text
+// that a save could not write back is named to the user).
+std::optional<std::vector<TInsertion>> LireInsertions(const std::string& fichier,
+                                                      const TContenuProjet& contenu,
+                                                      const TColonnesConfiguration& colonnes) {
+  std::vector<TInsertion> insertions;
+  insertions.reserve(contenu.Instructions.size());
+  for (std::size_t i = 0; i < contenu.Instructions.size(); ++i) {
+    TInstructionLue lue = LireInstruction(contenu.Instructions[i], colonnes);
+    if (lue.Verdict == TVerdictInstruction::TexteRefuse)
+      SignalerTexteIllisible(fichier, contenu.Lignes[i], lue.Texte);
+    if (lue.Verdict != TVerdictInstruction::Conforme) return std::nullopt;
+    insertions.push_back(std::move(lue.Insertion));
+  }
+  return insertions;
 }
 
 bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octets,
@@ -75,14 +107,19 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
     return false;
   }
   const TContenuProjet contenu = DecouperFichierProjet(octets);
+  if (contenu.LigneCoupee) {
+    SignalerTexteIllisible(fichier, *contenu.LigneCoupee, contenu.TexteCoupe);
+    return false;
+  }
   if (!contenu.LigneCrcCorrecte || contenu.Instructions.empty()) return false;
   TColonnesConfiguration colonnes;
   if (!LireColonnesConfiguration(base, colonnes)) return false;
-  for (const std::string& instruction : contenu.Instructions)
-    if (!InstructionConforme(instruction, colonnes)) return false;
+  const std::optional<std::vector<TInsertion>> insertions =
+      LireInsertions(fichier, contenu, colonnes);
+  if (!insertions) return false;
 
   const std::optional<std::string> version =
-      Executer(base, tables, contenu.Instructions, versionProgramme);
+      Executer(base, tables, *insertions, versionProgramme);
   if (!version) return false;
   // New nodes get ids above every loaded one.
   const int plusGrand = LireEntier(base, "select MAX(IDADRESSE) from adresse;");

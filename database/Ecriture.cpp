@@ -26,7 +26,11 @@ bool EcrireChamps(FireBEmbed* base, const std::string& debut, const TAffectation
 
 int CreerNoeud(FireBEmbed* base, const std::string& sql) {
   MarquerConfigModifiee(base);
-  return LireEntier(base, sql);
+  // The procedure writes: it runs in a write transaction, the caller's or one of its own.
+  TPorteeTransaction portee(base);
+  const int id = LireEntier(base, sql);
+  if (id == -1 || !portee.Valider()) return -1;
+  return id;
 }
 
 bool EcrireEnUneTransaction(FireBEmbed* base, const std::vector<std::string>& instructions) {

@@ -1,30 +1,29 @@
 // Saving the configuration as a project file.
 #include <algorithm>
 
-#include "platform/Crc.h"
+#include "database/ControleInstruction.h"
 #include "database/FichierProjet.h"
 #include "database/LigneCrc.h"
 #include "database/TablesProjet.h"
 #include "database/Transactions.h"
+#include "platform/Crc.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
 
 namespace {
 
-// A dumped line the loader can read back as one statement: it ends with its only ";" and holds
-// no "|" nor line break.
-bool LigneLisible(const std::string& ligne) {
-  return !ligne.empty() && ligne.find(';') == ligne.size() - 1 &&
-         ligne.find_first_of("|\r\n") == std::string::npos;
-}
-
 // The whole file: the rows of the dump views, one consistent state read in one transaction,
-// and the CRC line. False (after a message) when the database cannot be read.
+// and the CRC line. Every line is read back through the open's own check: a row that would not
+// open again (a text the file cannot hold) fails the save loudly. False (after a message) when
+// the database cannot be read or a line would not open.
 bool ComposerFichier(FireBEmbed* base, std::string& contenu) {
   if (!base->Connecte) return false;
+  TPorteeTransaction portee(base);
+  if (!portee.Active()) return false;
+  TColonnesConfiguration colonnes;
+  if (!LireColonnesConfiguration(base, colonnes)) return false;
   std::uint16_t crc = 0;
   try {
-    base->Transaction->Start();
     for (const TTableProjet& table : TablesProjet) {
       fb::Statement& requete = base->NouvelleRequete();
       requete.Execute(std::string("select CHAINE from ") + table.Vue);
@@ -32,8 +31,7 @@ bool ComposerFichier(FireBEmbed* base, std::string& contenu) {
         std::string ligne;
         requete.Get(1, ligne);
         std::replace(ligne.begin(), ligne.end(), '"', '\'');
-        if (!LigneLisible(ligne)) {
-          AnnulerTransaction(base);
+        if (!InstructionConforme(ligne, colonnes)) {
           AfficherMessage("La configuration ne peut pas être enregistrée : la ligne \"" + ligne +
                               "\" de la table " + table.Table + " est illisible.",
                           TIcone::Erreur);
@@ -45,12 +43,11 @@ bool ComposerFichier(FireBEmbed* base, std::string& contenu) {
       }
       requete.Close();
     }
-    base->Transaction->Commit();
   } catch (const fb::Error& erreur) {
-    AnnulerTransaction(base);
     AfficherMessage(std::string(erreur.what()));
     return false;
   }
+  if (!portee.Valider()) return false;
   contenu += FormaterTexteCrc(crc) + "\r\n";
   return true;
 }

@@ -12,6 +12,13 @@ bool EcrireInfoBase(FireBEmbed* base, const std::string& nomInstallateur,
                           ",MODERESEAU = " + std::to_string(modeReseau) + " WHERE ID = 1;");
 }
 
+bool EcrireBasesModbus(FireBEmbed* base, int fonction, int voie, int sousAdresse) {
+  return Ecrire(base, "UPDATE infobase SET BaseModbusFonction = " + std::to_string(fonction) +
+                          ", BaseModbusVoie = " + std::to_string(voie) +
+                          ", BaseModbusSousAdresse = " + std::to_string(sousAdresse) +
+                          " WHERE ID = 1;");
+}
+
 bool EcrireNumPortECS(FireBEmbed* base, int idECS, int port) {
   return Ecrire(base, "UPDATE ecs SET NumPort = " + std::to_string(port) +
                           " WHERE ecs.IdECS =" + std::to_string(idECS) + ";");

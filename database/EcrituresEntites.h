@@ -12,6 +12,8 @@ class FireBEmbed;
 
 bool EcrireInfoBase(FireBEmbed* base, const std::string& nomInstallateur,
                     const std::string& nomConfig, int modeReseau);
+// The Modbus bases of the information row (the rebuild's repair of a base out of range).
+bool EcrireBasesModbus(FireBEmbed* base, int fonction, int voie, int sousAdresse);
 bool EcrireNumPortECS(FireBEmbed* base, int idECS, int port);
 bool EcrireTempoZone(FireBEmbed* base, int idZone, int tempo, int noBlocage);
 // An access code given as the text "NULL" is left as stored.

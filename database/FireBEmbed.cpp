@@ -35,7 +35,8 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
     : BaseDonnees(std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse())),
       // Made even when the connection fails: a read on a session that is not connected then
       // raises the library's error to its caller instead of reaching a missing object.
-      Transaction(std::make_shared<fb::Transaction>(BaseDonnees)) {
+      Transaction(std::make_shared<fb::Transaction>(BaseDonnees)),
+      TransactionLecture(std::make_shared<fb::Transaction>(BaseDonnees, fb::Access::Read)) {
   try {
     if (!std::filesystem::exists(fichier)) CreerBaseConfiguration(fichier);
     BaseDonnees->Connect();
@@ -50,6 +51,7 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
 FireBEmbed::~FireBEmbed() {
   Requete.reset();
   Transaction.reset();
+  TransactionLecture.reset();
   if (Connecte) {
     try {
       BaseDonnees->Disconnect();
@@ -65,13 +67,20 @@ fb::Statement& FireBEmbed::NouvelleRequete() {
   return *Requete;
 }
 
+fb::Statement& FireBEmbed::NouvelleRequeteLecture() {
+  Requete = std::make_shared<fb::Statement>(BaseDonnees,
+                                            DansUnePortee() ? Transaction : TransactionLecture);
+  return *Requete;
+}
+
 bool ExecuterSql(FireBEmbed* base, const std::string& sql) {
   if (!base->Connecte) return false;
   try {
+    const bool seule = !base->DansUnePortee();
     base->Transaction->Start();
     base->NouvelleRequete().Execute(sql);
     base->Requete->Close();
-    base->Transaction->Commit();
+    if (seule) base->Transaction->Commit();
     return true;
   } catch (const fb::Error& erreur) {
     MontrerErreur(erreur);

@@ -22,7 +22,12 @@ class FireBEmbed {
   FireBEmbed& operator=(const FireBEmbed&) = delete;
 
   std::shared_ptr<fb::Database> BaseDonnees;
+  // The write transaction: each command outside a scope starts and commits it; a scope
+  // (TPorteeTransaction) holds it started for everything run inside.
   std::shared_ptr<fb::Transaction> Transaction;
+  // Read only, read committed: each read outside a scope starts and commits it, which costs the
+  // engine no write.
+  std::shared_ptr<fb::Transaction> TransactionLecture;
   std::shared_ptr<fb::Statement> Requete;
   char Tampon[512] = {};
   int BaseModbusFonction = 0;
@@ -38,8 +43,15 @@ class FireBEmbed {
   // when the empty configuration stands in its place.
   std::function<void(const std::string& fichier)> FichierOuvert;
 
-  // A new statement on the session's database and transaction; it replaces Requete.
+  // The scopes open (TPorteeTransaction), the outermost first.
+  int Portees = 0;
+  bool DansUnePortee() const { return Portees > 0; }
+
+  // A new statement on the session's database and write transaction; it replaces Requete.
   fb::Statement& NouvelleRequete();
+  // The same on the transaction a read runs in: the scope's inside a scope, the read-only one
+  // outside.
+  fb::Statement& NouvelleRequeteLecture();
 };
 
 // The session of the program (never null once main() has built it; tests point it at theirs).
@@ -59,12 +71,14 @@ int LireListeEntiers(FireBEmbed* base, const std::string& sql, TListe* liste);
 bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste);
 
 // The pattern of every read: start, a new statement in Requete, execute, each row handed to
-// lireLigne (until it answers false, when it answers at all), close, commit. Database errors pass
+// lireLigne (until it answers false, when it answers at all), close, commit. Inside a scope the
+// read runs in the scope's transaction and neither starts nor commits it. Database errors pass
 // to the caller.
 template <typename F>
 void ParcourirLignes(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
-  base->Transaction->Start();
-  fb::Statement& requete = base->NouvelleRequete();
+  const bool seule = !base->DansUnePortee();
+  if (seule) base->TransactionLecture->Start();
+  fb::Statement& requete = base->NouvelleRequeteLecture();
   requete.Execute(sql);
   while (requete.Fetch()) {
     if constexpr (std::is_void_v<std::invoke_result_t<F&, fb::Statement&>>) {
@@ -74,7 +88,7 @@ void ParcourirLignes(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
     }
   }
   requete.Close();
-  base->Transaction->Commit();
+  if (seule) base->TransactionLecture->Commit();
 }
 
 // Creates a database file holding the configuration schema (the program's first run, the build's

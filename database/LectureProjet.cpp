@@ -1,7 +1,9 @@
 #include "database/LectureProjet.h"
 
-#include "platform/Crc.h"
+#include <algorithm>
+
 #include "database/LigneCrc.h"
+#include "platform/Crc.h"
 
 namespace {
 
@@ -13,13 +15,31 @@ class TLecteur {
     if (octets_[position_] == '\r' && position_ + 1 < octets_.size() &&
         octets_[position_ + 1] == '\n')
       ++position_;
-    return octets_[position_++];
+    const char c = octets_[position_++];
+    if (c == '\n') ++ligne_;
+    return c;
   }
+  int Ligne() const { return ligne_; }
 
  private:
   std::string_view octets_;
   std::size_t position_ = 0;
+  int ligne_ = 1;
 };
+
+bool Blanc(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The statement without the blanks around it, and the line of its first character.
+void Rogner(std::string& instruction, int& ligne) {
+  std::size_t debut = 0;
+  while (debut < instruction.size() && Blanc(instruction[debut])) {
+    if (instruction[debut] == '\n') ++ligne;
+    ++debut;
+  }
+  std::size_t fin = instruction.size();
+  while (fin > debut && Blanc(instruction[fin - 1])) --fin;
+  instruction = instruction.substr(debut, fin - debut);
+}
 
 }  // namespace
 
@@ -28,8 +48,10 @@ TContenuProjet DecouperFichierProjet(std::string_view octets) {
   TLecteur lecteur(octets);
   std::uint16_t crc = 0;
   std::string instruction;
+  int debut = 1;
   bool barre = false;
   while (!lecteur.Fin()) {
+    if (instruction.empty()) debut = lecteur.Ligne();
     const char c = lecteur.Suivant();
     if (c == '|') {
       barre = true;
@@ -39,8 +61,19 @@ TContenuProjet DecouperFichierProjet(std::string_view octets) {
     if (c == ';') {
       crc = CalculerCrcTexte(instruction, crc);
       contenu.Instructions.push_back(std::move(instruction));
+      contenu.Lignes.push_back(debut);
       instruction.clear();
       if (!lecteur.Fin()) lecteur.Suivant();
+    }
+  }
+  // What follows the last ";" is not run; but a "|" inside a quoted text cut the statement that
+  // held it.
+  if (barre) {
+    const std::size_t quotes = std::count(instruction.begin(), instruction.end(), '\'');
+    if (quotes % 2 == 1) {
+      Rogner(instruction, debut);
+      contenu.LigneCoupee = debut;
+      contenu.TexteCoupe = instruction.substr(instruction.rfind('\'') + 1) + "|";
     }
   }
   if (barre) {
@@ -51,7 +84,12 @@ TContenuProjet DecouperFichierProjet(std::string_view octets) {
       ligne.push_back(c);
     }
     ligne.push_back('|');
-    contenu.LigneCrcCorrecte = ligne == FormaterTexteCrc(crc) || ligne == MarqueurSansCrc;
+    const bool marqueur = ligne == MarqueurSansCrc;
+    contenu.LigneCrcCorrecte = ligne == FormaterTexteCrc(crc) || marqueur;
+    // Blank lines and blanks around a statement are the hand's, not the writer's.
+    if (marqueur)
+      for (std::size_t i = 0; i < contenu.Instructions.size(); ++i)
+        Rogner(contenu.Instructions[i], contenu.Lignes[i]);
   }
   return contenu;
 }

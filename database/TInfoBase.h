@@ -2,6 +2,10 @@
 // The configuration's information row (table infobase), as read by LireInfoBase.
 #include <string>
 
+// Modbus addresses are 16-bit: a base beyond takes the default of a new configuration.
+inline constexpr int ModbusMaximum = 65535;
+inline constexpr int BaseModbusParDefaut = 1;
+
 struct TInfoBase {
   std::string VersionFichier;
   int Id = 0;

@@ -132,9 +132,16 @@ void TAdresse::InsererNoeudEnfant(QTreeWidgetItem* noeudParent) {
       }
     }
   } else {
-    for (; i < nombre; ++i) {
-      const TAdresse* objet = ObjetDuNoeud(noeudParent->child(i));
-      if (objet && objet->Numero >= Numero) break;
+    // Below any other parent the nodes stand in number order: the first one numbered from this
+    // one on is found by halves, so filling a parent of n children costs n log n.
+    int fin = nombre;
+    while (i < fin) {
+      const int milieu = i + (fin - i) / 2;
+      const TAdresse* objet = ObjetDuNoeud(noeudParent->child(milieu));
+      if (objet && objet->Numero >= Numero)
+        fin = milieu;
+      else
+        i = milieu + 1;
     }
   }
   noeudParent->insertChild(i, Noeud);
@@ -172,7 +179,34 @@ TAdresse* TAdresse::LireCentrale() const {
 
 std::string TAdresse::LireNomBase() const { return LireLibelleAdresse(BaseConfig, Identifiant); }
 
-std::string TAdresse::LireSuffixeNom() const { return " : " + LireNomBase(); }
+int TAdresse::LireTypeReseau() const {
+  switch (Type) {
+    case tnCMSI:
+      return 3;
+    case tnECS:
+      return 2;
+    case tnNemro:
+      return 6;
+    default:
+      return -1;
+  }
+}
+
+int TAdresse::LireClasseReseau() const {
+  switch (Type) {
+    case tnCMSI:
+    case tnNemro:
+      return 1;
+    case tnECS:
+      return 3;
+    default:
+      return -1;
+  }
+}
+
+std::string SuffixeNom(const std::string& libelle) { return " : " + libelle; }
+
+std::string TAdresse::LireSuffixeNom() const { return SuffixeNom(LireNomBase()); }
 
 int TAdresse::LireProprietes(int idEsclave) const {
   return LireProprietesLien(BaseConfig, Identifiant, idEsclave);

@@ -82,6 +82,9 @@ class TAdresse {
   std::string LireSuffixeNom() const;
   int LireProprietes(int idEsclave) const;
   std::string LireDescription();
+  // Equipment type and class of a panel or repeater in the image's network tables; -1 otherwise.
+  int LireTypeReseau() const;
+  int LireClasseReseau() const;
 
   void FixerIdentifiant(int id) { Identifiant = id; }
   void FixerNumero(int numero);
@@ -134,6 +137,9 @@ class TAdresse {
   void InsererNoeudRacine();
   void InsererNoeudEnfant(QTreeWidgetItem* noeudParent);
 };
+
+// What follows a node's number in its tree text: its label.
+std::string SuffixeNom(const std::string& libelle);
 
 // The object a tree node stands for (nullptr for a node that carries none).
 TAdresse* ObjetDuNoeud(const QTreeWidgetItem* noeud);

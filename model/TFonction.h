@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "model/EnregistrementsImage.h"
 #include "model/TAdresse.h"
 
 class QLabel;
 class QMouseEvent;
 class TFormEditFonct;
 class TNEMRO;
+class TFichier;
 class TListe;
 class TListeCompil;
 class ObjectLabel;
@@ -59,6 +61,17 @@ class TFonction : public TAdresse {
   // The mirror partners of other panels (functions of another panel, each both an input and an
   // output of this item, tied to it by the mirror rows) counted and appended once to liste.
   int ListerLiensReseau(TListeCompil& liste);
+
+  // Panel image: the function's 30-byte record (index: its place in the compile list; the three
+  // offsets: its channel list and link tables, 0 for none), its MODBUS entry and its checks; the
+  // label offset moves past its name. Returns the file's counter.
+  int EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle, int offsetVoies,
+                           int offsetSortie, int offsetEntree, TTableJbusFonctions& table,
+                           TMessagesCompil& messages);
+  // The global numbers of the channels it drives, then of those that drive it, multi-link
+  // channels left out, and an end word; nothing when no channel is listed. Returns the size;
+  // with compteSeul nothing is written (fichier may then be null).
+  int EcrireVoiesScenario(TFichier* fichier, const TListeCompil& multiLiens, bool compteSeul) const;
 
   // Its section of the text report and its element of the XML export, appended to sortie.
   void RapportTexte(std::string& sortie) const;

@@ -4,10 +4,12 @@
 #include <QPoint>
 #include <string>
 
+#include "model/EnregistrementsImage.h"
 #include "model/TAdresse.h"
 
 class ObjectLabel;
 class QColor;
+class TFichier;
 class TListe;
 
 class TKOVA : public TAdresse {
@@ -33,6 +35,18 @@ class TKOVA : public TAdresse {
   void Deselectionner();
   void RafraichirNoeud();
   void RenumeroterModbus(TListe* voies, TListe* sousAdresses);
+
+  // Panel image: the module's 41-byte record (its five channel blocks and their CRC) into
+  // fichierModule, a 10-byte record per channel into fichierVoies, one per field module of a
+  // channel in use into fichierSousAdresses; the channel entries of the table. position is the
+  // module's 0-based place in the module list, nbFonctions the length of the compile list; the
+  // label and sub-address offsets move past what the records point at. Returns fichierModule's
+  // counter.
+  int EcrireEnregistrement(int position, TFichier& fichierModule, TFichier& fichierSousAdresses,
+                           TFichier& fichierVoies, int& offsetLibelle, int& offsetSousAdresse,
+                           int nbFonctions, const TListeCompil& multiLiens,
+                           const TListeCompil& compil, TTableJbusVoies& table,
+                           TMessagesCompil& messages);
 
   // Its section of the text report and its element of the XML export, appended to sortie.
   void RapportTexte(std::string& sortie) const;

@@ -164,8 +164,14 @@ void TNEMRO::SuivreCentrale(TAdresse* objet) {
 void TNEMRO::LierChargement(TAdresse* objet) {
   std::vector<TAdresse*>* liste = ListeDuType(*this, *objet);
   if (liste == nullptr || Contient(*liste, objet)) return;
+  LierChargement(objet, LireProprietes(objet->Identifiant));
+}
+
+void TNEMRO::LierChargement(TAdresse* objet, int mode) {
+  std::vector<TAdresse*>* liste = ListeDuType(*this, *objet);
+  if (liste == nullptr || Contient(*liste, objet)) return;
   MettreAJourFiltres(objet, false);
-  ChangerModeLien(objet, LireProprietes(objet->Identifiant));
+  ChangerModeLien(objet, mode);
   objet->AjouterLienNemro(this);
   AjouterTrie(*liste, objet);
 }

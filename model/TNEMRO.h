@@ -41,6 +41,8 @@ class TNEMRO : public TAdresse {
   // A panel, ECS or rack brings every item it holds.
   void Lier(TAdresse* objet);
   void LierChargement(TAdresse* objet);
+  // The same with the link's mode already known (the rebuild reads every link row at once).
+  void LierChargement(TAdresse* objet, int mode);
   bool RetirerLien(TAdresse* objet);
   void ViderLiens();
   bool AjouterLien(TAdresse* objet, std::vector<TAdresse*>& liste, QTreeWidget* vue);

@@ -188,19 +188,26 @@ int TRack::NbRangeesOccupees() const {
 
 // ---- Display numbers, drops, Modbus ----
 
-void TRack::RenumeroterFonctions() {
+std::vector<TAdresse*> TRack::NumeroterItems() {
   RecompterRangees();
+  std::vector<TAdresse*> changes;
   int fonctions = 0;
   int ugas = 0;
   for (TAdresse* item : EnfantsDistincts()) {
     const int numero = item->Type == tnUGA ? ++ugas : ++fonctions;
     if (item->NumeroAffiche == numero) continue;
     item->NumeroAffiche = numero;
+    changes.push_back(item);
+  }
+  return changes;
+}
+
+void TRack::RenumeroterFonctions() {
+  for (TAdresse* item : NumeroterItems()) {
     if (VueConstruite)
       item->RafraichirNoeud();
     else
-      item->Noeud->setText(
-          0, DepuisAnsi(item->Intitule + std::to_string(numero) + item->LireSuffixeNom()));
+      item->Noeud->setText(0, DepuisAnsi(item->TexteNoeud() + item->LireSuffixeNom()));
   }
 }
 

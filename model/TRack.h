@@ -43,6 +43,9 @@ class TRack : public TAdresse {
   void RecompterRangees();
 
   void RenumeroterFonctions();
+  // Numbers the functions and UGAs in slot order (functions and UGAs apart) and recounts the
+  // rows; the items whose number changed, their tree text left as it was.
+  std::vector<TAdresse*> NumeroterItems();
   bool AccepteDepot(TAdresse* objet) const;
   void Deposer(TAdresse* objet);
   void RenumeroterModbus(TListe* pool);

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "model/EnregistrementsImage.h"
 #include "model/TAdresse.h"
 
 class TFormEditFonct;
 class TNEMRO;
+class TFichier;
 class TListe;
 class TListeCompil;
 class ObjectLabel;
@@ -51,6 +53,12 @@ class TUGA : public TAdresse {
   // The mirror partners of other panels (UGAs of another panel, each both an input and an
   // output of this item, tied to it by the mirror rows) counted and appended once to liste.
   int ListerLiensReseau(TListeCompil& liste);
+
+  // Panel image: as a function's record (type 9, no input table); the non-conformity is taken
+  // from the stored delay, so a reopened configuration still reports it.
+  int EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle, int offsetVoies,
+                           int offsetSortie, TTableJbusFonctions& table, TMessagesCompil& messages);
+  int EcrireVoiesScenario(TFichier* fichier, const TListeCompil& multiLiens, bool compteSeul) const;
 
   // Its section of the text report and its element of the XML export, appended to sortie.
   void RapportTexte(std::string& sortie) const;

@@ -3,11 +3,15 @@
 // takes part in scenarios through its links to functions and UGAs; field modules addressed on it
 // live in the database only.
 #include <QPixmap>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "model/EnregistrementsImage.h"
 #include "model/TAdresse.h"
 
+class TFichier;
+struct TInfoVoie;
 class TFormEditVoie;
 class TKOVA;
 class TListe;
@@ -71,6 +75,24 @@ class TVoieTrans : public TAdresse {
   void ViderScenario();
   void RafraichirNoeud();
   void RenumeroterModbus(TListe* voies, TListe* sousAdresses);
+
+  // Panel image. The channel's block of the module record, at (Numero - 1) x 8 of blocs (the
+  // bytes after the module number): 8 bytes, 6 for channel 5; indexCompil is its number as a
+  // multi-link channel, -1 for any other. Returns the block's size.
+  int EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCompil& compil,
+                 TMessagesCompil& messages) const;
+  // The same from the channel's row already read.
+  int EcrireBloc(const TInfoVoie& info, std::uint8_t* blocs, int indexCompil,
+                 const TListeCompil& compil, TMessagesCompil& messages) const;
+  // The type code of the channel from its row (mode, N: normally closed input, k: field-module
+  // kind, A: field modules present, filtering).
+  int CodeType(int idMode, bool n, int k, bool a, int filtrage) const;
+  // A record per field module, in number order; the label offset moves past their labels.
+  // Returns the number of records.
+  int EcrireSousAdresses(TFichier& fichier, int& offsetLibelle) const;
+  // "Voie n", as the findings name the channel, and " (BUS b  KOVA m)", where it stands.
+  std::string NomCompil() const;
+  std::string LieuCompil() const;
 
   // Its section of the text report and its element of the XML export, appended to sortie.
   void RapportTexte(std::string& sortie) const;

@@ -1,6 +1,7 @@
 // The rebuild of the objects and the tree from the database, parent by parent, then the links;
 // with the repairs of what a configuration may lack (slave addresses, MODBUS addresses, the
-// sub-address rows of a channel without mode).
+// sub-address rows of a channel without mode). Each table is read once and the objects are built
+// from the rows held in memory.
 #include "ui/Reconstruction.h"
 
 #include <QApplication>
@@ -10,8 +11,8 @@
 
 #include "database/EcrituresAdresse.h"
 #include "database/FireBEmbed.h"
-#include "database/Lectures.h"
-#include "database/LecturesEnregistrements.h"
+#include "database/EcrituresEntites.h"
+#include "database/LectureConfiguration.h"
 #include "database/Suppressions.h"
 #include "database/TIdTypeAdresse.h"
 #include "database/Transactions.h"
@@ -27,7 +28,6 @@
 #include "model/TZone.h"
 #include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
-#include "platform/firebird/Firebird.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/GenreVoieBase.h"
@@ -51,8 +51,9 @@ void Placer(std::vector<T*>& liste, int index, std::type_identity_t<T*> objet) {
   liste[index] = objet;
 }
 
-void AjouterSuffixe(TAdresse* objet) {
-  objet->Noeud->setText(0, objet->Noeud->text(0) + DepuisAnsi(objet->LireSuffixeNom()));
+// The node's text once: what its constructor wrote, then its label.
+void AjouterSuffixe(TAdresse* objet, const TNoeudLu& ligne) {
+  objet->Noeud->setText(0, DepuisAnsi(objet->TexteNoeud() + SuffixeNom(ligne.Libelle)));
 }
 
 void Inscrire(TTableObjets& table, int id, TAdresse* objet) {
@@ -60,67 +61,101 @@ void Inscrire(TTableObjets& table, int id, TAdresse* objet) {
   table.Objets[id] = objet;
 }
 
-// Only a channel known to have no mode loses its sub-address rows: a read that failed deletes
-// nothing.
-bool SansMode(int idVoie) {
-  try {
-    const TInfoVoie info = LireInfoVoie(BaseConfig, idVoie);
-    return info.IDVoieTrans == -1 || info.IdMode <= 0;
-  } catch (const fb::Error& erreur) {
-    AnnulerTransaction(BaseConfig);
-    AfficherMessage(std::string(erreur.what()));
-    return false;
-  }
+template <typename T>
+const T* Trouver(const std::optional<std::unordered_map<int, T>>& lignes, int id) {
+  if (!lignes) return nullptr;
+  const auto trouve = lignes->find(id);
+  return trouve == lignes->end() ? nullptr : &trouve->second;
 }
 
 // The kind of the channel from its row and mode; false when the channel must lose its
-// sub-address rows.
-bool FixerGenre(TVoieTrans* voie, int id) {
-  const std::string entreeSortie = LireEntreeSortieVoie(BaseConfig, id);
+// sub-address rows: only a channel known to have no mode (a table that could not be read deletes
+// nothing).
+bool FixerGenre(TVoieTrans* voie, int id, const TConfigurationLue& lignes) {
+  const TVoieLue* ligne = Trouver(lignes.Voies, id);
   const TGenreVoieBase genre =
-      GenreVoieBase(entreeSortie, LireModeSortieVoie(BaseConfig, id), LireModeVoie(BaseConfig, id));
+      ligne ? GenreVoieBase(ligne->EntreeSortie, ligne->ModeSortie, ligne->Mode)
+            : TGenreVoieBase{};
   if (genre.Genre) voie->FixerGenre(*genre.Genre);
   if (genre.ModeSortie) voie->FixerModeSortie(*genre.ModeSortie);
   if (genre.SousType) voie->FixerSousType(*genre.SousType);
   voie->FixerImage(ImageGenre(voie->Genre));
-  return voie->Genre != gvNonUtilisee || !SansMode(id);
+  const bool sansMode = lignes.Voies && (ligne == nullptr || ligne->IdMode <= 0);
+  return voie->Genre != gvNonUtilisee || !sansMode;
 }
 
-// The CMSI's options and access codes; false when its row could not be read.
-bool LireOptions(TCMSI* cmsi, int& adresseEsclave) {
-  try {
-    const TInfoCMSI info = LireInfoCMSI(BaseConfig, cmsi->Identifiant);
-    cmsi->CodeNiveau2 = info.CodNiv2;
-    cmsi->CodeNiveau3 = info.CodNiv3;
-    cmsi->OctetOptions = (info.Sortie12 == 1 ? 1 : 0) + (info.BlocETEhiver == 1 ? 2 : 0) +
-                         (info.MaskAno == 1 ? 4 : 0) + (info.MaskDgt == 1 ? 8 : 0);
-    adresseEsclave = info.MODBUS;
-    return true;
-  } catch (const fb::Error& erreur) {
-    AnnulerTransaction(BaseConfig);
-    AfficherMessage(std::string(erreur.what()));
-    return false;
-  }
+// The CMSI's options and access codes; false when its table could not be read. A panel without
+// its cmsi row reads as one without slave address.
+bool LireOptions(TCMSI* cmsi, const TNoeudLu& ligne, const TConfigurationLue& lignes,
+                 int& adresseEsclave) {
+  if (!lignes.Centrales) return false;
+  const TInfoCMSI* info = Trouver(lignes.Centrales, ligne.Id);
+  const TInfoCMSI vide;
+  const TInfoCMSI& options = info ? *info : vide;
+  cmsi->CodeNiveau2 = options.CodNiv2;
+  cmsi->CodeNiveau3 = options.CodNiv3;
+  cmsi->OctetOptions = (options.Sortie12 == 1 ? 1 : 0) + (options.BlocETEhiver == 1 ? 2 : 0) +
+                       (options.MaskAno == 1 ? 4 : 0) + (options.MaskDgt == 1 ? 8 : 0);
+  adresseEsclave = info ? ligne.Modbus : 0;
+  return true;
 }
 
 void Reserver(TListe& pool, int modbus) {
   if (modbus >= 0) pool.InsererTrie(modbus);
 }
 
-std::optional<TInfoFonct> LireFonction(int id) {
-  try {
-    const TInfoFonct info = LireInfoFonct(BaseConfig, id);
-    if (info.Adresse == -1) return std::nullopt;
-    return info;
-  } catch (const fb::Error& erreur) {
-    AnnulerTransaction(BaseConfig);
-    AfficherMessage(std::string(erreur.what()));
-    return std::nullopt;
-  }
-}
-
 bool EstDeType(const TAdresse* objet, TTypeNoeud type) {
   return objet != nullptr && objet->Type == type;
+}
+
+// The Modbus bases of the information row, the first addresses handed out, are addresses
+// themselves: one out of range takes its default, written back, and the report names it.
+void VerifierBasesModbus(TTableObjets& table) {
+  if (!table.Lignes.Info || table.Lignes.Info->Id != 1) return;
+  TInfoBase& info = *table.Lignes.Info;
+  struct TBase {
+    int& Valeur;
+    int& Session;
+    const char* Nom;
+  };
+  const TBase bases[] = {
+      {info.BaseModbusFonction, BaseConfig->BaseModbusFonction, "fonctions"},
+      {info.BaseModbusVoie, BaseConfig->BaseModbusVoie, "voies"},
+      {info.BaseModbusSousAdresse, BaseConfig->BaseModbusSousAdresse, "sous-adresses"},
+  };
+  bool remplace = false;
+  for (const TBase& b : bases) {
+    if (b.Valeur < 0 || b.Valeur > ModbusMaximum) {
+      table.Remplaces.push_back("base Modbus des " + std::string(b.Nom) + " " +
+                                std::to_string(b.Valeur));
+      b.Valeur = BaseModbusParDefaut;
+      remplace = true;
+    }
+    b.Session = b.Valeur;
+  }
+  if (remplace)
+    EcrireBasesModbus(BaseConfig, info.BaseModbusFonction, info.BaseModbusVoie,
+                      info.BaseModbusSousAdresse);
+}
+
+// The report of what the rebuild left out or replaced; at most a hundred ids are named.
+std::string Rapport(const TTableObjets& table) {
+  std::string rapport;
+  if (!table.Ignores.empty()) {
+    constexpr std::size_t Nommes = 100;
+    std::string ids;
+    for (std::size_t i = 0; i < table.Ignores.size() && i < Nommes; ++i)
+      ids += (i ? ", " : "") + std::to_string(table.Ignores[i]);
+    if (table.Ignores.size() > Nommes)
+      ids += " et " + std::to_string(table.Ignores.size() - Nommes) + " autres";
+    rapport = "Des lignes incohérentes de la configuration ont été ignorées (identifiants : " +
+              ids + ").";
+  }
+  for (const std::string& valeur : table.Remplaces)
+    rapport += (rapport.empty() ? "" : "\n") + ("Valeur hors limites remplacée par " +
+                                                std::to_string(BaseModbusParDefaut) + " : " +
+                                                valeur + ".");
+  return rapport;
 }
 
 }  // namespace
@@ -172,49 +207,51 @@ bool TForm1::ReconstruireDepuisBase() {
   TexteStatut->setText(TexteMulti(37));
   BarStatus->repaint();
 
+  // The tree is not drawn again until it is whole.
+  TreeMateriel->setUpdatesEnabled(false);
   ViderFenetre();
 
   TTableObjets table;
-  ConstruireSousArbre(0, nullptr, table, nullptr);
-  // Repaired once every panel is built, so a repair never takes a panel's address.
-  for (TAdresse* panneau : table.SansAdresseEsclave) {
-    TCMSI* cmsi = Comme<TCMSI>(panneau);
-    EcrireModbusAdresse(BaseConfig, panneau->Identifiant, PremiereAdresseEsclaveLibre(cmsi));
-    if (cmsi) cmsi->RenumeroterModbus();
+  {
+    // Every read and every repair of the rebuild in one transaction.
+    TPorteeTransaction portee(BaseConfig);
+    table.Lignes = LireConfiguration(BaseConfig);
+    VerifierBasesModbus(table);
+    ConstruireSousArbre(0, nullptr, table, nullptr);
+    // Repaired once every panel is built, so a repair never takes a panel's address.
+    for (TAdresse* panneau : table.SansAdresseEsclave) {
+      TCMSI* cmsi = Comme<TCMSI>(panneau);
+      EcrireModbusAdresse(BaseConfig, panneau->Identifiant, PremiereAdresseEsclaveLibre(cmsi));
+      if (cmsi) cmsi->RenumeroterModbus();
+    }
+    ConfigChargee = RestaurerLiens(table);
+    portee.Valider();
   }
-  ConfigChargee = RestaurerLiens(table);
+  TreeMateriel->setUpdatesEnabled(true);
 
   QApplication::restoreOverrideCursor();
   setEnabled(true);
   TexteStatut->clear();
   IgnorerChangement = false;
   BaseConfig->ConfigSauvee = true;
-  if (!table.Ignores.empty()) {
-    std::string ids;
-    for (const int id : table.Ignores) ids += (ids.empty() ? "" : ", ") + std::to_string(id);
-    AfficherMessage(
-        "Des lignes incohérentes de la configuration ont été ignorées (identifiants : " + ids +
-            ").",
-        TIcone::Avertissement);
-  }
+  if (const std::string rapport = Rapport(table); !rapport.empty())
+    AfficherMessage(rapport, TIcone::Avertissement);
   return ConfigChargee;
 }
 
 bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& table,
                                  TCMSI* centrale) {
-  TListe ids;
-  LireIdsEnfants(BaseConfig, idParent, &ids);
-  for (int i = 0; i < ids.Nombre(); ++i) {
-    const int id = ids.Lire(i);
-    const int numero = LireNumeroAdresse(BaseConfig, id);
-    const int type = LireTypeAdresse(BaseConfig, id);
+  const TConfigurationLue& lignes = table.Lignes;
+  for (const std::size_t index : lignes.EnfantsDe(idParent)) {
+    const TNoeudLu& ligne = lignes.Noeuds[index];
+    const int id = ligne.Id;
+    const int numero = ligne.Numero;
     auto ignorer = [&] { table.Ignores.push_back(id); };
-    if (type == -1) continue;  // unreadable: the read showed why
     if (id <= 0 || id == idParent) {
       ignorer();
       continue;
     }
-    switch (type) {
+    switch (ligne.Type) {
       case itaCMSI: {
         if (parent != nullptr || numero < 1 || numero > static_cast<int>(TabCMSI.size()) ||
             TabCMSI[numero - 1] != nullptr) {
@@ -228,10 +265,10 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         ++CompteurCMSI;
         cmsi->FixerIdentifiant(id);
         ConstruireSousArbre(id, cmsi, table, cmsi);
-        AjouterSuffixe(cmsi);
-        // A row that could not be read is not repaired: its message was shown.
+        AjouterSuffixe(cmsi, ligne);
+        // A table that could not be read repairs nothing: its message was shown.
         int adresseEsclave = 0;
-        if (LireOptions(cmsi, adresseEsclave) && adresseEsclave <= 0)
+        if (LireOptions(cmsi, ligne, lignes, adresseEsclave) && adresseEsclave <= 0)
           table.SansAdresseEsclave.push_back(cmsi);
         SelectionnerNoeudArbre(cmsi->Noeud);
         SelectionnerNoeud(cmsi->Noeud);
@@ -250,10 +287,10 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         ++CompteurECS;
         ecs->FixerIdentifiant(id);
         ConstruireSousArbre(id, ecs, table, centrale);
-        AjouterSuffixe(ecs);
+        AjouterSuffixe(ecs, ligne);
         SelectionnerNoeudArbre(ecs->Noeud);
         SelectionnerNoeud(ecs->Noeud);
-        if (ecs->LireModbus() <= 0) table.SansAdresseEsclave.push_back(ecs);
+        if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(ecs);
         break;
       }
       case itaRack: {
@@ -266,7 +303,10 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         Placer(parent->Enfants, EmplacementRack(numero), rack);
         rack->FixerIdentifiant(id);
         ConstruireSousArbre(id, rack, table, centrale);
-        rack->RenumeroterFonctions();
+        // The items' texts once, with the numbers shown in the rack.
+        rack->NumeroterItems();
+        for (TAdresse* item : rack->EnfantsDistincts())
+          AjouterSuffixe(item, *table.LignesItems.at(item->Identifiant));
         break;
       }
       case itaBus: {
@@ -290,7 +330,9 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         auto* module = new TKOVA(numero, parent);
         Placer(parent->Enfants, numero - 1, module);
         module->FixerIdentifiant(id);
-        module->NumeroAffiche = LireNumeroKOVA(BaseConfig, id);
+        // The display number of its KOVA row; its number in the bus without one.
+        const int* affiche = Trouver(lignes.NumerosKOVA, id);
+        module->NumeroAffiche = affiche && *affiche >= 0 ? *affiche : numero;
         ConstruireSousArbre(id, module, table, centrale);
         break;
       }
@@ -299,11 +341,11 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        const std::optional<TInfoFonct> info = LireFonction(id);
-        const bool uga = info && info->IDTypeFonction == TypeUGA;
+        const int* typeFonction = Trouver(lignes.TypesFonction, id);
+        const bool uga = typeFonction && *typeFonction == TypeUGA;
         const int largeur = uga ? 4 : 1;
         const int places = NbMaxEnfantsType(tnRack, parent->Numero);
-        bool libre = info && numero >= 1 && numero + largeur - 1 <= places;
+        bool libre = typeFonction && numero >= 1 && numero <= places - largeur + 1;
         for (int place = numero - 1; libre && place < numero - 1 + largeur; ++place)
           libre = Libre(parent->Enfants, place);
         if (!libre) {
@@ -314,9 +356,9 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
                               : new TFonction(numero, parent);
         for (int place = numero - 1; place < numero - 1 + largeur; ++place)
           Placer(parent->Enfants, place, objet);
-        if (centrale) Reserver(centrale->ModbusFonctions, LireModbusAdresse(BaseConfig, id));
+        if (centrale) Reserver(centrale->ModbusFonctions, ligne.Modbus);
         Inscrire(table, id, objet);
-        AjouterSuffixe(objet);
+        table.LignesItems[id] = &ligne;
         break;
       }
       case itaVoie: {
@@ -327,10 +369,13 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         }
         auto* voie = new TVoieTrans(numero, parent);
         Placer(parent->Enfants, numero - 1, voie);
-        if (centrale) Reserver(centrale->ModbusVoies, LireModbusAdresse(BaseConfig, id));
+        if (centrale) Reserver(centrale->ModbusVoies, ligne.Modbus);
         Inscrire(table, id, voie);
-        if (!FixerGenre(voie, id)) SupprimerSousAdresses(BaseConfig, id);
-        AjouterSuffixe(voie);
+        if (!FixerGenre(voie, id, lignes)) {
+          SupprimerSousAdresses(BaseConfig, id);
+          table.SansSousAdresses.insert(id);
+        }
+        AjouterSuffixe(voie, ligne);
         ConstruireSousArbre(id, voie, table, centrale);
         break;
       }
@@ -343,7 +388,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         auto* zone = new TZone(numero, parent);
         Placer(parent->Enfants, numero - 1, zone);
         Inscrire(table, id, zone);
-        AjouterSuffixe(zone);
+        AjouterSuffixe(zone, ligne);
         break;
       }
       case itaSousAdresse:
@@ -351,7 +396,9 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        if (centrale) Reserver(centrale->ModbusSousAdresses, LireModbusAdresse(BaseConfig, id));
+        // The rows of a channel that has just lost them are gone.
+        if (centrale && !table.SansSousAdresses.count(idParent))
+          Reserver(centrale->ModbusSousAdresses, ligne.Modbus);
         break;
       case itaNemro: {
         auto* cmsi = Comme<TCMSI>(parent);
@@ -363,7 +410,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         auto* nemro = new TNEMRO(numero, cmsi);
         Placer(cmsi->Nemros, numero - 1, nemro);
         Inscrire(table, id, nemro);
-        AjouterSuffixe(nemro);
+        AjouterSuffixe(nemro, ligne);
         break;
       }
       default:
@@ -381,23 +428,36 @@ bool TForm1::RestaurerLiens(const TTableObjets& table) {
     const auto trouve = table.Objets.find(id);
     return trouve == table.Objets.end() ? nullptr : trouve->second;
   };
-  TListe ids;
+  // The link rows by master and by slave, each in the database's order.
+  using TLiens = std::vector<const TLienLu*>;
+  std::unordered_map<int, TLiens> parMaitre, parEsclave;
+  for (const TLienLu& lien : table.Lignes.Liens) {
+    parMaitre[lien.Maitre].push_back(&lien);
+    parEsclave[lien.Esclave].push_back(&lien);
+  }
+  const TLiens aucun;
+  auto liens = [&aucun](const std::unordered_map<int, TLiens>& index, int id) -> const TLiens& {
+    const auto trouve = index.find(id);
+    return trouve == index.end() ? aucun : trouve->second;
+  };
   for (const auto& [id, courant] : table.Objets) {
     if (auto* nemro = Comme<TNEMRO>(courant)) {
-      LireEsclaves(BaseConfig, id, &ids, -1);
-      for (int i = 0; i < ids.Nombre(); ++i)
-        if (TAdresse* esclave = objet(ids.Lire(i))) nemro->LierChargement(esclave);
+      const TLiens& rangees = liens(parMaitre, id);
+      // An item's mode is the last row of the pair, as a read of the pair gives it.
+      std::unordered_map<int, int> modes;
+      for (const TLienLu* lien : rangees) modes[lien->Esclave] = lien->Proprietes;
+      for (const TLienLu* lien : rangees)
+        if (TAdresse* esclave = objet(lien->Esclave))
+          nemro->LierChargement(esclave, modes.at(lien->Esclave));
       continue;
     }
     // A repeater's rows are the repeater's alone: they are never scenario links.
-    LireEsclaves(BaseConfig, id, &ids, -1);
-    for (int i = 0; i < ids.Nombre(); ++i) {
-      TAdresse* esclave = objet(ids.Lire(i));
+    for (const TLienLu* lien : liens(parMaitre, id)) {
+      TAdresse* esclave = objet(lien->Esclave);
       if (esclave && esclave->Type != tnNemro) courant->LierChargement(esclave, false);
     }
-    LireMaitres(BaseConfig, id, &ids, -1);
-    for (int i = 0; i < ids.Nombre(); ++i) {
-      TAdresse* maitre = objet(ids.Lire(i));
+    for (const TLienLu* lien : liens(parEsclave, id)) {
+      TAdresse* maitre = objet(lien->Maitre);
       if (maitre && maitre->Type != tnNemro) courant->LierChargement(maitre, true);
     }
   }

@@ -134,7 +134,8 @@ void Database::Disconnect() {
   });
 }
 
-Transaction::Transaction(std::shared_ptr<Database> database) : database_(std::move(database)) {}
+Transaction::Transaction(std::shared_ptr<Database> database, Access access)
+    : database_(std::move(database)), access_(access) {}
 
 Transaction::~Transaction() {
   if (handle_ == nullptr) return;
@@ -148,15 +149,20 @@ Transaction::~Transaction() {
 void Transaction::Start() {
   if (handle_ != nullptr) return;
   if (!database_->Connected()) throw Error("database not connected");
-  static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
-                                      isc_tpb_wait};
+  static const unsigned char ecriture[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
+                                           isc_tpb_wait};
+  static const unsigned char lecture[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                          isc_tpb_rec_version, isc_tpb_nowait};
+  const bool lire = access_ == Access::Read;
   handle_ = Call([&](ThrowStatusWrapper* status) {
-    return Attachment(database_->attachment_)->startTransaction(status, sizeof tpb, tpb);
+    return Attachment(database_->attachment_)
+        ->startTransaction(status, lire ? sizeof lecture : sizeof ecriture,
+                           lire ? lecture : ecriture);
   });
 }
 
 void Transaction::Commit() {
-  if (handle_ == nullptr) return;
+  if (handle_ == nullptr || retenues_ > 0) return;
   Call([&](ThrowStatusWrapper* status) {
     Handle(handle_)->commit(status);
     return 0;
@@ -172,6 +178,12 @@ void Transaction::Rollback() {
     t->rollback(status);
     return 0;
   });
+}
+
+void Transaction::Retenir() { ++retenues_; }
+
+void Transaction::Relacher() {
+  if (retenues_ > 0 && --retenues_ == 0) Commit();
 }
 
 Statement::Statement(std::shared_ptr<Database> database, std::shared_ptr<Transaction> transaction)
@@ -213,6 +225,100 @@ void Statement::Execute(const std::string& sql) {
     }
     return 0;
   });
+}
+
+void Statement::Prepare(const std::string& sql) {
+  Close();
+  if (!database_->Connected() || !transaction_->Started())
+    throw Error("statement without a connected database and a started transaction");
+  Call([&](ThrowStatusWrapper* status) {
+    statement_ = Attachment(database_->attachment_)
+                     ->prepare(status, Handle(transaction_->handle_),
+                               static_cast<unsigned>(sql.size()), sql.c_str(), SQL_DIALECT_V6,
+                               IStatement::PREPARE_PREFETCH_METADATA);
+    return 0;
+  });
+}
+
+namespace {
+
+// Room for a text: its length rounded up, so that texts of similar lengths share one layout.
+unsigned Room(std::size_t length) {
+  unsigned room = 64;
+  while (room < length) room *= 2;
+  return room;
+}
+
+}  // namespace
+
+void Statement::Run(const std::vector<Value>& values) {
+  if (statement_ == nullptr || cursor_ != nullptr) throw Error("no prepared statement to run");
+  if (!transaction_->Started()) throw Error("statement without a started transaction");
+  // The shape: 0 for a number, the room of a text otherwise.
+  std::vector<unsigned> shape;
+  shape.reserve(values.size());
+  for (const Value& v : values) {
+    if (const auto* text = std::get_if<std::string>(&v)) {
+      if (text->size() > 32765) throw Error("text value too long");
+      shape.push_back(Room(text->size()));
+    } else {
+      shape.push_back(0);
+    }
+  }
+  auto found = inputs_.find(shape);
+  if (found == inputs_.end()) {
+    Input input = Call([&](ThrowStatusWrapper* status) {
+      IMetadataBuilder* builder =
+          Master()->getMetadataBuilder(status, static_cast<unsigned>(shape.size()));
+      for (unsigned i = 0; i < shape.size(); ++i) {
+        if (shape[i] == 0) {
+          builder->setType(status, i, SQL_INT64);
+          builder->setLength(status, i, sizeof(ISC_INT64));
+          builder->setScale(status, i, 0);
+        } else {
+          builder->setType(status, i, SQL_VARYING);
+          builder->setLength(status, i, shape[i]);
+          builder->setCharSet(status, i, 0);  // NONE: the bytes as they are
+        }
+      }
+      IMessageMetadata* meta = builder->getMetadata(status);
+      builder->release();
+      Input made{meta, {}, {}, meta->getMessageLength(status)};
+      for (unsigned i = 0; i < shape.size(); ++i) {
+        made.offsets.push_back(meta->getOffset(status, i));
+        made.nullOffsets.push_back(meta->getNullOffset(status, i));
+      }
+      return made;
+    });
+    found = inputs_.emplace(shape, input).first;
+  }
+  const Input& input = found->second;
+  inputRow_.assign(input.length, 0);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    unsigned char* p = inputRow_.data() + input.offsets[i];
+    if (const auto* text = std::get_if<std::string>(&values[i])) {
+      const auto length = static_cast<unsigned short>(text->size());
+      std::memcpy(p, &length, sizeof length);
+      std::memcpy(p + sizeof length, text->data(), text->size());
+    } else {
+      const ISC_INT64 number = std::get<std::int64_t>(values[i]);
+      std::memcpy(p, &number, sizeof number);
+    }
+    const short notNull = 0;
+    std::memcpy(inputRow_.data() + input.nullOffsets[i], &notNull, sizeof notNull);
+  }
+  Call([&](ThrowStatusWrapper* status) {
+    static_cast<IStatement*>(statement_)
+        ->execute(status, Handle(transaction_->handle_),
+                  static_cast<IMessageMetadata*>(input.metadata), inputRow_.data(), nullptr,
+                  nullptr);
+    return 0;
+  });
+}
+
+void Statement::ReleaseInputs() {
+  for (auto& [shape, input] : inputs_) static_cast<IMessageMetadata*>(input.metadata)->release();
+  inputs_.clear();
 }
 
 bool Statement::Fetch() {
@@ -371,6 +477,7 @@ void Statement::Close() {
   }
   if (metadata_ != nullptr) static_cast<IMessageMetadata*>(metadata_)->release();
   metadata_ = nullptr;
+  ReleaseInputs();
   if (statement_ != nullptr) static_cast<IStatement*>(statement_)->release();
   statement_ = nullptr;
 }

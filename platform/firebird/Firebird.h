@@ -3,9 +3,12 @@
 // needs: a database, one transaction, statements executed from text with their rows fetched and
 // read column by column. The engine always runs embedded in the process; no server is involved.
 // Texts pass unchanged as 8-bit bytes (no connection character set).
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace fb {
@@ -15,6 +18,11 @@ class Error : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A value bound to a parameter: a whole number or a text of bytes. The engine converts it to
+// the parameter's type as it would convert a literal (a text into a date, a number into a text);
+// a value that does not fit raises the engine's error.
+using Value = std::variant<std::int64_t, std::string>;
 
 struct DateTime {
   int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -44,10 +52,13 @@ class Database {
   void* attachment_ = nullptr;  // Firebird::IAttachment*
 };
 
+// Write: write access, concurrency isolation, wait on lock conflicts. Read: read only, read
+// committed (the last committed version of each row, never waiting on a writer).
+enum class Access { Write, Read };
+
 class Transaction {
  public:
-  // Write access, concurrency isolation, wait on lock conflicts.
-  explicit Transaction(std::shared_ptr<Database> database);
+  explicit Transaction(std::shared_ptr<Database> database, Access access = Access::Write);
   ~Transaction();
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
@@ -55,13 +66,21 @@ class Transaction {
   // Starting a started transaction leaves it started.
   void Start();
   bool Started() const { return handle_ != nullptr; }
+  // Ends the transaction, unless it is held.
   void Commit();
   void Rollback();
+  // While held, commits leave the transaction open and releasing the last hold commits it: many
+  // writes then cost one commit (tests seed large installations so). A rollback meanwhile drops
+  // every write since the first hold.
+  void Retenir();
+  void Relacher();
 
  private:
   friend class Statement;
   std::shared_ptr<Database> database_;
+  Access access_;
   void* handle_ = nullptr;  // Firebird::ITransaction*
+  int retenues_ = 0;
 };
 
 class Statement {
@@ -72,6 +91,11 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
 
   void Execute(const std::string& sql);
+  // Prepares a statement with parameters ("?") once, to run it with Run as often as needed.
+  void Prepare(const std::string& sql);
+  // Runs the prepared statement with these values bound to its parameters, in order; a
+  // statement without output only (an insert, an update).
+  void Run(const std::vector<Value>& values);
   // Moves to the next row; false when none is left.
   bool Fetch();
   // Column c (1-based) of the current row; a NULL column leaves the target unchanged and
@@ -92,6 +116,7 @@ class Statement {
   const Column& At(int column) const;
   bool IsNull(const Column& c) const;
   std::string AsText(const Column& c) const;
+  void ReleaseInputs();
 
   std::shared_ptr<Database> database_;
   std::shared_ptr<Transaction> transaction_;
@@ -102,6 +127,15 @@ class Statement {
   std::vector<unsigned char> row_;
   bool singleton_ = false;  // an executed procedure's one output row, not yet fetched
   bool hasRow_ = false;
+  // The layouts of the input messages already built, by the shape of the values (kind and room
+  // of each); a statement run for every row of a table meets few shapes.
+  struct Input {
+    void* metadata;  // Firebird::IMessageMetadata*
+    std::vector<unsigned> offsets, nullOffsets;
+    unsigned length;
+  };
+  std::map<std::vector<unsigned>, Input> inputs_;
+  std::vector<unsigned char> inputRow_;
 };
 
 }  // namespace fb

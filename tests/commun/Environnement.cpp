@@ -39,3 +39,13 @@ void TestAvecBase::TearDown() {
   Session.reset();
   TestDossier::TearDown();
 }
+
+UneSeuleTransaction::UneSeuleTransaction() { BaseConfig->Transaction->Retenir(); }
+
+UneSeuleTransaction::~UneSeuleTransaction() {
+  try {
+    BaseConfig->Transaction->Relacher();
+  } catch (const fb::Error& erreur) {
+    ADD_FAILURE() << "the grouped writes were not committed: " << erreur.what();
+  }
+}

@@ -31,3 +31,14 @@ class TestAvecBase : public TestDossier {
 
 // A copy of the template database at the given path.
 void CopierBaseModele(const std::filesystem::path& cible);
+
+// Every write of the session (BaseConfig) from its construction to the end of its block is
+// committed once, at that end: a large installation is seeded at the cost of one commit instead
+// of one per row. For seeding only: a failure meanwhile rolls back the whole block.
+class UneSeuleTransaction {
+ public:
+  UneSeuleTransaction();
+  ~UneSeuleTransaction();
+  UneSeuleTransaction(const UneSeuleTransaction&) = delete;
+  UneSeuleTransaction& operator=(const UneSeuleTransaction&) = delete;
+};

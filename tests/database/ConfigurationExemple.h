@@ -4,6 +4,7 @@
 // a function and a UGA, repeater 2; ECS 3 with zone 7; CMSI 2 without field modules.
 #include <string>
 
+#include "database/Ecriture.h"
 #include "database/FireBEmbed.h"
 #include "tests/commun/Environnement.h"
 
@@ -30,7 +31,7 @@ class ConfigurationExemple : public TestAvecBase {
   }
 
   static std::string T(int valeur) { return std::to_string(valeur); }
-  static int Creer(const std::string& sql) { return LireEntier(BaseConfig, sql); }
+  static int Creer(const std::string& sql) { return CreerNoeud(BaseConfig, sql); }
   static void Executer(const std::string& sql) { ASSERT_TRUE(ExecuterSql(BaseConfig, sql)) << sql; }
 
   // An id that no row has.

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "database/Ecriture.h"
 #include "database/FireBEmbed.h"
 #include "database/TIdTypeAdresse.h"
 #include "platform/Ansi.h"
@@ -158,7 +159,7 @@ int Lignes(const std::string& table, const std::string& cle, int id) {
 TEST_F(Schema, InsertProceduresAddTheirNodeAndReturnANewId) {
   std::set<int> ids;
   auto nouveau = [&](const std::string& sql) {
-    const int id = LireEntier(BaseConfig, sql);
+    const int id = CreerNoeud(BaseConfig, sql);
     EXPECT_GT(id, 0) << sql;
     EXPECT_TRUE(ids.insert(id).second) << sql;
     return id;
@@ -215,12 +216,12 @@ TEST_F(Schema, InsertProceduresAddTheirNodeAndReturnANewId) {
 // After a load the generator is set to the largest id; new nodes number on from there.
 TEST_F(Schema, NewNodesNumberAfterTheGeneratorValue) {
   ASSERT_TRUE(ExecuterSql(BaseConfig, "SET GENERATOR GEN_ADRESSE_ID TO 500;"));
-  EXPECT_EQ(LireEntier(BaseConfig, "select ID_BUS from INSERT_BUS(1,'BUS-n\xB0" "1',1);"), 501);
+  EXPECT_EQ(CreerNoeud(BaseConfig, "select ID_BUS from INSERT_BUS(1,'BUS-n\xB0" "1',1);"), 501);
 }
 
 // A label longer than the column is refused by the database, not cut.
 TEST_F(Schema, InsertProcedureRefusesAnOverlongLabel) {
-  EXPECT_EQ(LireEntier(BaseConfig, "select ID_BUS from INSERT_BUS(1,'" + std::string(41, 'x') +
+  EXPECT_EQ(CreerNoeud(BaseConfig, "select ID_BUS from INSERT_BUS(1,'" + std::string(41, 'x') +
                                        "',1);"),
             -1);
   EXPECT_EQ(Utilisateur().Boites.size(), 1u);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "database/Ecriture.h"
 #include "database/FireBEmbed.h"
 #include "tests/commun/Environnement.h"
 
@@ -89,7 +90,7 @@ class VuesDump : public TestAvecBase {
  protected:
   void SetUp() override {
     TestAvecBase::SetUp();
-    auto id = [](const std::string& sql) { return std::to_string(LireEntier(BaseConfig, sql)); };
+    auto id = [](const std::string& sql) { return std::to_string(CreerNoeud(BaseConfig, sql)); };
     Cmsi = id("select IDADRESSE from INSERT_CMSI('l''aile 100% n\xB0" "1',1,2);");
     const std::string ecs = id("select ID_ECS from INSERT_ECS(1,'ECS-n\xB0" "1',3);");
     const std::string bus = id("select ID_BUS from INSERT_BUS(1,'BUS-n\xB0" "1'," + Cmsi + ");");

@@ -1,39 +1,28 @@
 #pragma once
-// Helpers to build panels, racks and their items the way the add
-// commands do, to read a rack's slots as a short text and to rebuild a rack from its rows.
+// The model tests' fixture: a real main window over a real database, installations built with the
+// builder of tests/commun/Installation.h, and reads of the rows the model wrote.
 #include <string>
-#include <vector>
 
-#include "model/TCMSI.h"
-#include "model/TRack.h"
+#include "tests/commun/Installation.h"
 #include "tests/model/OutilsModele.h"
 #include "ui/TForm1.h"
 
 class AvecInstallation : public TestModele {
  protected:
-  // CMSI numero, complete, with racks 1 to nbRacks.
-  TCMSI* NouvelleCMSI(int numero, int nbRacks);
-  static TRack* Rack(TCMSI* cmsi, int numero);
-  // Rack 0 of the panel with its 32 functions, as the panel dialog's option makes it.
-  static TRack* CreerRackZero(TCMSI* cmsi);
-  // Fills an empty rack from a text: 'F' a function, "UUUU" a UGA, '.' an empty slot.
-  static void Remplir(TRack* rack, const std::string& plan);
-  // The rack's slots as such a text.
-  static std::string Plan(const TRack* rack);
-  // The item of slot (1-based).
-  static TAdresse* Item(TRack* rack, int emplacement) { return rack->Enfants[emplacement - 1]; }
-  // Gives a function the type whose code is numFacette.
-  static void FixerFacette(TAdresse* fonction, int numFacette);
-  static void FixerFilDeLEau(TAdresse* fonction);
-  // Frees the rack's objects without touching the database and builds them again from its rows,
-  // as a reopened file is rebuilt.
-  static TRack* ReconstruireRack(TCMSI* cmsi, int numero);
+  // CMSI numero with racks 1 to nbRacks.
+  static TCMSI* NouvelleCMSI(int numero, int nbRacks);
+  // A new function at that slot, of the first function type of that type code.
+  static TFonction* FonctionDeType(TRack* rack, int emplacement, int numFacette);
 
-  // Rows of matricage from maitre to esclave.
+  // Rows of matricage from maitre to esclave, by object or by id (-1 for any side), their
+  // PROPERTIES (-1 without row), and the rows naming the object on either side.
   static int Lignes(const TAdresse* maitre, const TAdresse* esclave);
+  static int Lignes(int maitre, int esclave);
   static int Proprietes(const TAdresse* maitre, const TAdresse* esclave);
-  static int Entier(const std::string& sql) { return LireEntier(BaseConfig, sql); }
-  static std::string Texte(const std::string& sql) { return LireTexte(BaseConfig, sql); }
+  static int LignesNommant(const TAdresse* objet);
+
+  static int Entier(const std::string& sql);
+  static std::string Texte(const std::string& sql);
   static int Compter(const std::string& table, const std::string& condition) {
     return Entier("SELECT COUNT(*) FROM " + table + " WHERE " + condition + ";");
   }

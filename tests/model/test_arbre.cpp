@@ -8,10 +8,13 @@
 #include "model/TKOVA.h"
 #include "model/TNEMRO.h"
 #include "model/TRack.h"
+#include "tests/commun/Installation.h"
 #include "tests/model/OutilsModele.h"
 #include "ui/TForm1.h"
 
 namespace {
+
+using namespace Installation;
 
 struct CasRacine {
   const char* panneaux;  // 'C' or 'E' and a digit, in creation order
@@ -37,31 +40,31 @@ TEST_F(ArbrePanneaux, GroupesParTypeEtTriesParNumero) {
         Form1->TabECS[numero - 1] = new TECS(numero);
     }
     EXPECT_EQ(TextesEnfants(nullptr), c.attendu);
-    ViderPanneaux();
+    Form1->LibererPanneaux();
   }
 }
 
 TEST_F(ArbrePanneaux, LeNouveauPanneauEstLeNoeudChoisiSansPasserParLaFenetre) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   EXPECT_EQ(Form1->TreeMateriel->currentItem(), cmsi->Noeud);
   EXPECT_EQ(ObjetDuNoeud(cmsi->Noeud), cmsi);
   EXPECT_EQ(Form1->ObjetCourant, nullptr);
 }
 
 TEST_F(ArbrePanneaux, SousUneCMSILesBusPuisLesRacksPuisLesNemros) {
-  TCMSI* cmsi = CreerCMSI(1);
-  cmsi->AjouterRack();
-  cmsi->AjouterNemro();
-  // Rack 0 made later lands before rack 1.
-  cmsi->Enfants[EmplacementRack(0)] = new TRack(0, cmsi);
+  TCMSI* cmsi = AjouterCMSI(1);
+  AjouterRack(cmsi);
+  AjouterNemro(cmsi);
+  // Rack 0 made later lands before rack 1 (selected, it shows its database label).
+  CreerRack0(cmsi);
   EXPECT_EQ(TextesEnfants(cmsi->Noeud),
-            (QStringList{QStringLiteral("Bus 1"), QStringLiteral("Bus 2"), QStringLiteral("Bus 3"), QStringLiteral("Bus 4"), QStringLiteral("Rack 0"),
+            (QStringList{QStringLiteral("Bus 1"), QStringLiteral("Bus 2"), QStringLiteral("Bus 3"), QStringLiteral("Bus 4"), QStringLiteral(u"Rack-n°0"),
                          QStringLiteral("Rack 1"), QStringLiteral("Rack 2"), QStringLiteral("Nemro-LCD 1")}));
 }
 
 TEST_F(ArbrePanneaux, UnModuleAfficheLeNumeroDeSonBus) {
-  TCMSI* cmsi = CreerCMSI(1);
-  auto* bus2 = static_cast<TBus*>(cmsi->Enfants[1]);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TBus* bus2 = Bus(cmsi, 2);
   for (int i = 0; i < 7; ++i) ASSERT_TRUE(bus2->AjouterModule());
   EXPECT_EQ(bus2->Enfants[6]->NumeroAffiche, 207);
   EXPECT_EQ(bus2->Enfants[6]->Noeud->text(0), QStringLiteral("Module 7"));
@@ -71,11 +74,10 @@ TEST_F(ArbrePanneaux, UnModuleAfficheLeNumeroDeSonBus) {
 }
 
 TEST_F(ArbrePanneaux, LaCentraleDUnNoeud) {
-  TCMSI* cmsi = CreerCMSI(1);
-  cmsi->AjouterNemro();
-  TAdresse* bus = cmsi->Enfants[0];
-  bus->AjouterEnfant(0, 0);
-  TAdresse* module = bus->Enfants[0];
+  TCMSI* cmsi = AjouterCMSI(1);
+  AjouterNemro(cmsi);
+  TAdresse* bus = Bus(cmsi, 1);
+  TAdresse* module = AjouterModule(cmsi, 1);
   EXPECT_EQ(cmsi->LireCentrale(), nullptr);
   EXPECT_EQ(bus->LireCentrale(), cmsi);
   EXPECT_EQ(cmsi->Enfants[EmplacementRack(1)]->LireCentrale(), cmsi);

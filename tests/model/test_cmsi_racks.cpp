@@ -14,6 +14,8 @@
 
 namespace {
 
+using namespace Installation;
+
 class CMSIRacks : public AvecInstallation {
  protected:
   // The MODBUS addresses of the rack's items in slot order, each object once.

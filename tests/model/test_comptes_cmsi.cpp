@@ -23,26 +23,19 @@
 #include "tests/model/AvecInstallation.h"
 #include "transfer/fichier/TFichier.h"
 
+using namespace Installation;
+
 namespace {
 
 using Octets = std::vector<std::uint8_t>;
 
 class ComptesCMSI : public AvecInstallation {
  protected:
-  static TKOVA* NouveauModule(TCMSI* cmsi, int bus) {
-    auto* leBus = static_cast<TBus*>(cmsi->Enfants[bus - 1]);
-    EXPECT_TRUE(leBus->AjouterModule());
-    return static_cast<TKOVA*>(leBus->Enfants.back());
-  }
   static TVoieTrans* Voie(TKOVA* module, int numero, TGenreVoie genre, TSousTypeVoie sousType) {
-    auto* voie = static_cast<TVoieTrans*>(module->Enfants[numero - 1]);
+    TVoieTrans* voie = Installation::Voie(module, numero);
     voie->FixerGenre(genre);
     voie->FixerSousType(sousType);
     return voie;
-  }
-  static TZone* Zone(TECS* ecs, int numero) {
-    ecs->AjouterZone(numero);
-    return static_cast<TZone*>(ecs->Enfants[numero - 1]);
   }
   static void FixerSynthese(TAdresse* fonction) {
     ASSERT_TRUE(EcrireChampsFonction(BaseConfig, fonction->Identifiant,
@@ -92,9 +85,9 @@ TEST_F(ComptesCMSI, ComptesDesRacks) {
 // gives no count at all (the error shown once), so the image cannot be laid out with a wrong one.
 TEST_F(ComptesCMSI, ModulesDeTerrainEtErreurDeBase) {
   TCMSI* cmsi = NouvelleCMSI(1, 1);
-  TKOVA* premier = NouveauModule(cmsi, 1);
-  TKOVA* second = NouveauModule(cmsi, 3);
-  TKOVA* ailleurs = NouveauModule(NouvelleCMSI(2, 1), 1);
+  TKOVA* premier = AjouterModule(cmsi, 1);
+  TKOVA* second = AjouterModule(cmsi, 3);
+  TKOVA* ailleurs = AjouterModule(NouvelleCMSI(2, 1), 1);
   EXPECT_EQ(cmsi->CompterRuna(), 0);
   for (auto [module, voie, numero] : {std::tuple{premier, 1, 1}, std::tuple{premier, 1, 2},
                                       std::tuple{second, 5, 1}, std::tuple{ailleurs, 1, 1}})
@@ -111,10 +104,10 @@ TEST_F(ComptesCMSI, ModulesDeTerrainEtErreurDeBase) {
 // Modules bus by bus in slot order, whatever the order they were added in.
 TEST_F(ComptesCMSI, ModulesDesQuatreBus) {
   TCMSI* cmsi = NouvelleCMSI(1, 1);
-  TKOVA* bus2 = NouveauModule(cmsi, 2);
-  TKOVA* bus4 = NouveauModule(cmsi, 4);
-  TKOVA* bus1a = NouveauModule(cmsi, 1);
-  TKOVA* bus1b = NouveauModule(cmsi, 1);
+  TKOVA* bus2 = AjouterModule(cmsi, 2);
+  TKOVA* bus4 = AjouterModule(cmsi, 4);
+  TKOVA* bus1a = AjouterModule(cmsi, 1);
+  TKOVA* bus1b = AjouterModule(cmsi, 1);
   TListeCompil modules;
   modules.Ajouter(bus4);  // a list handed in is emptied first
   EXPECT_EQ(cmsi->ListerModules(modules), 4);
@@ -155,8 +148,8 @@ TEST_F(ComptesCMSI, ListeDeCompilation) {
 TEST_F(ComptesCMSI, VoiesMultiLiens) {
   TCMSI* cmsi = NouvelleCMSI(1, 2);
   Remplir(Rack(cmsi, 2), "FFF");
-  TKOVA* bus2 = NouveauModule(cmsi, 2);
-  TKOVA* bus1 = NouveauModule(cmsi, 1);
+  TKOVA* bus2 = AjouterModule(cmsi, 2);
+  TKOVA* bus1 = AjouterModule(cmsi, 1);
   TVoieTrans* trois = Voie(bus2, 1, gvSortie, stDAS);
   TVoieTrans* deux = Voie(bus1, 1, gvSortie, stDAS);
   TVoieTrans* entree = Voie(bus1, 4, gvEntree, stCP);
@@ -178,8 +171,8 @@ TEST_F(ComptesCMSI, VoiesMultiLiens) {
 TEST_F(ComptesCMSI, ListeDesNemros) {
   TCMSI* cmsi = NouvelleCMSI(1, 2);
   Remplir(Rack(cmsi, 2), "F");
-  TECS* ecs = CreerECS(1);
-  Zone(ecs, 1);
+  TECS* ecs = AjouterECS(1);
+  AjouterZone(ecs, 1);
   for (int i = 0; i < 3; ++i) ASSERT_TRUE(cmsi->AjouterNemro());
   ASSERT_TRUE(EcrireLibelleAdresse(BaseConfig, cmsi->Nemros[0]->Identifiant, "Hall"));
   ASSERT_TRUE(EcrireLibelleAdresse(BaseConfig, cmsi->Nemros[2]->Identifiant, "Accueil"));
@@ -232,13 +225,13 @@ class TablesLiens : public ComptesCMSI {
     Remplir(Rack(Autre, 2), "F");
     g1 = Item(Rack(Autre, 2), 1);
     FixerFacette(g1, 3);
-    Ecs = CreerECS(1);
-    z1 = Zone(Ecs, 1);
-    z2 = Zone(Ecs, 2);
-    z3 = Zone(Ecs, 3);
+    Ecs = AjouterECS(1);
+    z1 = AjouterZone(Ecs, 1);
+    z2 = AjouterZone(Ecs, 2);
+    z3 = AjouterZone(Ecs, 3);
 
-    TKOVA* m1 = NouveauModule(Cmsi, 1);
-    TKOVA* m2 = NouveauModule(Cmsi, 1);
+    TKOVA* m1 = AjouterModule(Cmsi, 1);
+    TKOVA* m2 = AjouterModule(Cmsi, 1);
     v1 = Voie(m1, 1, gvSortie, stDAS);
     v2 = Voie(m1, 2, gvSortie, stDAS);
     v3 = Voie(m1, 3, gvEntree, stCP);
@@ -337,7 +330,7 @@ TEST_F(TablesLiens, OctetsDeChaqueTable) {
 TEST_F(TablesLiens, FiltresDUnNemro) {
   ASSERT_TRUE(Cmsi->AjouterNemro());
   TNEMRO* nemro = Cmsi->Nemros[0];
-  TZone* z512 = Zone(Ecs, 512);
+  TZone* z512 = AjouterZone(Ecs, 512);
   for (TAdresse* objet : {f7, uga, static_cast<TAdresse*>(z1), static_cast<TAdresse*>(z512), g1})
     nemro->Lier(objet);
   TAdresse* const nemroBase = nemro;

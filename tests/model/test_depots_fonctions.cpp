@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "database/EcrituresEntites.h"
-#include "model/TBus.h"
-#include "model/TECS.h"
 #include "model/TFonction.h"
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
 #include "tests/model/AvecInstallation.h"
 
 namespace {
+
+using namespace Installation;
 
 enum class Cible { Entree, Sortie, Image };
 // A channel dropped is an output for sub-types 0 to 3 (DAS, siren, relay, auxiliary contact), an
@@ -130,20 +130,15 @@ TEST_P(DepotsFonctions, Table) {
       FixerFacette(depose, cas.G);
       break;
     case Sorte::Voie: {
-      auto* bus = static_cast<TBus*>(ici->Enfants[0]);
-      ASSERT_TRUE(bus->AjouterModule());
-      auto* voie = static_cast<TVoieTrans*>(bus->Enfants[0]->Enfants[0]);
+      TVoieTrans* voie = Voie(AjouterModule(ici, 1), 1);
       voie->FixerSousType(static_cast<TSousTypeVoie>(cas.G));
       voie->FixerGenre(cas.G <= stContactAux ? gvSortie : gvEntree);
       depose = voie;
       break;
     }
-    case Sorte::Zone: {
-      TECS* ecs = CreerECS(1);
-      ecs->AjouterZone(0);
-      depose = ecs->Enfants[0];
+    case Sorte::Zone:
+      depose = AjouterZone(AjouterECS(1));
       break;
-    }
   }
   if (!cas.RecoitUGA) FixerFacette(recoit, cas.F);
 
@@ -152,9 +147,11 @@ TEST_P(DepotsFonctions, Table) {
 
 INSTANTIATE_TEST_SUITE_P(Table, DepotsFonctions, ::testing::ValuesIn(Cas));
 
-TEST_F(AvecInstallation, RackZeroNiSourceNiCibleDeDepot) {
+using DepotsRack = AvecInstallation;
+
+TEST_F(DepotsRack, RackZeroNiSourceNiCibleDeDepot) {
   TCMSI* cmsi = NouvelleCMSI(1, 2);
-  TRack* rack0 = CreerRackZero(cmsi);
+  TRack* rack0 = CreerRack0(cmsi);
   Remplir(Rack(cmsi, 2), "F");
   EXPECT_FALSE(rack0->AccepteDepot(Item(Rack(cmsi, 2), 1)));
   EXPECT_FALSE(Rack(cmsi, 2)->AccepteDepot(Item(rack0, 1)));

@@ -8,9 +8,13 @@
 #include "database/FichierProjet.h"
 #include "database/Lectures.h"
 #include "tests/commun/NomDeCas.h"
+#include "model/TFonction.h"
+#include "model/TUGA.h"
 #include "tests/model/AvecInstallation.h"
 
 namespace {
+
+using namespace Installation;
 
 struct CasInsertion {
   const char* nom;
@@ -56,8 +60,9 @@ class InsertionEnfant : public AvecInstallation,
       if (plan[i] == '.') continue;
       const int emplacement = static_cast<int>(i) + 1;
       const bool uga = plan[i] >= 'A' && plan[i] <= 'Z';
-      ASSERT_TRUE(uga ? rack->AjouterUGA(emplacement) : rack->AjouterFonction(emplacement));
-      Noms[Item(rack, emplacement)] = plan[i];
+      TAdresse* item = uga ? static_cast<TAdresse*>(AjouterUGA(rack, emplacement))
+                           : AjouterFonction(rack, emplacement);
+      Noms[item] = plan[i];
       if (uga) i += 3;
     }
   }

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace Installation;
+
 class LiensFonctions : public AvecInstallation {
  protected:
   // Every item of the racks of every panel.

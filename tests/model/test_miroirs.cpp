@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace Installation;
+
 class Miroirs : public AvecInstallation {
  protected:
   void SetUp() override {

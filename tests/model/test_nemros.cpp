@@ -12,17 +12,15 @@
 #include "model/TRack.h"
 #include "model/TUGA.h"
 #include "model/TZone.h"
-#include "tests/model/OutilsLiens.h"
+#include "tests/model/AvecInstallation.h"
 #include "ui/TForm1.h"
+
+using namespace Installation;
 
 namespace {
 
-class Nemros : public TestLiens {
+class Nemros : public AvecInstallation {
  protected:
-  TNEMRO* NouveauNemro(TCMSI* cmsi) {
-    EXPECT_TRUE(cmsi->AjouterNemro());
-    return cmsi->Nemros.back();
-  }
   static int LignesDe(const TNEMRO* nemro) { return Lignes(nemro->Identifiant, -1); }
 };
 
@@ -31,14 +29,14 @@ class Nemros : public TestLiens {
 // A CMSI brings every function and UGA of its racks 1 to 30 (rack 0 stays out), an ECS all its
 // zones; each panel gets one record; a rack dropped again adds nothing.
 TEST_F(Nemros, DepotsDePanneauxEtDeRacks) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* f0 = NouvelleFonction(Rack(cmsi, 0), 1);
-  TAdresse* f1 = NouvelleFonction(Rack(cmsi, 1), 1);
-  TAdresse* f2 = NouvelleFonction(Rack(cmsi, 2), 9);
-  TAdresse* uga = NouvelleUGA(Rack(cmsi, 2), 1);
-  TECS* ecs = CreerECS(1);
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TRack* rack0 = CreerRack0(cmsi);
+  TAdresse* f1 = AjouterFonction(Rack(cmsi, 1), 1);
+  TAdresse* f2 = AjouterFonction(Rack(cmsi, 2), 9);
+  TAdresse* uga = AjouterUGA(Rack(cmsi, 2), 1);
+  TECS* ecs = AjouterECS(1);
   for (int numero : {1, 4}) ecs->AjouterZone(numero);
-  TNEMRO* nemro = NouveauNemro(cmsi);
+  TNEMRO* nemro = AjouterNemro(cmsi);
 
   for (TAdresse* depose : {static_cast<TAdresse*>(cmsi), static_cast<TAdresse*>(ecs)})
     ASSERT_TRUE(static_cast<TAdresse*>(nemro)->AccepteDepot(depose, false, false));
@@ -61,11 +59,11 @@ TEST_F(Nemros, DepotsDePanneauxEtDeRacks) {
   static_cast<TAdresse*>(nemro)->Deposer(Rack(cmsi, 2));
   EXPECT_EQ(LignesDe(nemro), 5);
   // Rack 0 and its functions, dropped themselves, are never shown either.
-  static_cast<TAdresse*>(nemro)->Deposer(Rack(cmsi, 0));
-  static_cast<TAdresse*>(nemro)->Deposer(f0);
+  static_cast<TAdresse*>(nemro)->Deposer(rack0);
+  static_cast<TAdresse*>(nemro)->Deposer(Item(rack0, 1));
   EXPECT_EQ(LignesDe(nemro), 5);
   EXPECT_EQ(nemro->Fonctions, (std::vector<TAdresse*>{f1, f2}));
-  EXPECT_TRUE(static_cast<TFonction*>(f0)->LiensNemro.empty());
+  EXPECT_TRUE(static_cast<TFonction*>(Item(rack0, 1))->LiensNemro.empty());
   EXPECT_EQ(nemro->Filtres[0]->NbElements, 3);
   EXPECT_EQ(static_cast<TFonction*>(f2)->LiensNemro, std::vector<TNEMRO*>{nemro});
 
@@ -75,11 +73,11 @@ TEST_F(Nemros, DepotsDePanneauxEtDeRacks) {
 
 // Normal, neighbouring, local and normal again: the record's two sets and the row follow.
 TEST_F(Nemros, ChangementsDeModeEnMemoireEtEnBase) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TECS* ecs = CreerECS(1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TECS* ecs = AjouterECS(1);
   ecs->AjouterZone(0);
   TAdresse* zone = ecs->Enfants[0];
-  TNEMRO* nemro = NouveauNemro(cmsi);
+  TNEMRO* nemro = AjouterNemro(cmsi);
   nemro->Lier(zone);
   struct Cas {
     int Mode;
@@ -100,9 +98,9 @@ TEST_F(Nemros, ChangementsDeModeEnMemoireEtEnBase) {
 
 // A link read back twice is kept once; its mode comes from the row.
 TEST_F(Nemros, LeChargementIgnoreUnDoublon) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* fonction = NouvelleFonction(Rack(cmsi, 2), 1);
-  TNEMRO* nemro = NouveauNemro(cmsi);
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TAdresse* fonction = AjouterFonction(Rack(cmsi, 2), 1);
+  TNEMRO* nemro = AjouterNemro(cmsi);
   nemro->Lier(fonction);
   static_cast<TAdresse*>(nemro)->FixerProprietes(fonction, mnLocale);
   nemro->ViderLiens();  // memory and rows gone; the row is put back as a file would hold it
@@ -119,11 +117,11 @@ TEST_F(Nemros, LeChargementIgnoreUnDoublon) {
 // An item moved to a rack of another panel moves to that panel's record with its mode; removing
 // it afterwards leaves no record behind.
 TEST_F(Nemros, LeFiltreSuitUnElementDeplaceVersUnAutrePanneau) {
-  TCMSI* cmsi1 = CreerCMSI(1);
-  TCMSI* cmsi2 = CreerCMSI(2, 3);
-  TAdresse* fonction = NouvelleFonction(Rack(cmsi1, 2), 1);
-  TAdresse* autre = NouvelleFonction(Rack(cmsi2, 2), 1);
-  TNEMRO* nemro = NouveauNemro(cmsi1);
+  TCMSI* cmsi1 = NouvelleCMSI(1, 2);
+  TCMSI* cmsi2 = NouvelleCMSI(2, 2);
+  TAdresse* fonction = AjouterFonction(Rack(cmsi1, 2), 1);
+  TAdresse* autre = AjouterFonction(Rack(cmsi2, 2), 1);
+  TNEMRO* nemro = AjouterNemro(cmsi1);
   nemro->Lier(fonction);
   nemro->Lier(autre);
   static_cast<TAdresse*>(nemro)->FixerProprietes(fonction, mnVoisine);
@@ -143,11 +141,11 @@ TEST_F(Nemros, LeFiltreSuitUnElementDeplaceVersUnAutrePanneau) {
 
 // Two repeaters selected one after the other (a multi-selection) never share their lines.
 TEST_F(Nemros, DeuxRepeteursNeMelangentPasLeursLignes) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TECS* ecs = CreerECS(1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TECS* ecs = AjouterECS(1);
   for (int i = 0; i < 3; ++i) ecs->AjouterZone(0);
-  TNEMRO* premier = NouveauNemro(cmsi);
-  TNEMRO* second = NouveauNemro(cmsi);
+  TNEMRO* premier = AjouterNemro(cmsi);
+  TNEMRO* second = AjouterNemro(cmsi);
   premier->Lier(ecs->Enfants[0]);
   premier->Lier(ecs->Enfants[1]);
   second->Lier(ecs->Enfants[2]);
@@ -168,12 +166,12 @@ TEST_F(Nemros, DeuxRepeteursNeMelangentPasLeursLignes) {
 // Removing a panel's last item drops its record; deleting the repeater leaves no item pointing
 // back at it and no row.
 TEST_F(Nemros, RetraitsEtSuppressionDuRepeteur) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* uga = NouvelleUGA(Rack(cmsi, 2), 1);
-  TECS* ecs = CreerECS(1);
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TAdresse* uga = AjouterUGA(Rack(cmsi, 2), 1);
+  TECS* ecs = AjouterECS(1);
   ecs->AjouterZone(0);
   TAdresse* zone = ecs->Enfants[0];
-  TNEMRO* nemro = NouveauNemro(cmsi);
+  TNEMRO* nemro = AjouterNemro(cmsi);
   nemro->Lier(uga);
   nemro->Lier(zone);
   ASSERT_EQ(nemro->Filtres.size(), 2u);

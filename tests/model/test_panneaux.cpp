@@ -19,16 +19,18 @@
 #include "model/TKOVA.h"
 #include "model/TNEMRO.h"
 #include "model/TRack.h"
+#include "tests/commun/Installation.h"
 #include "tests/model/OutilsModele.h"
 #include "ui/TForm1.h"
 
 namespace {
 
+using namespace Installation;
+
 class Panneaux : public TestModele {
  protected:
   int NombreAdresses() { return CompterLignes("adresse"); }
-  static TBus* Bus(TCMSI* cmsi, int n) { return static_cast<TBus*>(cmsi->Enfants[n - 1]); }
-  static int ModbusNemro(TCMSI* cmsi, int n) { return cmsi->Nemros[n - 1]->LireModbus(); }
+  static int ModbusNemro(TCMSI* cmsi, int n) { return Nemro(cmsi, n)->LireModbus(); }
   // Field-module sub-addresses numbered as given under a channel, each with the next address of
   // the panel's pool, reserved there as the channel dialog does.
   static void AjouterSousAdresses(TCMSI* cmsi, TAdresse* voie, const std::vector<int>& numeros) {
@@ -71,19 +73,23 @@ TEST_F(Panneaux, LesAjoutsSArretentALaLimiteSansRienEcrire) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.nom);
-    TCMSI* cmsi = CreerCMSI(1);
-    for (int i = 0; i < c.possibles; ++i) ASSERT_TRUE(c.ajouter(cmsi));
+    TCMSI* cmsi = nullptr;
+    {
+      UneSeuleTransaction lot;
+      cmsi = AjouterCMSI(1);
+      for (int i = 0; i < c.possibles; ++i) ASSERT_TRUE(c.ajouter(cmsi));
+    }
     const int avant = NombreAdresses();
     const int enfants = cmsi->LireNbEnfants();
     EXPECT_FALSE(c.ajouter(cmsi));
     EXPECT_EQ(NombreAdresses(), avant);
     EXPECT_EQ(cmsi->LireNbEnfants(), enfants);
-    ViderPanneaux();
+    Form1->LibererPanneaux();
   }
 }
 
 TEST_F(Panneaux, LeDernierRackEstLeTrentieme) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   while (cmsi->AjouterRack()) {
   }
   EXPECT_EQ(cmsi->Enfants.back()->Numero, 30);
@@ -101,7 +107,7 @@ TEST_F(Panneaux, UnBusRecoitLaCleDeSaPropreLigne) {
 }
 
 TEST_F(Panneaux, UneInsertionRateeNeLaissePasDObjet) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP PROCEDURE INSERT_KOVA;"));
   const int avant = NombreAdresses();
   EXPECT_FALSE(Bus(cmsi, 1)->AjouterModule());
@@ -143,7 +149,7 @@ TEST_F(Panneaux, UnBusRefuseNeDecalePasLesEmplacements) {
 // The add dispatch of a panel tells its caller nothing: only a rack's refusal opens the chooser
 // of free slots.
 TEST_F(Panneaux, UnAjoutRefuseSurUnPanneauRepondVrai) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP PROCEDURE INSERT_RACK;"));
   ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP PROCEDURE INSERTNEMRO;"));
   const int lignes = NombreAdresses();
@@ -157,7 +163,7 @@ TEST_F(Panneaux, UnAjoutRefuseSurUnPanneauRepondVrai) {
 
 TEST_F(Panneaux, LesReservoirsModbusPartentDesBasesPuisDeZero) {
   const TInfoBase info = LireInfoBase(BaseConfig);
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   EXPECT_EQ(cmsi->ModbusFonctions.PremierLibre(), info.BaseModbusFonction);
   EXPECT_EQ(cmsi->ModbusVoies.PremierLibre(), info.BaseModbusVoie);
   EXPECT_EQ(cmsi->ModbusSousAdresses.PremierLibre(), info.BaseModbusSousAdresse);
@@ -168,7 +174,7 @@ TEST_F(Panneaux, LesReservoirsModbusPartentDesBasesPuisDeZero) {
 }
 
 TEST_F(Panneaux, ApresRenumerotationLesVoiesEtSousAdressesPartentDeZeroBusParBus) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   ASSERT_TRUE(Bus(cmsi, 2)->AjouterModule());
   ASSERT_TRUE(Bus(cmsi, 2)->AjouterModule());
   ASSERT_TRUE(Bus(cmsi, 1)->AjouterModule());
@@ -188,7 +194,7 @@ TEST_F(Panneaux, ApresRenumerotationLesVoiesEtSousAdressesPartentDeZeroBusParBus
 }
 
 TEST_F(Panneaux, SupprimerUnModuleEffaceSesVoiesEtToutesLeursSousAdresses) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   TBus* bus = Bus(cmsi, 1);
   const int voiesLibres = cmsi->ModbusVoies.PremierLibre();
   const int sousAdressesLibres = cmsi->ModbusSousAdresses.PremierLibre();
@@ -217,7 +223,8 @@ TEST_F(Panneaux, SupprimerUnModuleEffaceSesVoiesEtToutesLeursSousAdresses) {
 }
 
 TEST_F(Panneaux, AdresseDesNemrosLibreEtTrousReutilises) {
-  TCMSI* cmsi = CreerCMSI(1, 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  FixerAdresseEsclave(cmsi, 1);
   ASSERT_TRUE(cmsi->AjouterNemro());
   ASSERT_TRUE(cmsi->AjouterNemro());
   EXPECT_EQ(ModbusNemro(cmsi, 1), 2);
@@ -237,9 +244,9 @@ TEST_F(Panneaux, AdresseDesNemrosLibreEtTrousReutilises) {
 }
 
 TEST_F(Panneaux, UnModuleDeposeSurSonBusPasseALaFin) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   TBus* bus = Bus(cmsi, 1);
-  for (int i = 0; i < 4; ++i) bus->AjouterModule();
+  for (int i = 0; i < 4; ++i) AjouterModule(cmsi, 1);
   TAdresse* deux = bus->Enfants[1];
   TAdresse* trois = bus->Enfants[2];
   ASSERT_TRUE(static_cast<TAdresse*>(bus)->AccepteDepot(deux, false, false));
@@ -254,11 +261,14 @@ TEST_F(Panneaux, UnModuleDeposeSurSonBusPasseALaFin) {
 }
 
 TEST_F(Panneaux, UnModulePasseSurUnAutreBusSaufSIlEstPlein) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   TBus* un = Bus(cmsi, 1);
   TBus* deux = Bus(cmsi, 2);
-  for (int i = 0; i < 3; ++i) un->AjouterModule();
-  for (int i = 0; i < 32; ++i) deux->AjouterModule();
+  {
+    UneSeuleTransaction lot;
+    for (int i = 0; i < 3; ++i) AjouterModule(cmsi, 1);
+    for (int i = 0; i < 32; ++i) AjouterModule(cmsi, 2);
+  }
   TAdresse* module = un->Enfants[0];
   static_cast<TAdresse*>(deux)->Deposer(module);
   EXPECT_EQ(module->Parent, un);
@@ -285,8 +295,8 @@ TEST_F(Panneaux, UnModulePasseSurUnAutreBusSaufSIlEstPlein) {
 // free one; the old panel gets them all back.
 TEST_F(Panneaux, UnModuleSurUneAutreCentraleNeDoublePasSesAdresses) {
   const TInfoBase info = LireInfoBase(BaseConfig);
-  TCMSI* un = CreerCMSI(1);
-  TCMSI* deux = CreerCMSI(2, 3);
+  TCMSI* un = AjouterCMSI(1);
+  TCMSI* deux = AjouterCMSI(2);
   ASSERT_TRUE(Bus(un, 1)->AjouterModule());
   AjouterSousAdresses(un, Bus(un, 1)->Enfants[0]->Enfants[0], {1});
   for (int i = 0; i < 2; ++i) ASSERT_TRUE(Bus(deux, 1)->AjouterModule());
@@ -316,9 +326,9 @@ TEST_F(Panneaux, UnModuleSurUneAutreCentraleNeDoublePasSesAdresses) {
 }
 
 TEST_F(Panneaux, SupprimerUnPanneauEffaceSesLignesEtSesLiensDePanneauAPanneau) {
-  TCMSI* un = CreerCMSI(1);
-  TCMSI* deux = CreerCMSI(2, 3);
-  TECS* ecs = CreerECS(1);
+  TCMSI* un = AjouterCMSI(1);
+  TCMSI* deux = AjouterCMSI(2);
+  TECS* ecs = AjouterECS(1);
   un->AjouterNemro();
   InsererLien(BaseConfig, un->Identifiant, deux->Identifiant, lrSurveiller);
   InsererLien(BaseConfig, deux->Identifiant, un->Identifiant, lrReporter);
@@ -335,8 +345,8 @@ TEST_F(Panneaux, SupprimerUnPanneauEffaceSesLignesEtSesLiensDePanneauAPanneau) {
 }
 
 TEST_F(Panneaux, LesPagesDUnECSDUnBusEtDUneCMSI) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TECS* ecs = CreerECS(1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TECS* ecs = AjouterECS(1);
   static_cast<TAdresse*>(ecs)->Selectionner(false);
   EXPECT_EQ(Form1->ObjetCourant, ecs);
   EXPECT_TRUE(Form1->BtnAjouter->isEnabled());
@@ -368,7 +378,7 @@ TEST_F(Panneaux, LesPagesDUnECSDUnBusEtDUneCMSI) {
 }
 
 TEST_F(Panneaux, QuitterUneVoieQuitteSonModule) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   ASSERT_TRUE(Bus(cmsi, 1)->AjouterModule());
   auto* module = static_cast<TKOVA*>(Bus(cmsi, 1)->Enfants[0]);
   TAdresse* voie = module->Enfants[2];
@@ -386,8 +396,8 @@ TEST_F(Panneaux, QuitterUneVoieQuitteSonModule) {
 }
 
 TEST_F(Panneaux, DetruireUnPanneauNOublieQueCeQuIlMontre) {
-  TCMSI* un = CreerCMSI(1);
-  CreerCMSI(2, 3);
+  TCMSI* un = AjouterCMSI(1);
+  AjouterCMSI(2);
   static_cast<TAdresse*>(un->Enfants[0])->Selectionner(false);
   ASSERT_EQ(Form1->BusAffiche, un->Enfants[0]);
   static_cast<TAdresse*>(Form1->TabCMSI[1])->DetruireAdresse();

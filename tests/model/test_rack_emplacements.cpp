@@ -16,6 +16,8 @@
 
 namespace {
 
+using namespace Installation;
+
 struct CasEmplacement {
   const char* Nom;
   int Rack;             // 1 (four slots) or 2 (thirty-two)
@@ -125,7 +127,17 @@ void VerifierRack(TCMSI* cmsi, TRack* rack, const std::string& etape) {
   }
 }
 
-using CompteursRack = AvecInstallation;
+class CompteursRack : public AvecInstallation {
+ protected:
+  // The configuration rebuilt from the database, as a reopened file is: the panel and the rack
+  // are new objects.
+  static TRack* RackReconstruit(TCMSI*& cmsi, int numero) {
+    const int panneau = cmsi->Numero;
+    Reconstruire();
+    cmsi = CMSI(panneau);
+    return Rack(cmsi, numero);
+  }
+};
 
 TEST_F(CompteursRack, SuiventLesEntreesAPresChaqueEtapeEtUneReconstruction) {
   TCMSI* cmsi = NouvelleCMSI(1, 3);
@@ -139,7 +151,7 @@ TEST_F(CompteursRack, SuiventLesEntreesAPresChaqueEtapeEtUneReconstruction) {
   VerifierRack(cmsi, rack, "fonction de la rangée 0 supprimée");
   EXPECT_EQ(Plan(rack), "UUUUFF..FFFFUUUUF");
 
-  rack = ReconstruireRack(cmsi, 2);
+  rack = RackReconstruit(cmsi, 2);
   VerifierRack(cmsi, rack, "reconstruit");
   EXPECT_EQ(Plan(rack), "UUUUFF..FFFFUUUUF");
 
@@ -148,14 +160,14 @@ TEST_F(CompteursRack, SuiventLesEntreesAPresChaqueEtapeEtUneReconstruction) {
   VerifierRack(cmsi, rack, "UGA supprimée");
   EXPECT_EQ(Plan(rack), "....FF..FFFFUUUUF");
 
-  rack = ReconstruireRack(cmsi, 2);
+  rack = RackReconstruit(cmsi, 2);
   rack->SupprimerEnfant(17);
   VerifierRack(cmsi, rack, "dernière fonction supprimée");
   EXPECT_EQ(Plan(rack), "....FF..FFFFUUUU");
   for (int s : {9, 10, 11, 12}) rack->SupprimerEnfant(s);
   VerifierRack(cmsi, rack, "rangée 1 sans fonction");
   EXPECT_EQ(Plan(rack), "....FF......UUUU");
-  rack = ReconstruireRack(cmsi, 2);
+  rack = RackReconstruit(cmsi, 2);
   rack->SupprimerEnfant(13);
   VerifierRack(cmsi, rack, "dernière UGA supprimée");
   EXPECT_EQ(Plan(rack), "....FF");
@@ -169,10 +181,11 @@ TEST_F(CompteursRack, UneRangeeVideSeFermeEtLesSuivantesRemontent) {
   TCMSI* cmsi = NouvelleCMSI(1, 2);
   TRack* rack = Rack(cmsi, 2);
   Remplir(rack, Pleins(8) + "F......." + "UUUUF");
-  rack = ReconstruireRack(cmsi, 2);
+  rack = RackReconstruit(cmsi, 2);
+  ASSERT_EQ(Plan(rack), Pleins(8) + "F......." + "UUUUF");
   TAdresse* uga = Item(rack, 17);
   rack->SupprimerEnfant(9);
-  EXPECT_EQ(Plan(rack), Pleins(8) + "UUUUF");
+  ASSERT_EQ(Plan(rack), Pleins(8) + "UUUUF");
   EXPECT_EQ(uga->Numero, 9);
   VerifierRack(cmsi, rack, "rangée fermée");
   EXPECT_EQ(uga->NumeroAffiche, 1);
@@ -207,7 +220,7 @@ TEST_F(CompteursRack, NumeroGlobal) {
   EXPECT_EQ(static_cast<TFonction*>(Item(Rack(cmsi, 1), 3))->NumeroGlobal(), 3);
   EXPECT_EQ(static_cast<TFonction*>(Item(Rack(cmsi, 2), 1))->NumeroGlobal(), 5);
   EXPECT_EQ(static_cast<TFonction*>(Item(Rack(cmsi, 3), 3))->NumeroGlobal(), 23);
-  EXPECT_EQ(static_cast<TFonction*>(Item(CreerRackZero(cmsi), 7))->NumeroGlobal(), 0);
+  EXPECT_EQ(static_cast<TFonction*>(Item(CreerRack0(cmsi), 7))->NumeroGlobal(), 0);
 }
 
 TEST_F(CompteursRack, UnItemSansLigneNEstPasCree) {
@@ -261,6 +274,7 @@ TEST_F(CompteursRack, PageEtVoletDuRack) {
   EXPECT_FALSE(Rack(cmsi, 1)->VueConstruite);
   EXPECT_EQ(Rack(cmsi, 1)->ImageFond1, nullptr);
   EXPECT_FALSE(static_cast<TFonction*>(Item(Rack(cmsi, 1), 2))->ImageConstruite);
+  ASSERT_EQ(Plan(Rack(cmsi, 2)), "FUUUU");
   auto* uga = static_cast<TUGA*>(Item(Rack(cmsi, 2), 2));
   ASSERT_TRUE(uga->ImageConstruite);
   EXPECT_EQ(uga->Etiquette->text(), QStringLiteral("UGA 2-1 "));
@@ -272,9 +286,10 @@ TEST_F(CompteursRack, DepotSurLImageDUneFonction) {
   TRack* rack = Rack(cmsi, 2);
   Remplir(rack, "FF");
   Remplir(Rack(cmsi, 3), "F");
-  TRack* rack0 = CreerRackZero(cmsi);
+  TRack* rack0 = CreerRack0(cmsi);
   rack->AfficherVue();
   auto* cible = static_cast<TFonction*>(Item(rack, 2));
+  ASSERT_NE(cible->Image, nullptr);
   ASSERT_TRUE(cible->Image->acceptDrops());
 
   // A drag that comes from neither a picture nor the tree carries nothing.
@@ -292,7 +307,9 @@ TEST_F(CompteursRack, DepotSurLImageDUneFonction) {
 
   rack->CacherVue();
   rack0->AfficherVue();
-  EXPECT_FALSE(static_cast<TFonction*>(Item(rack0, 1))->Image->acceptDrops());
+  auto* fonction0 = static_cast<TFonction*>(Item(rack0, 1));
+  ASSERT_NE(fonction0->Image, nullptr);
+  EXPECT_FALSE(fonction0->Image->acceptDrops());
 }
 
 }  // namespace

@@ -28,8 +28,10 @@
 #include "platform/Ansi.h"
 #include "platform/Fichiers.h"
 #include "tests/commun/NomDeCas.h"
-#include "tests/model/OutilsLiens.h"
+#include "tests/model/AvecInstallation.h"
 #include "ui/TForm1.h"
+
+using namespace Installation;
 
 namespace {
 
@@ -37,7 +39,7 @@ std::filesystem::path Reference(const char* nom) {
   return std::filesystem::path(BRENLOW_SOURCE_DIR) / "tests/model/donnees" / nom;
 }
 
-class Rapports : public TestLiens {
+class Rapports : public AvecInstallation {
  protected:
   static void Nommer(const TAdresse* objet, const std::string& libelle) {
     ASSERT_TRUE(EcrireLibelleAdresse(BaseConfig, objet->Identifiant, libelle));
@@ -60,16 +62,13 @@ class Rapports : public TestLiens {
       cmsi->ModbusSousAdresses.InsererTrie(modbus);
     }
   }
-  static TZone* Zone(TECS* ecs, int numero) {
-    return static_cast<TZone*>(ecs->Enfants[numero - 1]);
-  }
 
   // ECS 2 with two zones; CMSI 1 with a module on bus 1 (an output driven by a function, a HOLV
   // input whose stored count is below its rows, an unused channel, an output driven by the UGA, a
   // system output) and rack 2 holding a function, a UGA in slots 5-8 and a function in slot 9;
   // CMSI 2 with the function that the first function of CMSI 1 reports to.
   void ConstruireInstallation() {
-    TECS* ecs = CreerECS(2);
+    TECS* ecs = AjouterECS(2);
     ecs->AjouterZone(0);
     ecs->AjouterZone(0);
     TZone* hall = Zone(ecs, 1);
@@ -78,14 +77,14 @@ class Rapports : public TestLiens {
     Nommer(Zone(ecs, 2), "Parking");
     ASSERT_TRUE(EcrireTempoZone(BaseConfig, hall->Identifiant, 1, 1));
 
-    Cmsi = CreerCMSI(1, 2);
+    Cmsi = AjouterCMSI(1);
     Nommer(Cmsi, "Bâtiment A");
-    TCMSI* autre = CreerCMSI(2, 3);
-    TRack* rack = Rack(Cmsi, 2);
-    Report = NouvelleFonction(rack, 1, 6);
-    Uga = NouvelleUGA(rack, 5);
-    Fonction = NouvelleFonction(rack, 9, 3);
-    TAdresse* distante = NouvelleFonction(Rack(autre, 2), 1, 6);
+    TCMSI* autre = AjouterCMSI(2);
+    TRack* rack = AjouterRack(Cmsi);
+    Report = FonctionDeType(rack, 1, 6);
+    Uga = AjouterUGA(rack, 5);
+    Fonction = AjouterFonction(rack, 9);
+    TAdresse* distante = FonctionDeType(AjouterRack(autre), 1, 6);
     Nommer(Report, "Report <vers> B");
     Nommer(Uga, "UGA étage");
     Nommer(Fonction, "Désenfumage € & hall");
@@ -100,7 +99,7 @@ class Rapports : public TestLiens {
                                          .Entier("Duree", 6)
                                          .Entier("Temporisation", 30)));
 
-    TKOVA* module = NouveauModule(Cmsi, 1);
+    TKOVA* module = AjouterModule(Cmsi, 1);
     Regler(Voie(module, 1), gvSortie,
            TAffectations().Entier("IdMode", 1).Texte("ModeSortie", "emission").Entier("Duree", 3),
            "Volet hall");
@@ -205,7 +204,7 @@ TEST_F(Rapports, ExportXmlConformeALaReferenceEtBienForme) {
 // Every panel's report opens with the same ECS sections.
 TEST_F(Rapports, LesECSEnTeteDuRapportDeChaqueCMSI) {
   ConstruireInstallation();
-  TECS* cinq = CreerECS(5, 4);
+  TECS* cinq = AjouterECS(5);
   Nommer(cinq, "Sous-sol");
   for (const char* extension : {".txt", ".xml"}) {
     SCOPED_TRACE(extension);
@@ -230,7 +229,7 @@ TEST_F(Rapports, LesECSEnTeteDuRapportDeChaqueCMSI) {
 
 // The four buses, then rack 0 before rack 1, and only the racks present.
 TEST_F(Rapports, RackZeroEnTeteDesRacksSansECS) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   ASSERT_TRUE(cmsi->CreerRack0());
   struct Cas {
     const char* Extension;
@@ -306,10 +305,10 @@ TEST_F(Rapports, LibellesDesModesDeVoie) {
       {31, "", 0, 0},
   };
   // One channel per case, in report order.
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   TKOVA* module = nullptr;
   for (std::size_t i = 0; i < std::size(cas); ++i) {
-    if (i % 5 == 0) module = NouveauModule(cmsi, 1);
+    if (i % 5 == 0) module = AjouterModule(cmsi, 1);
     Regler(Voie(module, static_cast<int>(i % 5) + 1), gvEntree,
            TAffectations().Entier("IdMode", cas[i].IdMode), "");
   }

@@ -12,27 +12,33 @@
 #include "model/TECS.h"
 #include "model/TRack.h"
 #include "resources/TexteMulti.h"
+#include "tests/commun/Installation.h"
 #include "tests/commun/NomDeCas.h"
 #include "tests/model/OutilsModele.h"
 #include "ui/TForm1.h"
 
 namespace {
 
-class Suppressions : public TestModele {
- public:
-  using TestModele::CreerCMSI;
-  using TestModele::CreerECS;
-  TCMSI* CMSIACinqRacks() {
-    TCMSI* cmsi = CreerCMSI(1);
-    for (int i = 0; i < 4; ++i) cmsi->AjouterRack();
-    return cmsi;
-  }
-};
+using namespace Installation;
+
+class Suppressions : public TestModele {};
+
+TCMSI* CMSIACinqRacks() {
+  TCMSI* cmsi = AjouterCMSI(1);
+  for (int i = 0; i < 4; ++i) AjouterRack(cmsi);
+  return cmsi;
+}
+
+TBus* BusAQuatreModules() {
+  TCMSI* cmsi = AjouterCMSI(1);
+  for (int i = 0; i < 4; ++i) AjouterModule(cmsi, 1);
+  return Bus(cmsi, 1);
+}
 
 struct CasSuppression {
   const char* nom;
   // Builds the parent; its children are shown from entry `debut` on.
-  std::function<TAdresse*(Suppressions&)> parent;
+  std::function<TAdresse*()> parent;
   int debut;
   int numero;
   TReponse reponse;
@@ -44,85 +50,68 @@ struct CasSuppression {
 };
 
 const CasSuppression Cas[] = {
-    {"rack 3, non", [](Suppressions& t) -> TAdresse* { return t.CMSIACinqRacks(); },
+    {"rack 3, non", []() -> TAdresse* { return CMSIACinqRacks(); },
      EmplacementRack(1), 3, TReponse::Non, 252, false, "abcde"},
-    {"rack 3, oui", [](Suppressions& t) -> TAdresse* { return t.CMSIACinqRacks(); },
+    {"rack 3, oui", []() -> TAdresse* { return CMSIACinqRacks(); },
      EmplacementRack(1), 3, TReponse::Oui, 252, true, "abde"},
-    {"rack 5, oui", [](Suppressions& t) -> TAdresse* { return t.CMSIACinqRacks(); },
+    {"rack 5, oui", []() -> TAdresse* { return CMSIACinqRacks(); },
      EmplacementRack(1), 5, TReponse::Oui, 252, true, "abcd"},
-    {"rack 1 jamais", [](Suppressions& t) -> TAdresse* { return t.CMSIACinqRacks(); },
+    {"rack 1 jamais", []() -> TAdresse* { return CMSIACinqRacks(); },
      EmplacementRack(1), 1, TReponse::Oui, 0, false, "abcde"},
     {"rack 0 jamais",
-     [](Suppressions& t) -> TAdresse* {
-       TCMSI* cmsi = t.CMSIACinqRacks();
-       cmsi->CreerRack0();
+     []() -> TAdresse* {
+       TCMSI* cmsi = CMSIACinqRacks();
+       CreerRack0(cmsi);
        return cmsi;
      },
      EmplacementRack(0), 0, TReponse::Oui, 0, false, "abcdef"},
     {"module 2, non",
-     [](Suppressions& t) -> TAdresse* {
-       auto* bus = static_cast<TBus*>(t.CreerCMSI(1)->Enfants[0]);
-       for (int i = 0; i < 4; ++i) bus->AjouterModule();
-       return bus;
-     },
+     []() -> TAdresse* { return BusAQuatreModules(); },
      0, 2, TReponse::Non, 253, false, "abcd"},
     {"module 2, oui",
-     [](Suppressions& t) -> TAdresse* {
-       auto* bus = static_cast<TBus*>(t.CreerCMSI(1)->Enfants[0]);
-       for (int i = 0; i < 4; ++i) bus->AjouterModule();
-       return bus;
-     },
+     []() -> TAdresse* { return BusAQuatreModules(); },
      0, 2, TReponse::Oui, 253, true, "acd"},
     {"zone 7 sans question",
-     [](Suppressions& t) -> TAdresse* {
-       TECS* ecs = t.CreerECS(1);
-       for (int i = 0; i < 9; ++i) ecs->AjouterZone(0);
+     []() -> TAdresse* {
+       TECS* ecs = AjouterECS(1);
+       for (int i = 0; i < 9; ++i) AjouterZone(ecs);
        return ecs;
      },
      0, 7, TReponse::Non, 0, true, "abcdef.hi"},
     {"fonction du rack 2 sans question",
-     [](Suppressions& t) -> TAdresse* {
-       TCMSI* cmsi = t.CMSIACinqRacks();
-       auto* rack = static_cast<TRack*>(cmsi->Enfants[EmplacementRack(2)]);
-       for (int i = 1; i <= 3; ++i) rack->AjouterFonction(i);
+     []() -> TAdresse* {
+       TRack* rack = Rack(CMSIACinqRacks(), 2);
+       Remplir(rack, "FFF");
        return rack;
      },
      0, 2, TReponse::Non, 0, true, "a.c"},
     {"UGA du rack 2 sans question",
-     [](Suppressions& t) -> TAdresse* {
-       TCMSI* cmsi = t.CMSIACinqRacks();
-       auto* rack = static_cast<TRack*>(cmsi->Enfants[EmplacementRack(2)]);
-       rack->AjouterFonction(1);
-       rack->AjouterUGA(5);
-       rack->AjouterFonction(9);
+     []() -> TAdresse* {
+       TRack* rack = Rack(CMSIACinqRacks(), 2);
+       Remplir(rack, "F...UUUUF");
        return rack;
      },
      0, 5, TReponse::Non, 0, true, "a.......i"},
     {"fonction refusee par la base",
-     [](Suppressions& t) -> TAdresse* {
-       TCMSI* cmsi = t.CMSIACinqRacks();
-       auto* rack = static_cast<TRack*>(cmsi->Enfants[EmplacementRack(2)]);
-       for (int i = 1; i <= 3; ++i) rack->AjouterFonction(i);
+     []() -> TAdresse* {
+       TRack* rack = Rack(CMSIACinqRacks(), 2);
+       Remplir(rack, "FFF");
        return rack;
      },
      0, 2, TReponse::Non, 0, false, "abc", "fonction"},
     {"zone refusee par la base",
-     [](Suppressions& t) -> TAdresse* {
-       TECS* ecs = t.CreerECS(1);
-       for (int i = 0; i < 3; ++i) ecs->AjouterZone(0);
+     []() -> TAdresse* {
+       TECS* ecs = AjouterECS(1);
+       for (int i = 0; i < 3; ++i) AjouterZone(ecs);
        return ecs;
      },
      0, 3, TReponse::Non, 0, false, "abc", "zone"},
-    {"rack refuse par la base", [](Suppressions& t) -> TAdresse* { return t.CMSIACinqRacks(); },
+    {"rack refuse par la base", []() -> TAdresse* { return CMSIACinqRacks(); },
      EmplacementRack(1), 3, TReponse::Oui, 252, false, "abcde", "adresse"},
     // Its last channel is refused first: the module stays whole.
     {"module dont une voie est refusee",
-     [](Suppressions& t) -> TAdresse* {
-       auto* bus = static_cast<TBus*>(t.CreerCMSI(1)->Enfants[0]);
-       for (int i = 0; i < 3; ++i) bus->AjouterModule();
-       return bus;
-     },
-     0, 2, TReponse::Oui, 253, false, "abc", "adresse"},
+     []() -> TAdresse* { return BusAQuatreModules(); },
+     0, 2, TReponse::Oui, 253, false, "abcd", "adresse"},
 };
 
 class TableSuppressions : public Suppressions,
@@ -130,7 +119,7 @@ class TableSuppressions : public Suppressions,
 
 TEST_P(TableSuppressions, Table) {
   const CasSuppression& cas = GetParam();
-  TAdresse* parent = cas.parent(*this);
+  TAdresse* parent = cas.parent();
   std::vector<TAdresse*> avant(parent->Enfants.begin() + cas.debut, parent->Enfants.end());
   Utilisateur().Reponses.push_back(cas.reponse);
   const int lignes = CompterLignes("adresse");

@@ -23,14 +23,16 @@
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
 #include "resources/TexteMulti.h"
-#include "tests/model/OutilsLiens.h"
+#include "tests/model/AvecInstallation.h"
 #include "ui/ComparerAdresses.h"
 #include "ui/ObjectLabel.h"
 #include "ui/TForm1.h"
 
+using namespace Installation;
+
 namespace {
 
-class Voies : public TestLiens {};
+class Voies : public AvecInstallation {};
 
 void Regler(TVoieTrans* voie, TGenreVoie genre, int sousType) {
   voie->FixerGenre(genre);
@@ -60,9 +62,9 @@ TEST_F(Voies, TableDesModesConformeALaBase) {
 
 // A new module's five channels take the next five channel addresses of the panel and get rows.
 TEST_F(Voies, UnModuleNeufCreeCinqVoiesAdressees) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TKOVA* premier = NouveauModule(cmsi, 1);
-  TKOVA* second = NouveauModule(cmsi, 2);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TKOVA* premier = AjouterModule(cmsi, 1);
+  TKOVA* second = AjouterModule(cmsi, 2);
   ASSERT_EQ(premier->LireNbEnfants(), 5);
   const int base = LireEntier(BaseConfig, "SELECT BaseModbusVoie FROM infobase;");
   for (int i = 1; i <= 5; ++i) {
@@ -75,12 +77,15 @@ TEST_F(Voies, UnModuleNeufCreeCinqVoiesAdressees) {
 }
 
 TEST_F(Voies, NumeroGlobalDeLaPremiereEtDeLaDerniereVoie) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TKOVA* module = NouveauModule(cmsi, 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TKOVA* module = AjouterModule(cmsi, 1);
   EXPECT_EQ(Voie(module, 1)->NumeroGlobal(), 1);
   EXPECT_EQ(Voie(module, 5)->NumeroGlobal(), 5);
   TKOVA* dernier = nullptr;
-  for (int i = 0; i < 32; ++i) dernier = NouveauModule(cmsi, 4);
+  {
+    UneSeuleTransaction lot;
+    for (int i = 0; i < 32; ++i) dernier = AjouterModule(cmsi, 4);
+  }
   ASSERT_EQ(dernier->Numero, 32);
   EXPECT_EQ(Voie(dernier, 5)->NumeroGlobal(), 640);
   EXPECT_EQ(Voie(dernier, 1)->NumeroGlobal(), 636);
@@ -101,13 +106,13 @@ struct CasDepot {
 }  // namespace
 
 TEST_F(Voies, TableDesDepotsSurUneVoie) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = NouvelleCMSI(1, 3);
   TRack* rack = Rack(cmsi, 2);
   std::array<TAdresse*, 10> fonctions{};
-  for (int f = 0; f <= 9; ++f) fonctions[f] = NouvelleFonction(rack, f + 1, f);
-  TAdresse* autre = NouvelleFonction(rack, 11, 3);
-  TAdresse* uga = NouvelleUGA(Rack(cmsi, 3), 1);
-  TVoieTrans* voie = Voie(NouveauModule(cmsi, 1), 1);
+  for (int f = 0; f <= 9; ++f) fonctions[f] = FonctionDeType(rack, f + 1, f);
+  TAdresse* autre = FonctionDeType(rack, 11, 3);
+  TAdresse* uga = AjouterUGA(Rack(cmsi, 3), 1);
+  TVoieTrans* voie = Voie(AjouterModule(cmsi, 1), 1);
 
   const CasDepot cas[] = {
       {gvEntree, stDM, false, 2, true},        {gvEntree, stDM, true, 2, false},
@@ -145,10 +150,10 @@ TEST_F(Voies, TableDesDepotsSurUneVoie) {
 // An output driven by a UGA takes nothing else (text 174), and a UGA does not join an output that
 // already has a link (text 173); a link refused leaves no trace on either side.
 TEST_F(Voies, UneSortiePiloteeParUneUGAResteSeule) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* fonction = NouvelleFonction(Rack(cmsi, 2), 1, 3);
-  auto* uga = static_cast<TUGA*>(NouvelleUGA(Rack(cmsi, 3), 1));
-  TKOVA* module = NouveauModule(cmsi, 1);
+  TCMSI* cmsi = NouvelleCMSI(1, 3);
+  TAdresse* fonction = FonctionDeType(Rack(cmsi, 2), 1, 3);
+  auto* uga = AjouterUGA(Rack(cmsi, 3), 1);
+  TKOVA* module = AjouterModule(cmsi, 1);
   TVoieTrans* voie = Voie(module, 1);
   Regler(voie, gvSortie, stRelais);
 
@@ -180,9 +185,9 @@ TEST_F(Voies, UneSortiePiloteeParUneUGAResteSeule) {
 // A type-6 function reads an output back: the row goes from the channel to the function, and
 // emptying the channel's links takes it away on both sides.
 TEST_F(Voies, UneSortieRelueParUneFonctionDeType6) {
-  TCMSI* cmsi = CreerCMSI(1);
-  auto* report = static_cast<TFonction*>(NouvelleFonction(Rack(cmsi, 2), 1, 6));
-  TVoieTrans* voie = Voie(NouveauModule(cmsi, 1), 3);
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  auto* report = FonctionDeType(Rack(cmsi, 2), 1, 6);
+  TVoieTrans* voie = Voie(AjouterModule(cmsi, 1), 3);
   Regler(voie, gvSortie, stDAS);
   voie->Lier(report);
   EXPECT_EQ(Proprietes(voie, report), 0);
@@ -196,11 +201,11 @@ TEST_F(Voies, UneSortieRelueParUneFonctionDeType6) {
 }
 
 TEST_F(Voies, ViderUneSortieSupprimeToutesSesLignes) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
   TRack* rack = Rack(cmsi, 2);
-  auto* f1 = static_cast<TFonction*>(NouvelleFonction(rack, 1, 3));
-  auto* f2 = static_cast<TFonction*>(NouvelleFonction(rack, 2, 0));
-  TVoieTrans* voie = Voie(NouveauModule(cmsi, 2), 1);
+  auto* f1 = FonctionDeType(rack, 1, 3);
+  auto* f2 = FonctionDeType(rack, 2, 0);
+  TVoieTrans* voie = Voie(AjouterModule(cmsi, 2), 1);
   Regler(voie, gvSortie, stDAS);
   voie->Lier(f2);
   voie->Lier(f1);
@@ -216,10 +221,10 @@ TEST_F(Voies, ViderUneSortieSupprimeToutesSesLignes) {
 // A channel without checks of its own (a system input) still waits for the function's consent: a
 // "fil de l'eau" function that already has an input refuses it, and nothing is stored.
 TEST_F(Voies, UnLienNEstGardeQuAccepteDesDeuxCotes) {
-  TCMSI* cmsi = CreerCMSI(1);
-  auto* masque = static_cast<TFonction*>(NouvelleFonction(Rack(cmsi, 2), 1, 7));
-  FixerFacette(masque, 7, true);
-  TKOVA* module = NouveauModule(cmsi, 1);
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TFonction* masque = AjouterFonction(Rack(cmsi, 2), 1);
+  FixerFilDeLEau(masque);
+  TKOVA* module = AjouterModule(cmsi, 1);
   TVoieTrans* entree = Voie(module, 1);
   Regler(entree, gvEntree, stEntreeNS);
   entree->Lier(masque);
@@ -237,9 +242,9 @@ TEST_F(Voies, UnLienNEstGardeQuAccepteDesDeuxCotes) {
 // After a renumbering each channel takes the next channel address and its field modules, in
 // their number order, the next sub-addresses.
 TEST_F(Voies, RenumerotationVoieParVoiePuisSesSousAdresses) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TKOVA* premier = NouveauModule(cmsi, 1);
-  TKOVA* second = NouveauModule(cmsi, 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TKOVA* premier = AjouterModule(cmsi, 1);
+  TKOVA* second = AjouterModule(cmsi, 1);
   const int runa2 = InsererRuna(BaseConfig, 2, Voie(premier, 1)->Identifiant, "R2", 90);
   const int runa1 = InsererRuna(BaseConfig, 1, Voie(premier, 1)->Identifiant, "R1", 91);
   const int runa3 = InsererRuna(BaseConfig, 1, Voie(second, 4)->Identifiant, "R3", 92);
@@ -267,10 +272,10 @@ QColor Cadre(const TKOVA* module) { return module->Image->pixmap().toImage().pix
 // Selecting a module frames it in red and fills the five channel panels; selecting another one
 // frames the first in green and hands the panels over.
 TEST_F(Voies, SelectionDUnModuleSurLeVoletDuBus) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* fonction = NouvelleFonction(Rack(cmsi, 2), 1, 3);
-  TKOVA* premier = NouveauModule(cmsi, 2);
-  TKOVA* second = NouveauModule(cmsi, 2);
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TAdresse* fonction = FonctionDeType(Rack(cmsi, 2), 1, 3);
+  TKOVA* premier = AjouterModule(cmsi, 2);
+  TKOVA* second = AjouterModule(cmsi, 2);
   Regler(Voie(second, 2), gvSortie, stDAS);
   Voie(second, 2)->Lier(fonction);
 
@@ -298,11 +303,11 @@ TEST_F(Voies, SelectionDUnModuleSurLeVoletDuBus) {
 
 // The bus pane never keeps a module that was deleted: the next module selected starts clean.
 TEST_F(Voies, SupprimerLeModuleAfficheLibereLeVolet) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = AjouterCMSI(1);
   TAdresse* bus = cmsi->Enfants[0];
-  NouveauModule(cmsi, 1);
-  TKOVA* affiche = NouveauModule(cmsi, 1);
-  TKOVA* dernier = NouveauModule(cmsi, 1);
+  AjouterModule(cmsi, 1);
+  TKOVA* affiche = AjouterModule(cmsi, 1);
+  TKOVA* dernier = AjouterModule(cmsi, 1);
   static_cast<TAdresse*>(affiche)->Selectionner(false);
   ASSERT_EQ(Form1->ModuleAffiche, affiche);
   Form1->ObjetCourant = bus;  // the delete command runs on the bus
@@ -320,10 +325,10 @@ TEST_F(Voies, SupprimerLeModuleAfficheLibereLeVolet) {
 
 // Link lists are ordered by panel, then rack or bus, then number, whatever the order of linking.
 TEST_F(Voies, OrdreDesObjetsDansLesListes) {
-  TCMSI* cmsi1 = CreerCMSI(1);
-  TCMSI* cmsi2 = CreerCMSI(2, 3);
-  TKOVA* m21 = NouveauModule(cmsi1, 2);
-  TKOVA* m11 = NouveauModule(cmsi2, 1);
+  TCMSI* cmsi1 = AjouterCMSI(1);
+  TCMSI* cmsi2 = AjouterCMSI(2);
+  TKOVA* m21 = AjouterModule(cmsi1, 2);
+  TKOVA* m11 = AjouterModule(cmsi2, 1);
   EXPECT_LT(ComparerAdresses(m21, m11), 0);
   EXPECT_GT(ComparerAdresses(Voie(m21, 2), Voie(m21, 1)), 0);
   EXPECT_EQ(ComparerAdresses(Voie(m21, 1), m21), tnVoie - tnKOVA);
@@ -336,8 +341,8 @@ TEST_F(Voies, OrdreDesObjetsDansLesListes) {
 // What a channel shows on its panel, by kind, sub-type and output mode; a kind without picture
 // leaves the last one.
 TEST_F(Voies, DescriptionsDesVoies) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TVoieTrans* voie = Voie(NouveauModule(cmsi, 1), 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TVoieTrans* voie = Voie(AjouterModule(cmsi, 1), 1);
   struct Cas {
     TGenreVoie Genre;
     int SousType;
@@ -390,9 +395,9 @@ int ImagesDuVolet() { return static_cast<int>(Form1->GroupBus->findChildren<Obje
 
 // A click on a module's picture selects it as the tree would; the right button opens the popup.
 TEST_F(Voies, ClicsSurLImageDUnModule) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TKOVA* premier = NouveauModule(cmsi, 1);
-  TKOVA* second = NouveauModule(cmsi, 1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TKOVA* premier = AjouterModule(cmsi, 1);
+  TKOVA* second = AjouterModule(cmsi, 1);
   static_cast<TAdresse*>(cmsi->Enfants[0])->Selectionner(false);
   ASSERT_TRUE(second->ImageConstruite);
 
@@ -410,14 +415,14 @@ TEST_F(Voies, ClicsSurLImageDUnModule) {
 // A module added to a bus whose pane is not shown gets its picture when that bus is shown, not
 // on the pane of the bus shown.
 TEST_F(Voies, UnModuleAjouteNApparaitQueSurLeVoletDeSonBus) {
-  TCMSI* cmsi = CreerCMSI(1);
-  NouveauModule(cmsi, 2);
+  TCMSI* cmsi = AjouterCMSI(1);
+  AjouterModule(cmsi, 2);
   static_cast<TAdresse*>(cmsi->Enfants[1])->Selectionner(false);
   ASSERT_EQ(ImagesDuVolet(), 2);  // picture and label
-  TKOVA* ailleurs = NouveauModule(cmsi, 1);
+  TKOVA* ailleurs = AjouterModule(cmsi, 1);
   EXPECT_FALSE(ailleurs->ImageConstruite);
   EXPECT_EQ(ImagesDuVolet(), 2);
-  TKOVA* ici = NouveauModule(cmsi, 2);
+  TKOVA* ici = AjouterModule(cmsi, 2);
   EXPECT_TRUE(ici->ImageConstruite);
   EXPECT_EQ(ici->Image->pos(), ici->PositionImage(2));
 

@@ -18,12 +18,14 @@
 #include "model/TUGA.h"
 #include "model/TZone.h"
 #include "resources/TexteMulti.h"
-#include "tests/model/OutilsLiens.h"
+#include "tests/model/AvecInstallation.h"
 #include "ui/TForm1.h"
+
+using namespace Installation;
 
 namespace {
 
-class Zones : public TestLiens {
+class Zones : public AvecInstallation {
  protected:
   // The slots of the ECS: the zone numbers, "-" for an empty slot.
   static std::string Emplacements(const TECS* ecs) {
@@ -32,7 +34,6 @@ class Zones : public TestLiens {
       texte += (texte.empty() ? "" : " ") + (zone ? std::to_string(zone->Numero) : "-");
     return texte;
   }
-  static TZone* Zone(TECS* ecs, int numero) { return static_cast<TZone*>(ecs->Enfants[numero - 1]); }
 };
 
 }  // namespace
@@ -49,7 +50,7 @@ TEST_F(Zones, NumerotationDesZonesAjoutees) {
       {0, nullptr, 511},
   };
   for (const Cas& c : cas) {
-    TECS* ecs = CreerECS(1);
+    TECS* ecs = AjouterECS(1);
     for (int numero : {1, 2, 5}) ecs->AjouterZone(numero);
     if (c.Derniere) ecs->AjouterZone(c.Derniere);
     const int avant = CompterLignes("zone");
@@ -66,12 +67,12 @@ TEST_F(Zones, NumerotationDesZonesAjoutees) {
       if (zone == nullptr) continue;
       EXPECT_EQ(LireNumeroAdresse(BaseConfig, zone->Identifiant), zone->Numero);
     }
-    ViderPanneaux();
+    Form1->LibererPanneaux();
   }
 }
 
 TEST_F(Zones, AucuneZoneApresLa512e) {
-  TECS* ecs = CreerECS(2);
+  TECS* ecs = AjouterECS(2);
   ecs->AjouterZone(512);
   ecs->AjouterZone(0);
   EXPECT_EQ(ecs->LireNbEnfants(), 512);
@@ -82,9 +83,9 @@ TEST_F(Zones, AucuneZoneApresLa512e) {
 // A zone takes a UGA and any function but those of types 2, 4 and 6; a "fil de l'eau" function
 // is refused with its message; the row goes from the zone to the item, once.
 TEST_F(Zones, TableDesLiensDUneZone) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = NouvelleCMSI(1, 3);
   TRack* rack = Rack(cmsi, 2);
-  TECS* ecs = CreerECS(1);
+  TECS* ecs = AjouterECS(1);
   ecs->AjouterZone(0);
   TZone* zone = Zone(ecs, 1);
   struct Cas {
@@ -97,9 +98,9 @@ TEST_F(Zones, TableDesLiensDUneZone) {
                      {8, false, true},  {9, false, true}, {7, true, false},  {-1, false, true}};
   int emplacement = 1;
   for (const Cas& c : cas) {
-    TAdresse* item = c.Facette == -1 ? NouvelleUGA(Rack(cmsi, 3), 1)
-                                     : NouvelleFonction(rack, emplacement++, c.Facette);
-    if (c.FilDeLEau) FixerFacette(item, 7, true);
+    TAdresse* item = c.Facette == -1 ? static_cast<TAdresse*>(AjouterUGA(Rack(cmsi, 3), 1))
+                                     : FonctionDeType(rack, emplacement++, c.Facette);
+    if (c.FilDeLEau) FixerFilDeLEau(item);
     const std::size_t boites = Utilisateur().Boites.size();
     if (zone->AccepteDepot(item)) zone->Deposer(item);
     const int lignes = c.Lie ? 1 : 0;
@@ -134,11 +135,11 @@ TEST_F(Zones, TableDesLiensDUneZone) {
 // Deleting a zone that three repeaters show and two functions take as input leaves no row naming
 // it and no list holding it.
 TEST_F(Zones, SupprimerUneZoneLaRetireDePartout) {
-  TCMSI* cmsi = CreerCMSI(1);
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
   TRack* rack = Rack(cmsi, 2);
-  auto* f1 = static_cast<TFonction*>(NouvelleFonction(rack, 1, 3));
-  auto* f2 = static_cast<TFonction*>(NouvelleFonction(rack, 2, 0));
-  TECS* ecs = CreerECS(1);
+  auto* f1 = FonctionDeType(rack, 1, 3);
+  auto* f2 = FonctionDeType(rack, 2, 0);
+  TECS* ecs = AjouterECS(1);
   for (int i = 0; i < 3; ++i) ecs->AjouterZone(0);
   TZone* zone = Zone(ecs, 2);
   TZone* voisine = Zone(ecs, 3);
@@ -173,8 +174,8 @@ TEST_F(Zones, SupprimerUneZoneLaRetireDePartout) {
 
 // A back-link to a repeater that does not show the zone does not keep the zone's leaving going.
 TEST_F(Zones, QuitterLesRepeteursSeTermineToujours) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TECS* ecs = CreerECS(1);
+  TCMSI* cmsi = AjouterCMSI(1);
+  TECS* ecs = AjouterECS(1);
   ecs->AjouterZone(0);
   TZone* zone = Zone(ecs, 1);
   ASSERT_TRUE(cmsi->AjouterNemro());
@@ -189,9 +190,9 @@ TEST_F(Zones, QuitterLesRepeteursSeTermineToujours) {
 
 // The zone pane shows one zone at a time: its title (name, timed or not) and its outputs.
 TEST_F(Zones, VoletDesZones) {
-  TCMSI* cmsi = CreerCMSI(1);
-  TAdresse* uga = NouvelleUGA(Rack(cmsi, 2), 1);
-  TECS* ecs = CreerECS(1);
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TAdresse* uga = AjouterUGA(Rack(cmsi, 2), 1);
+  TECS* ecs = AjouterECS(1);
   ecs->AjouterZone(0);
   ecs->AjouterZone(0);
   TZone* premiere = Zone(ecs, 1);
@@ -204,7 +205,7 @@ TEST_F(Zones, VoletDesZones) {
   EXPECT_TRUE(premiere->ListeAffichee);
   EXPECT_TRUE(Form1->LabelZone->text().endsWith(TexteMulti(176)));
   EXPECT_EQ(Form1->ListViewZone->topLevelItemCount(), 1);
-  premiere->Lier(NouvelleUGA(Rack(cmsi, 2), 5));  // a link made while shown adds its line
+  premiere->Lier(AjouterUGA(Rack(cmsi, 2), 5));  // a link made while shown adds its line
   EXPECT_EQ(Form1->ListViewZone->topLevelItemCount(), 2);
 
   static_cast<TAdresse*>(premiere)->Deselectionner();

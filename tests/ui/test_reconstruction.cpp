@@ -25,11 +25,14 @@
 #include "model/TVoieTrans.h"
 #include "model/TZone.h"
 #include "platform/Ansi.h"
+#include "tests/commun/Installation.h"
 #include "tests/ui/OutilsFenetre.h"
 #include "ui/ListeImages.h"
 #include "ui/TNewConf.h"
 
 namespace {
+
+using namespace Installation;
 
 FireBEmbed* Base() { return BaseConfig; }
 
@@ -425,28 +428,18 @@ TEST_F(TestFenetre, PremiereAdresseEsclaveLibre) {
 // A sound configuration comes back from its file unchanged: the rebuild repairs nothing and
 // loses nothing, so the file written again is the same.
 TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
-  // The panels and their buses as the add command writes them; the rest through the model.
-  const int cmsi = InsererCMSI(Base(), 1, 2);
-  InsererECS(Base(), 1, 1);
-  InsererBus(Base(), 1, cmsi);
-  InsererRack(Base(), 1, cmsi);
   ASSERT_TRUE(InitialiserInfoBase(Base(), "Moi", "Usine", 1));
   TForm1& fenetre = Fenetre();
-  fenetre.ReconstruireDepuisBase();
-  TCMSI* centrale = fenetre.TabCMSI[0];
-  TECS* ecs = fenetre.TabECS[0];
-  ASSERT_TRUE(centrale->AjouterEnfant(0, 0));  // rack 2
-  ASSERT_TRUE(centrale->AjouterEnfant(0, 1));  // repeater 1
-  ecs->AjouterEnfant(1, 0);                    // zone 1
-  centrale->Enfants.at(0)->AjouterEnfant(0, 0);  // a module and its channels on bus 1
-  TAdresse* rack = centrale->Enfants.at(EmplacementRack(2));
-  ASSERT_TRUE(rack->AjouterEnfant(0, 0));
-  ASSERT_TRUE(rack->AjouterEnfant(0, 1));
-  TAdresse* fonction = rack->Enfants.at(0);
-  TAdresse* zone = ecs->Enfants.at(0);
-  ASSERT_NE(zone, nullptr);
-  zone->Lier(fonction, true);
-  static_cast<TAdresse*>(centrale->Nemros.at(0))->Lier(zone, true);
+  TCMSI* centrale = AjouterCMSI(1);
+  TECS* ecs = AjouterECS(1);
+  TRack* rack = AjouterRack(centrale);
+  TNEMRO* nemro = AjouterNemro(centrale);
+  TZone* zone = AjouterZone(ecs, 1);
+  AjouterModule(centrale, 1);
+  TAdresse* fonction = AjouterFonction(rack);
+  AjouterUGA(rack);
+  static_cast<TAdresse*>(zone)->Lier(fonction, true);
+  static_cast<TAdresse*>(nemro)->Lier(zone, true);
   ASSERT_GT(LireProprietesLien(Base(), zone->Identifiant, fonction->Identifiant), -1);
   ASSERT_TRUE(Utilisateur().Boites.empty());
   Utilisateur().Fichiers.push_back(Chemin("premier.brn"));

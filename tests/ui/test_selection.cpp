@@ -4,56 +4,44 @@
 #include <QTreeWidgetItem>
 #include <vector>
 
-#include "model/TBus.h"
-#include "model/TCMSI.h"
-#include "model/TECS.h"
-#include "model/TKOVA.h"
-#include "model/TNEMRO.h"
-#include "model/TRack.h"
+#include "database/FireBEmbed.h"
+#include "tests/commun/Installation.h"
 #include "tests/ui/OutilsFenetre.h"
 #include "ui/ComparerAdresses.h"
 
 namespace {
 
-// Two CMSIs (1 and 2) each with buses 1 to 3, modules 1 to 5 on each bus, racks 1 and 3 and
-// repeater 1; ECS 1. The window owns them all.
-class Installation : public TestFenetre {
+using namespace Installation;
+
+// Two CMSIs (1 and 2) each with modules 1 to 5 on buses 1 to 3, racks 1 to 3 and repeater 1;
+// ECS 1. The window owns them all.
+class Selection : public TestFenetre {
  protected:
   void SetUp() override {
     TestFenetre::SetUp();
-    TForm1& fenetre = Fenetre();
+    Fenetre();
+    UneSeuleTransaction lot;
     for (int n = 1; n <= 2; ++n) {
-      auto* cmsi = new TCMSI(n);
-      fenetre.TabCMSI[n - 1] = cmsi;
-      for (int b = 1; b <= 3; ++b) {
-        auto* bus = new TBus(b, cmsi);
-        cmsi->Enfants.push_back(bus);
-        for (int m = 1; m <= 5; ++m) bus->Enfants.push_back(new TKOVA(m, bus));
-      }
-      for (int r : {1, 3}) cmsi->Enfants.push_back(new TRack(r, cmsi));
-      cmsi->Nemros.push_back(new TNEMRO(1, cmsi));
+      TCMSI* cmsi = AjouterCMSI(n);
+      for (int bus = 1; bus <= 3; ++bus)
+        for (int module = 1; module <= 5; ++module) AjouterModule(cmsi, bus);
+      AjouterRack(cmsi);
+      AjouterRack(cmsi);
+      AjouterNemro(cmsi);
     }
-    fenetre.TabECS[0] = new TECS(1);
+    AjouterECS(1);
   }
   void TearDown() override {
     Fenetre().LibererPanneaux();
     TestFenetre::TearDown();
   }
 
-  TCMSI* Cmsi(int n) { return Fenetre().TabCMSI[n - 1]; }
-  TAdresse* Bus(int cmsi, int bus) { return Cmsi(cmsi)->Enfants[bus - 1]; }
-  TAdresse* Module(int cmsi, int bus, int module) {
-    return Bus(cmsi, bus)->Enfants[module - 1];
+  static TAdresse* Module(int cmsi, int bus, int module) {
+    return Installation::Module(CMSI(cmsi), bus, module);
   }
-  TAdresse* Rack(int cmsi, int numero) {
-    for (TAdresse* enfant : Cmsi(cmsi)->Enfants)
-      if (enfant->Type == tnRack && enfant->Numero == numero) return enfant;
-    return nullptr;
-  }
-  TAdresse* Nemro(int cmsi) { return Cmsi(cmsi)->Nemros[0]; }
 };
 
-TEST_F(Installation, OrdreDesAdresses) {
+TEST_F(Selection, OrdreDesAdresses) {
   struct Cas {
     const char* Nom;
     TAdresse* A;
@@ -65,11 +53,12 @@ TEST_F(Installation, OrdreDesAdresses) {
       {"LePanneauDAbord", Module(1, 3, 5), Module(2, 1, 1), -1, false},
       {"PuisLeBus", Module(1, 1, 5), Module(1, 3, 1), -2, true},
       {"PuisLeNumero", Module(2, 2, 2), Module(2, 2, 5), -3, true},
-      {"RacksDuMemePanneau", Rack(1, 3), Rack(1, 1), 2, true},
-      {"TypesDifferentsQuelsQueSoientLesNumeros", Bus(2, 3), Rack(1, 1), tnBus - tnRack, true},
-      {"PanneauxDeTypesDifferents", Fenetre().TabECS[0], Cmsi(2), tnECS - tnCMSI, true},
-      {"PanneauxParLeurNumero", Cmsi(2), Cmsi(1), 1, true},
-      {"NemrosDeMemeNumeroSousDeuxCMSI", Nemro(1), Nemro(2), 0, true},
+      {"RacksDuMemePanneau", Rack(CMSI(1), 3), Rack(CMSI(1), 1), 2, true},
+      {"TypesDifferentsQuelsQueSoientLesNumeros", Bus(CMSI(2), 3), Rack(CMSI(1), 1),
+       tnBus - tnRack, true},
+      {"PanneauxDeTypesDifferents", ECS(1), CMSI(2), tnECS - tnCMSI, true},
+      {"PanneauxParLeurNumero", CMSI(2), CMSI(1), 1, true},
+      {"NemrosDeMemeNumeroSousDeuxCMSI", Nemro(CMSI(1), 1), Nemro(CMSI(2), 1), 0, true},
       {"LeMemeObjet", Module(1, 2, 3), Module(1, 2, 3), 0, true},
   };
   for (const Cas& c : cas) {
@@ -81,15 +70,15 @@ TEST_F(Installation, OrdreDesAdresses) {
   }
 }
 
-TEST_F(Installation, LeTriGardeLOrdreDesEgaux) {
-  std::vector<TAdresse*> liste{Module(2, 1, 1), Nemro(2), Module(1, 1, 2), Nemro(1),
-                               Module(1, 1, 1)};
+TEST_F(Selection, LeTriGardeLOrdreDesEgaux) {
+  std::vector<TAdresse*> liste{Module(2, 1, 1), Nemro(CMSI(2), 1), Module(1, 1, 2),
+                               Nemro(CMSI(1), 1), Module(1, 1, 1)};
   TrierAdresses(liste);
   EXPECT_EQ(liste, (std::vector<TAdresse*>{Module(1, 1, 1), Module(1, 1, 2), Module(2, 1, 1),
-                                           Nemro(2), Nemro(1)}));
+                                           Nemro(CMSI(2), 1), Nemro(CMSI(1), 1)}));
 }
 
-TEST_F(Installation, UnNoeudNulRetireSeulementCeQueLArbreNeMontrePlus) {
+TEST_F(Selection, UnNoeudNulRetireSeulementCeQueLArbreNeMontrePlus) {
   TForm1& fenetre = Fenetre();
   TAdresse* premier = Module(1, 1, 1);
   TAdresse* second = Module(1, 1, 2);
@@ -108,7 +97,7 @@ TEST_F(Installation, UnNoeudNulRetireSeulementCeQueLArbreNeMontrePlus) {
   EXPECT_EQ(fenetre.ObjetCourant, nullptr);
 }
 
-TEST_F(Installation, UnNoeudDejaChoisiNEstPasChoisiDeNouveau) {
+TEST_F(Selection, UnNoeudDejaChoisiNEstPasChoisiDeNouveau) {
   TForm1& fenetre = Fenetre();
   TAdresse* module = Module(1, 2, 1);
   module->Noeud->setSelected(true);
@@ -122,7 +111,7 @@ TEST_F(Installation, UnNoeudDejaChoisiNEstPasChoisiDeNouveau) {
   EXPECT_EQ(fenetre.Selection.size(), 1);
 }
 
-TEST_F(Installation, LaCopieDeSelectionNeDoubleAucunNoeud) {
+TEST_F(Selection, LaCopieDeSelectionNeDoubleAucunNoeud) {
   TForm1& fenetre = Fenetre();
   TAdresse* module = Module(2, 3, 4);
   module->Noeud->setSelected(true);
@@ -138,7 +127,7 @@ TEST_F(Installation, LaCopieDeSelectionNeDoubleAucunNoeud) {
   EXPECT_EQ(fenetre.CopieSelection.size(), 1);
 }
 
-TEST_F(Installation, PlusieursNoeudsChoisisFontUnChoixMultiple) {
+TEST_F(Selection, PlusieursNoeudsChoisisFontUnChoixMultiple) {
   TForm1& fenetre = Fenetre();
   // A module chosen with others hides the channel panels; alone it leaves them.
   fenetre.GroupBoxBus[0]->show();
@@ -150,7 +139,7 @@ TEST_F(Installation, PlusieursNoeudsChoisisFontUnChoixMultiple) {
   EXPECT_TRUE(fenetre.GroupBoxBus[0]->isHidden());
 }
 
-TEST_F(Installation, LeVoletDesZonesNeMontreSaListeQuePourUneZone) {
+TEST_F(Selection, LeVoletDesZonesNeMontreSaListeQuePourUneZone) {
   TForm1& fenetre = Fenetre();
   fenetre.ObjetCourant = fenetre.TabECS[0];
   fenetre.AfficherVolet(3);
@@ -159,13 +148,15 @@ TEST_F(Installation, LeVoletDesZonesNeMontreSaListeQuePourUneZone) {
   EXPECT_TRUE(fenetre.LabelTitreListeZone->isHidden());
 }
 
-TEST_F(Installation, LaFermetureLibereLesPanneauxSansToucherLaBase) {
+TEST_F(Selection, LaFermetureLibereLesPanneauxSansToucherLaBase) {
   TForm1& fenetre = Fenetre();
+  const int lignes = LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse;");
   ASSERT_TRUE(fenetre.close());
   for (TCMSI* cmsi : fenetre.TabCMSI) EXPECT_EQ(cmsi, nullptr);
   for (TECS* ecs : fenetre.TabECS) EXPECT_EQ(ecs, nullptr);
   EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 0);
   EXPECT_TRUE(fenetre.IgnorerChangement);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse;"), lignes);
 }
 
 }  // namespace

@@ -75,6 +75,10 @@ int TFichier::EcrireTexte(const std::string& texte, int largeur) {
   return std::min(static_cast<int>(champ.size()), LargeurMaxTexte);
 }
 
+int TFichier::TailleChamp(const std::string& texte) {
+  return std::min(static_cast<int>(texte.size()) + 1, LargeurMaxTexte);
+}
+
 int TFichier::Remplir(std::uint8_t octet, int nombre) {
   if (nombre <= 0) return 0;
   const std::vector<std::uint8_t> octets(static_cast<std::size_t>(nombre), octet);

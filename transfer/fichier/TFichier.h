@@ -50,6 +50,9 @@ class TFichier {
   // Windows-1252 to code page 437, byte for byte: the letters the panel can show, a blank for
   // every other byte from 0x80.
   static std::string ConvertirTexte(const std::string& texte);
+  // The bytes the field of width 0 of texte takes: its length and a zero byte, at most 40. Whoever
+  // points at names written in a row of such fields advances by this.
+  static int TailleChamp(const std::string& texte);
 
  private:
   // The bytes go to the open file (reopened for appending when closed); false on failure.

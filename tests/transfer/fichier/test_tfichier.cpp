@@ -66,6 +66,10 @@ TEST_F(Fichier, ChampsDeTexteSelonLaLargeur) {
     EXPECT_EQ(fichier.EcrireTexte(c.Texte, c.Largeur), c.Retour) << c.Texte << " " << c.Largeur;
     EXPECT_EQ(fichier.LireCompteur(), static_cast<int>(c.Attendu.size()));
     EXPECT_EQ(Contenu(fichier), c.Attendu) << c.Texte << " " << c.Largeur;
+    // The size announced for a field of width 0 is the size written.
+    if (c.Largeur == 0) {
+      EXPECT_EQ(TFichier::TailleChamp(c.Texte), c.Retour) << c.Texte;
+    }
   }
 }
 

@@ -1,0 +1,99 @@
+#include "database/LectureConfiguration.h"
+
+#include "database/FichierProjet.h"
+#include "database/FireBEmbed.h"
+#include "platform/Interaction.h"
+
+namespace {
+
+// One table read row by row; false (after the database's message) when it failed.
+template <typename F>
+bool Lire(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
+  if (!base->Connecte) return false;
+  try {
+    ParcourirLignes(base, sql, [&](fb::Statement& r) { lireLigne(r); });
+    return true;
+  } catch (const fb::Error& erreur) {
+    AfficherMessage(std::string(erreur.what()));
+    return false;
+  }
+}
+
+template <typename T, typename F>
+std::optional<std::unordered_map<int, T>> LireTable(FireBEmbed* base, const std::string& sql,
+                                                    F&& lireLigne) {
+  std::unordered_map<int, T> lignes;
+  if (!Lire(base, sql, [&](fb::Statement& r) {
+        int id = 0;
+        r.Get(1, id);
+        lireLigne(r, lignes[id]);
+      }))
+    return std::nullopt;
+  return lignes;
+}
+
+}  // namespace
+
+const std::vector<std::size_t>& TConfigurationLue::EnfantsDe(int parent) const {
+  static const std::vector<std::size_t> aucun;
+  const auto trouve = Enfants.find(parent);
+  return trouve == Enfants.end() ? aucun : trouve->second;
+}
+
+TConfigurationLue LireConfiguration(FireBEmbed* base) {
+  TConfigurationLue lue;
+  if (!Lire(base, "SELECT IDAdresse, Parent, Adresse, IdType, MODBUS, Libelle FROM adresse;",
+            [&](fb::Statement& r) {
+              TNoeudLu& noeud = lue.Noeuds.emplace_back();
+              r.Get(1, noeud.Id);
+              r.Get(2, noeud.Parent);
+              r.Get(3, noeud.Numero);
+              r.Get(4, noeud.Type);
+              r.Get(5, noeud.Modbus);
+              r.Get(6, noeud.Libelle);
+            }))
+    lue.Noeuds.clear();
+  for (std::size_t i = 0; i < lue.Noeuds.size(); ++i) lue.Enfants[lue.Noeuds[i].Parent].push_back(i);
+
+  lue.TypesFonction = LireTable<int>(base, "SELECT IDFonction, IDTypeFonction FROM fonction;",
+                                     [](fb::Statement& r, int& type) { r.Get(2, type); });
+  lue.Voies = LireTable<TVoieLue>(
+      base,
+      "SELECT voietrans.IDVoieTrans, voietrans.IdMode, voietrans.ModeSortie, "
+      "modedas.IDModeDas, modedas.ENTREESORTIE FROM voietrans LEFT JOIN modedas ON "
+      "voietrans.IdMode = modedas.IDModeDas;",
+      [](fb::Statement& r, TVoieLue& voie) {
+        r.Get(2, voie.IdMode);
+        r.Get(3, voie.ModeSortie);
+        r.Get(4, voie.Mode);
+        r.Get(5, voie.EntreeSortie);
+      });
+  lue.NumerosKOVA = LireTable<int>(base, "SELECT IDKOVA, NumKOVA FROM KOVA;",
+                                   [](fb::Statement& r, int& numero) { r.Get(2, numero); });
+  lue.Centrales = LireTable<TInfoCMSI>(
+      base,
+      "SELECT IDCMSI, Sortie12, BlocETEhiver, CodNiv2, CodNiv3, MaskDgt, MaskAno FROM cmsi;",
+      [](fb::Statement& r, TInfoCMSI& info) {
+        r.Get(1, info.IdCMSI);
+        r.Get(2, info.Sortie12);
+        r.Get(3, info.BlocETEhiver);
+        r.Get(4, info.CodNiv2);
+        r.Get(5, info.CodNiv3);
+        r.Get(6, info.MaskDgt);
+        r.Get(7, info.MaskAno);
+      });
+  if (!Lire(base, "SELECT AdresseMaitre, AdresseEsclave, PROPERTIES FROM matricage;",
+            [&](fb::Statement& r) {
+              TLienLu& lien = lue.Liens.emplace_back();
+              r.Get(1, lien.Maitre);
+              r.Get(2, lien.Esclave);
+              r.Get(3, lien.Proprietes);
+            }))
+    lue.Liens.clear();
+  try {
+    lue.Info = LireInfoBase(base);
+  } catch (const fb::Error& erreur) {
+    AfficherMessage(std::string(erreur.what()));
+  }
+  return lue;
+}

@@ -1,0 +1,259 @@
+#include "tests/commun/Installation.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <vector>
+
+#include "database/Affectations.h"
+#include "database/EcrituresAdresse.h"
+#include "database/EcrituresEntites.h"
+#include "database/FireBEmbed.h"
+#include "database/InsertionsNoeuds.h"
+#include "database/LecturesEnregistrements.h"
+#include "model/TBus.h"
+#include "model/TCMSI.h"
+#include "model/TECS.h"
+#include "model/TFonction.h"
+#include "model/TKOVA.h"
+#include "model/TNEMRO.h"
+#include "model/TRack.h"
+#include "model/TUGA.h"
+#include "model/TVoieTrans.h"
+#include "model/TZone.h"
+#include "ui/TForm1.h"
+
+namespace Installation {
+
+namespace {
+
+// Stops the test: what it was about to build does not exist.
+[[noreturn]] void Refuser(const std::string& quoi) {
+  throw std::runtime_error("installation: " + quoi);
+}
+
+TForm1& Fenetre() {
+  if (Form1 == nullptr || BaseConfig == nullptr)
+    Refuser("the main window (Form1) and the session (BaseConfig) must exist");
+  return *Form1;
+}
+
+void Exiger(bool vrai, const std::string& quoi) {
+  if (!vrai) Refuser(quoi);
+}
+
+// The object that an add put among the children: the one that was not there before.
+TAdresse* Nouveau(const std::vector<TAdresse*>& avant, const std::vector<TAdresse*>& apres) {
+  for (TAdresse* objet : apres)
+    if (objet != nullptr && std::find(avant.begin(), avant.end(), objet) == avant.end())
+      return objet;
+  return nullptr;
+}
+
+template <class T>
+T* Entree(const std::vector<T*>& liste, int index) {
+  return index >= 0 && index < static_cast<int>(liste.size()) ? liste[index] : nullptr;
+}
+
+TAdresse* AjouterItem(TRack* rack, int emplacement, int genre, const char* quoi) {
+  Exiger(rack != nullptr, std::string(quoi) + " in a missing rack");
+  const std::vector<TAdresse*> avant = rack->Enfants;
+  const bool ajoute = static_cast<TAdresse*>(rack)->AjouterEnfant(emplacement, genre);
+  TAdresse* item = Nouveau(avant, rack->Enfants);
+  Exiger(ajoute && item != nullptr && item->Identifiant > 0,
+         std::string(quoi) + " refused at slot " + std::to_string(emplacement) + " of rack " +
+             std::to_string(rack->Numero) + " (slots: " + Plan(rack) + ")");
+  return item;
+}
+
+}  // namespace
+
+TCMSI* AjouterCMSI(int numero) {
+  TForm1& fenetre = Fenetre();
+  Exiger(numero >= 1 && numero <= 5 && fenetre.TabCMSI[numero - 1] == nullptr,
+         "CMSI " + std::to_string(numero) + " cannot be added");
+  fenetre.IgnorerChangement = true;
+  auto* cmsi = new TCMSI(numero);
+  fenetre.TabCMSI[numero - 1] = cmsi;
+  cmsi->FixerIdentifiant(
+      InsererCMSI(BaseConfig, numero, fenetre.PremiereAdresseEsclaveLibre(true)));
+  for (int bus = 1; bus <= 4; ++bus) cmsi->AjouterBus(bus);
+  cmsi->Enfants.push_back(nullptr);  // the place of rack 0
+  cmsi->AjouterRack();
+  ++fenetre.CompteurCMSI;
+  fenetre.IgnorerChangement = false;
+  Exiger(cmsi->Identifiant > 0 && cmsi->LireNbEnfants() == EmplacementRack(1) + 1 &&
+             cmsi->Enfants.back()->Identifiant > 0,
+         "CMSI " + std::to_string(numero) + " incomplete");
+  return cmsi;
+}
+
+TECS* AjouterECS(int numero) {
+  TForm1& fenetre = Fenetre();
+  Exiger(numero >= 1 && numero <= 10 && fenetre.TabECS[numero - 1] == nullptr,
+         "ECS " + std::to_string(numero) + " cannot be added");
+  fenetre.IgnorerChangement = true;
+  auto* ecs = new TECS(numero);
+  fenetre.TabECS[numero - 1] = ecs;
+  ecs->FixerIdentifiant(InsererECS(BaseConfig, numero, fenetre.PremiereAdresseEsclaveLibre(false)));
+  ++fenetre.CompteurECS;
+  fenetre.IgnorerChangement = false;
+  Exiger(ecs->Identifiant > 0, "ECS " + std::to_string(numero) + " without its row");
+  return ecs;
+}
+
+TRack* AjouterRack(TCMSI* cmsi) {
+  Exiger(cmsi != nullptr, "rack of a missing CMSI");
+  const std::vector<TAdresse*> avant = cmsi->Enfants;
+  static_cast<TAdresse*>(cmsi)->AjouterEnfant(0, 0);
+  TAdresse* rack = Nouveau(avant, cmsi->Enfants);
+  Exiger(rack != nullptr && rack->Identifiant > 0,
+         "rack refused by CMSI " + std::to_string(cmsi->Numero));
+  return static_cast<TRack*>(rack);
+}
+
+TRack* AjouterRacksJusquA(TCMSI* cmsi, int numero) {
+  Exiger(numero >= 1 && numero <= 30, "rack " + std::to_string(numero) + " cannot be added");
+  while (Rack(cmsi, numero) == nullptr) AjouterRack(cmsi);
+  return Rack(cmsi, numero);
+}
+
+TRack* CreerRack0(TCMSI* cmsi) {
+  Exiger(cmsi != nullptr && cmsi->CreerRack0(),
+         "rack 0 refused by CMSI " + std::to_string(cmsi ? cmsi->Numero : 0));
+  return Rack(cmsi, 0);
+}
+
+TKOVA* AjouterModule(TCMSI* cmsi, int bus) {
+  TBus* leBus = cmsi ? Bus(cmsi, bus) : nullptr;
+  Exiger(leBus != nullptr, "module on a missing bus " + std::to_string(bus));
+  const std::vector<TAdresse*> avant = leBus->Enfants;
+  static_cast<TAdresse*>(leBus)->AjouterEnfant(0, 0);
+  TAdresse* module = Nouveau(avant, leBus->Enfants);
+  Exiger(module != nullptr && module->Identifiant > 0 && module->LireNbEnfants() == 5,
+         "module refused by bus " + std::to_string(bus));
+  return static_cast<TKOVA*>(module);
+}
+
+TFonction* AjouterFonction(TRack* rack, int emplacement) {
+  return static_cast<TFonction*>(AjouterItem(rack, emplacement, 0, "function"));
+}
+
+TUGA* AjouterUGA(TRack* rack, int emplacement) {
+  return static_cast<TUGA*>(AjouterItem(rack, emplacement, 1, "UGA"));
+}
+
+void Remplir(TRack* rack, const std::string& plan) {
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    const int emplacement = static_cast<int>(i) + 1;
+    if (plan[i] == 'F') {
+      AjouterFonction(rack, emplacement);
+    } else if (plan.compare(i, 4, "UUUU") == 0) {
+      AjouterUGA(rack, emplacement);
+      i += 3;
+    } else {
+      Exiger(plan[i] == '.', "unreadable rack plan \"" + plan + "\"");
+    }
+  }
+}
+
+TZone* AjouterZone(TECS* ecs, int numero) {
+  Exiger(ecs != nullptr, "zone of a missing ECS");
+  const std::vector<TAdresse*> avant = ecs->Enfants;
+  static_cast<TAdresse*>(ecs)->AjouterEnfant(numero, 0);
+  TAdresse* zone = Nouveau(avant, ecs->Enfants);
+  Exiger(zone != nullptr && zone->Identifiant > 0,
+         "zone " + std::to_string(numero) + " refused by ECS " + std::to_string(ecs->Numero));
+  return static_cast<TZone*>(zone);
+}
+
+TNEMRO* AjouterNemro(TCMSI* cmsi) {
+  Exiger(cmsi != nullptr, "repeater of a missing CMSI");
+  const std::vector<TNEMRO*> avant = cmsi->Nemros;
+  static_cast<TAdresse*>(cmsi)->AjouterEnfant(0, 1);
+  for (std::size_t i = 0; i < cmsi->Nemros.size(); ++i) {
+    TNEMRO* nemro = cmsi->Nemros[i];
+    if (nemro != nullptr && (i >= avant.size() || avant[i] != nemro)) {
+      Exiger(nemro->Identifiant > 0, "repeater without its row");
+      return nemro;
+    }
+  }
+  Refuser("repeater refused by CMSI " + std::to_string(cmsi->Numero));
+}
+
+void FixerFacette(TAdresse* fonction, int numFacette) {
+  Exiger(fonction != nullptr && fonction->Type == tnFonction, "type code of a non-function");
+  const int type = LireEntier(BaseConfig, "SELECT MIN(IDTypeFonction) FROM typefonction WHERE "
+                                          "NUMFACETTE = " + std::to_string(numFacette) + ";");
+  Exiger(type > 0 && EcrireChampsFonction(BaseConfig, fonction->Identifiant,
+                                          TAffectations().Entier("IDTypeFonction", type)),
+         "type code " + std::to_string(numFacette) + " not written");
+}
+
+void FixerFilDeLEau(TAdresse* fonction) {
+  FixerFacette(fonction, 7);
+  Exiger(EcrireChampsFonction(BaseConfig, fonction->Identifiant, TAffectations().Entier("FDO", 1)),
+         "\"fil de l'eau\" not written");
+}
+
+void FixerModeVoie(TVoieTrans* voie, int mode) {
+  Exiger(voie != nullptr, "mode of a missing channel");
+  if (LireInfoVoie(BaseConfig, voie->Identifiant).IDVoieTrans == -1)
+    InsererVoieTrans(BaseConfig, voie->Identifiant);
+  Exiger(EcrireChampsVoie(BaseConfig, voie->Identifiant, TAffectations().Entier("IdMode", mode)),
+         "channel mode not written");
+}
+
+void FixerAdresseEsclave(TAdresse* panneau, int adresse) {
+  Exiger(panneau != nullptr && EcrireModbusAdresse(BaseConfig, panneau->Identifiant, adresse),
+         "slave address not written");
+}
+
+void Reconstruire() { Exiger(Fenetre().ReconstruireDepuisBase(), "rebuild failed"); }
+
+TCMSI* CMSI(int numero) {
+  const auto& panneaux = Fenetre().TabCMSI;
+  return numero >= 1 && numero <= static_cast<int>(panneaux.size()) ? panneaux[numero - 1]
+                                                                     : nullptr;
+}
+
+TECS* ECS(int numero) {
+  const auto& panneaux = Fenetre().TabECS;
+  return numero >= 1 && numero <= static_cast<int>(panneaux.size()) ? panneaux[numero - 1]
+                                                                     : nullptr;
+}
+
+TBus* Bus(TCMSI* cmsi, int numero) {
+  return numero >= 1 && numero <= 4 ? static_cast<TBus*>(Entree(cmsi->Enfants, numero - 1))
+                                    : nullptr;
+}
+
+TRack* Rack(TCMSI* cmsi, int numero) {
+  return numero >= 0 ? static_cast<TRack*>(Entree(cmsi->Enfants, EmplacementRack(numero)))
+                     : nullptr;
+}
+
+TKOVA* Module(TCMSI* cmsi, int bus, int numero) {
+  TBus* leBus = Bus(cmsi, bus);
+  return leBus ? static_cast<TKOVA*>(Entree(leBus->Enfants, numero - 1)) : nullptr;
+}
+
+TVoieTrans* Voie(TKOVA* module, int numero) {
+  return static_cast<TVoieTrans*>(Entree(module->Enfants, numero - 1));
+}
+
+TAdresse* Item(TRack* rack, int emplacement) { return Entree(rack->Enfants, emplacement - 1); }
+
+TZone* Zone(TECS* ecs, int numero) {
+  return static_cast<TZone*>(Entree(ecs->Enfants, numero - 1));
+}
+
+TNEMRO* Nemro(TCMSI* cmsi, int numero) { return Entree(cmsi->Nemros, numero - 1); }
+
+std::string Plan(const TRack* rack) {
+  std::string plan;
+  for (const TAdresse* item : rack->Enfants)
+    plan += !item ? '.' : item->Type == tnUGA ? 'U' : item->Type == tnFonction ? 'F' : '?';
+  return plan;
+}
+
+}  // namespace Installation
