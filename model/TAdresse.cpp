@@ -82,9 +82,7 @@ std::vector<TAdresse*> TAdresse::EnfantsDistincts() const {
 TAdresse::~TAdresse() {
   LibererEnfants();
   if (Form1) {
-    // The window's lists of tree nodes must not keep a freed node.
-    Form1->Selection.removeAll(Noeud);
-    Form1->CopieSelection.removeAll(Noeud);
+    Form1->OublierNoeud(Noeud, this);
     const QSignalBlocker garde(Form1->TreeMateriel);
     delete Noeud;
   } else {
