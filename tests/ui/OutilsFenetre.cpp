@@ -1,8 +1,5 @@
 #include "tests/ui/OutilsFenetre.h"
 
-#include <QApplication>
-#include <QMouseEvent>
-#include <QTreeWidget>
 #include <fstream>
 #include <iterator>
 
@@ -48,25 +45,4 @@ TForm1& TestFenetre::Fenetre() {
     Form1 = Fenetre_.get();
   }
   return *Fenetre_;
-}
-
-void EnvoyerSouris(QWidget* cible, QEvent::Type type, const QPoint& point, Qt::MouseButton bouton,
-                   Qt::MouseButtons boutons, Qt::KeyboardModifiers touches) {
-  QMouseEvent evenement(type, QPointF(point), QPointF(cible->mapToGlobal(point)), bouton, boutons,
-                        touches);
-  QApplication::sendEvent(cible, &evenement);
-}
-
-QPoint PointDuNoeud(QTreeWidgetItem* noeud) {
-  QTreeWidget* arbre = noeud->treeWidget();
-  arbre->scrollToItem(noeud);
-  const QRect rangee = arbre->visualItemRect(noeud);
-  return QPoint(rangee.left() + 10, rangee.center().y());
-}
-
-void CliquerNoeud(QTreeWidgetItem* noeud, Qt::MouseButton bouton, Qt::KeyboardModifiers touches) {
-  QWidget* vue = noeud->treeWidget()->viewport();
-  const QPoint point = PointDuNoeud(noeud);
-  EnvoyerSouris(vue, QEvent::MouseButtonPress, point, bouton, bouton, touches);
-  EnvoyerSouris(vue, QEvent::MouseButtonRelease, point, bouton, Qt::NoButton, touches);
 }
