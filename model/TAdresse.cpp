@@ -95,6 +95,10 @@ std::string TAdresse::TexteNoeud() const {
   return Intitule + std::to_string(sousRack ? NumeroAffiche : Numero);
 }
 
+void TAdresse::RafraichirNom() {
+  Noeud->setText(0, DepuisAnsi(Intitule + std::to_string(Numero) + LireSuffixeNom()));
+}
+
 void TAdresse::FixerImage(int index) { Noeud->setIcon(0, IconeListe(index)); }
 
 void TAdresse::InsererNoeudRacine() {
