@@ -88,3 +88,7 @@ bool VerifierModbusSousAdresse(FireBEmbed* base, int idSousAdresse, int modbus) 
 bool VerifierModbusNouvelleSousAdresse(FireBEmbed* base, int numeroCentrale, int modbus) {
   return Verifier(base, SousAdresse, 0, numeroCentrale, modbus);
 }
+
+std::string MessageSousAdresseOccupee(int modbus, const TCheminAdresse& proprietaire) {
+  return SousAdresse.Occupee(modbus, proprietaire);
+}
