@@ -7,8 +7,10 @@
 // - properties are set through the database writes the dialogs use;
 // - Reconstruire() rebuilds every object from the database (TForm1::ReconstruireDepuisBase), as
 //   opening a file does; the objects are new afterwards: find them again with the lookups.
-// It needs the main window (Form1) and the session (BaseConfig) of the test. An add that the
-// model refuses stops the test with the reason: the adds never hand back a null object.
+// It needs the main window (Form1) and the session (BaseConfig) of the test: the model tests'
+// fixture AvecInstallation (tests/model) has both, a TestFenetre (tests/ui) once Fenetre() made the
+// window. An add that the model refuses stops the test with the reason: the adds never hand back a
+// null object; the lookups give nullptr where there is nothing. Each add commits its rows at once.
 //
 //   using namespace Installation;
 //   TCMSI* cmsi = AjouterCMSI(1);            // slave address 2, buses 1-4, rack 1
@@ -22,7 +24,8 @@
 //   Reconstruire();
 //   rack = Rack(CMSI(1), 2);
 //
-// A large installation is seeded in one transaction (tests/commun/Environnement.h):
+// A large installation is seeded in one transaction (tests/commun/Environnement.h), the adds
+// inside joining it:
 //   { UneSeuleTransaction lot; for (int i = 0; i < 32; ++i) AjouterModule(cmsi, 1); }
 #include <string>
 

@@ -483,7 +483,7 @@ TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
   TRack* rack = AjouterRack(centrale);
   TNEMRO* nemro = AjouterNemro(centrale);
   TZone* zone = AjouterZone(ecs, 1);
-  AjouterModule(centrale, 1);
+  FixerModeVoie(Voie(AjouterModule(centrale, 1), 1), 9);  // a channel saved by its dialog
   TAdresse* fonction = AjouterFonction(rack);
   AjouterUGA(rack);
   static_cast<TAdresse*>(zone)->Lier(fonction, true);
@@ -495,6 +495,7 @@ TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
   Utilisateur().Fichiers.push_back(Chemin("premier.brn"));
   fenetre.Ouvrir1->trigger();
   ASSERT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 2);
+  EXPECT_EQ(Voie(Module(CMSI(1), 1, 1), 1)->SousType, stDM);
   Utilisateur().Fichiers.push_back(Chemin("second.brn"));
 
   ASSERT_TRUE(fenetre.Enregistrersous1Click());
