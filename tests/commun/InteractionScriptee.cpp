@@ -28,7 +28,12 @@ std::optional<QString> TInteractionScriptee::FichierAOuvrir(const QString&, cons
 
 std::optional<QString> TInteractionScriptee::FichierAEnregistrer(const QString& titre,
                                                                  const QString& filtre,
-                                                                 const QString& dossier) {
+                                                                 const QString& dossier,
+                                                                 int* type) {
+  if (type) {
+    *type = TypesFichier.empty() ? 0 : TypesFichier.front();
+    if (!TypesFichier.empty()) TypesFichier.pop_front();
+  }
   return FichierAOuvrir(titre, filtre, dossier);
 }
 
