@@ -9,7 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
@@ -26,6 +25,7 @@
 #include "platform/Ansi.h"
 #include "resources/TexteMulti.h"
 #include "tests/commun/NomDeCas.h"
+#include "tests/commun/Souris.h"
 #include "tests/ui/OutilsDialogues.h"
 #include "tests/ui/OutilsLogo.h"
 #include "ui/LogoCMSI.h"
@@ -70,7 +70,8 @@ class EditionCMSI : public TestDialogues {
     EXPECT_TRUE(EcrireFichier(Chemin(nom), octets));
     return QString::fromStdString(Chemin(nom));
   }
-  static std::vector<QString> Textes() { return Utilisateur().Textes(); }
+  // The texts of the boxes shown since the last call.
+  static std::vector<QString> Textes() { return Utilisateur().PrendreTextes(); }
   static QImage ImageLogo(const TEditCMSI& dialogue) {
     return dialogue.Logo->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
   }
@@ -153,7 +154,6 @@ TEST_F(EditionCMSI, EditerMontreLePanneauEtEcritCeQueLUtilisateurValide) {
   EXPECT_EQ(cmsi->OctetOptions, 1 + 2);
   EXPECT_FALSE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(cmsi->Noeud->text(0), TexteMulti(40) + QStringLiteral(u"1 : Hall d'entrée"));
-  EXPECT_TRUE(Textes().empty());
 }
 
 // The node's double click opens the dialog of the panel, as the popup's Edit does.
@@ -167,17 +167,11 @@ TEST_F(EditionCMSI, LeDoubleClicSurLeNoeudOuvreLeDialogue) {
   });
   Form1->resize(1000, 700);
   Form1->show();
-  QTreeWidget* arbre = Form1->TreeMateriel;
-  const QPoint point = arbre->visualItemRect(cmsi->Noeud).center();
-  ASSERT_TRUE(arbre->viewport()->rect().contains(point));
-  const QPointF global = arbre->viewport()->mapToGlobal(QPointF(point));
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
-    const bool appui = type != QEvent::MouseButtonRelease;
-    QMouseEvent evenement(type, QPointF(point), global, Qt::LeftButton,
-                          appui ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(arbre->viewport(), &evenement);
-  }
+  QWidget* vue = Form1->TreeMateriel->viewport();
+  const QPoint point = PointDuNoeud(cmsi->Noeud);
+  CliquerNoeud(cmsi->Noeud);
+  EnvoyerSouris(vue, QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::LeftButton);
+  EnvoyerSouris(vue, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(ouvert, cmsi);
   EXPECT_EQ(Utilisateur().DialoguesMontres, 1);
   Form1->hide();
@@ -219,7 +213,6 @@ TEST_F(EditionCMSI, ValiderSansRienChangerLaisseToutCommeAvant) {
   EXPECT_NE(Rack(cmsi, 0), nullptr);
   EXPECT_EQ(cmsi->CodeNiveau2, "CCAB");
   EXPECT_EQ(cmsi->OctetOptions, 1 + 2 + 8 + 16);  // network mode is in the panel's options
-  EXPECT_TRUE(Textes().empty());
 }
 
 // Stored codes pass the same filter as typed ones when the dialog opens: capitals, and a wrong
@@ -266,8 +259,9 @@ TEST_P(RefusCMSI, GardeLeDialogueOuvertSansRienEcrire) {
 
   dialogue.BtnValid->click();
 
-  ASSERT_EQ(Textes().size(), 1u);
-  EXPECT_EQ(Textes()[0].left(cas.Message.size()), cas.Message);
+  const std::vector<QString> textes = Textes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_EQ(textes[0].left(cas.Message.size()), cas.Message);
   EXPECT_TRUE(dialogue.isVisible());
   EXPECT_EQ(dialogue.Edit1->text(), cas.Libelle);
   EXPECT_EQ(dialogue.EsclaveModBus->text(), QString::fromLatin1(cas.Adresse));
@@ -325,7 +319,6 @@ TEST_P(AdresseCMSI, AccepteOuRefuseSelonLeModeEtLesPorteurs) {
     EXPECT_TRUE(dialogue.isVisible());
     EXPECT_EQ(cmsi->LireModbus(), 2);
   } else {
-    EXPECT_TRUE(Textes().empty());
     EXPECT_EQ(dialogue.result(), QDialog::Accepted);
     EXPECT_EQ(cmsi->LireModbus(), cas.Adresse);
   }
@@ -396,8 +389,9 @@ TEST_F(EditionCMSI, UneEcritureRateeNeChangeRien) {
 
   dialogue.BtnValid->click();
 
-  ASSERT_EQ(Textes().size(), 1u);
-  EXPECT_TRUE(Textes()[0].contains(QStringLiteral("CMSI verrouille")));
+  const std::vector<QString> textes = Textes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral("CMSI verrouille")));
   EXPECT_TRUE(dialogue.isVisible());
   EXPECT_EQ(dialogue.Edit1->text(), QStringLiteral("Nouveau"));
   EXPECT_TRUE(dialogue.CheckFonction->isChecked());
@@ -428,7 +422,6 @@ TEST_F(EditionCMSI, CocherLeRack0LeCreeAvecSesTrenteDeuxFonctions) {
   // Opened again, the box is ticked.
   TEditCMSI encore(nullptr, cmsi);
   EXPECT_TRUE(encore.CheckFonction->isChecked());
-  EXPECT_TRUE(Textes().empty());
 }
 
 // Unticking asks first; yes deletes rack 0, its functions and their addresses, and rack 1 is shown
@@ -444,10 +437,11 @@ TEST_F(EditionCMSI, DecocherLeRack0LeSupprimeApresConfirmation) {
   Utilisateur().Reponses.push_back(TReponse::Oui);
   dialogue.BtnValid->click();
 
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_EQ(Utilisateur().Boites[0].Texte, TexteMulti(252));
-  EXPECT_EQ(Utilisateur().Boites[0].Boutons, TBoutons::OuiNon);
-  EXPECT_EQ(Utilisateur().Boites[0].Icone, TIcone::Avertissement);
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].Texte, TexteMulti(252));
+  EXPECT_EQ(boites[0].Boutons, TBoutons::OuiNon);
+  EXPECT_EQ(boites[0].Icone, TIcone::Avertissement);
   EXPECT_EQ(dialogue.result(), QDialog::Accepted);
   EXPECT_EQ(Rack(cmsi, 0), nullptr);
   EXPECT_EQ(cmsi->Enfants[EmplacementRack(0)], nullptr);
@@ -527,7 +521,6 @@ TEST_F(EditionCMSI, UnLogoImporteEstMontreEtEnregistre) {
   const QImage image = ImageLogo(dialogue);
   EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
   EXPECT_EQ(image.pixel(4, 0), qRgb(0, 0, 0));
-  EXPECT_TRUE(Textes().empty());
 }
 
 // A refused file (or one that cannot be read): text 251, and the logo, its bytes and the choices
@@ -644,7 +637,6 @@ TEST_P(ExportCMSI, EcritLeRapportDuTypeChoisi) {
                 .size(),
             1);
   EXPECT_TRUE(dialogue.isVisible());
-  EXPECT_TRUE(Textes().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -664,8 +656,9 @@ TEST_F(EditionCMSI, UnExportImpossibleEstSignale) {
   TEditCMSI dialogue(nullptr, cmsi);
   dialogue.BtnImprim->click();
   dialogue.BtnImprim->click();
-  ASSERT_EQ(Textes().size(), 1u);
-  EXPECT_TRUE(Textes()[0].contains(QStringLiteral("absent/rapport.txt"))) << Textes()[0].toStdString();
+  const std::vector<QString> textes = Textes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral("absent/rapport.txt"))) << textes[0].toStdString();
   EXPECT_FALSE(std::filesystem::exists(Dossier() / "absent"));
 }
 
@@ -691,16 +684,18 @@ TEST_F(EditionCMSI, LaRenumerotationDemandeDeuxFoisAvantDAgir) {
   ASSERT_GT(adresse, 0);
   for (const Cas& cas : table) {
     SCOPED_TRACE(cas.Questions.size());
-    Utilisateur().Boites.clear();
     Utilisateur().Reponses.assign(cas.Reponses.begin(), cas.Reponses.end());
     TEditCMSI dialogue(nullptr, cmsi);
     dialogue.RenumModBus->click();
-    EXPECT_EQ(Textes(), cas.Questions);
-    for (const TBoiteVue& boite : Utilisateur().Boites) {
+    const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+    std::vector<QString> questions;
+    for (const TBoiteVue& boite : boites) {
+      questions.push_back(boite.Texte);
       EXPECT_EQ(boite.Titre, QStringLiteral("Attention"));
       EXPECT_EQ(boite.Icone, TIcone::Avertissement);
       EXPECT_EQ(boite.Boutons, TBoutons::OuiNon);
     }
+    EXPECT_EQ(questions, cas.Questions);
     EXPECT_EQ(fonction->LireModbus(), cas.Renumerote ? 0 : adresse);
   }
 }
