@@ -49,8 +49,8 @@ class TInteractionBanc final : public TInteraction {
   std::optional<QString> FichierAOuvrir(const QString&, const QString&, const QString&) override {
     return AOuvrir;
   }
-  std::optional<QString> FichierAEnregistrer(const QString&, const QString&,
-                                             const QString&) override {
+  std::optional<QString> FichierAEnregistrer(const QString&, const QString&, const QString&,
+                                             int*) override {
     return std::nullopt;
   }
   int Montrer(QDialog&) override { return 0; }
