@@ -47,7 +47,8 @@ const TGenreModbus SousAdresse{&FireBEmbed::BaseModbusSousAdresse, 20480, " AND 
 // its path unless given.
 bool Verifier(FireBEmbed* base, const TGenreModbus& genre, int idNoeud, std::optional<int> centrale,
               int modbus) {
-  const int debut = base->*genre.Base;
+  // Counted wide: the base comes from a file.
+  const long long debut = base->*genre.Base;
   if (modbus < 0 || modbus < debut || modbus > debut + genre.Largeur) {
     AfficherMessage(std::string("Adresse ModBus hors Plage"));
     return false;
