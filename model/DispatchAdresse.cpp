@@ -39,8 +39,9 @@ bool TAdresse::AjouterEnfant(int numero, int genre) {
   return VisiterNoeud(
       *this,
       Cas{[genre](TCMSI& cmsi) {
-            if (genre == 0) return cmsi.AjouterRack();
-            if (genre == 1) return cmsi.AjouterNemro();
+            // Only a rack's refusal is told to the caller (which then offers the free slots).
+            if (genre == 0) cmsi.AjouterRack();
+            if (genre == 1) cmsi.AjouterNemro();
             // genre 2 opens the transfer window, with the window's add commands
             return true;
           },

@@ -168,8 +168,8 @@ TEST_F(Portee, HorsPorteeUneLectureNeVoitQueLeValideEtNEcritPas) {
 
 // A session that could not connect opens no scope: everything fails at once, without a box.
 TEST_F(TestDossier, UnePorteeSurUneSessionNonConnecteeResteInactive) {
-  std::ofstream(Dossier() / NomBaseConfiguration) << "pas une base de donnees\n";
-  FireBEmbed session(Dossier() / NomBaseConfiguration);
+  // A folder that does not exist: no database can be put there.
+  FireBEmbed session(Dossier() / "absent" / NomBaseConfiguration);
   ASSERT_FALSE(session.Connecte);
   Utilisateur().Boites.clear();
   TPorteeTransaction portee(&session);
