@@ -29,9 +29,9 @@ std::string Nettoyer(const std::string& texte) {
   return texte.substr(debut, fin - debut);
 }
 
-// Attaches the database and reads through its main table and index; the engine's message when
-// that fails (the database then detached), empty when the database can be used.
-std::string Attacher(const std::shared_ptr<fb::Database>& base) {
+// Attaches the database and reads through its main table and index; false when that fails (the
+// database then detached).
+bool Attacher(const std::shared_ptr<fb::Database>& base) {
   try {
     base->Connect();
     auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
@@ -46,14 +46,14 @@ std::string Attacher(const std::shared_ptr<fb::Database>& base) {
       lecture.Close();
     }
     transaction->Commit();
-    return {};
-  } catch (const fb::Error& erreur) {
+    return true;
+  } catch (const fb::Error&) {
     try {
       base->Disconnect();
     } catch (const fb::Error&) {
       // The attachment is gone with the damage.
     }
-    return erreur.what();
+    return false;
   }
 }
 
@@ -79,16 +79,14 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
       TransactionLecture(std::make_shared<fb::Transaction>(BaseDonnees, fb::Access::Read)) {
   try {
     if (!std::filesystem::exists(fichier)) CreerBaseConfiguration(fichier);
-    const std::string panne = Attacher(BaseDonnees);
-    if (!panne.empty()) {
+    if (!Attacher(BaseDonnees)) {
       // A damaged database would fail at every start: it is put aside whole and a new one takes
       // its place.
       const std::filesystem::path ecartee = MettreDeCote(fichier);
-      AfficherMessage(QStringLiteral(u"La base de configuration « %1 » est endommagée (%2).\n"
-                                     u"Elle a été mise de côté sous le nom « %3 » et une base "
+      AfficherMessage(QStringLiteral(u"La base de configuration « %1 » est endommagée.\n"
+                                     u"Elle a été mise de côté sous le nom « %2 » et une base "
                                      u"neuve a été créée.")
                           .arg(QString::fromStdString(fichier.string()),
-                               QString::fromLocal8Bit(panne.c_str()),
                                QString::fromStdString(ecartee.string())),
                       TIcone::Avertissement);
       CreerBaseConfiguration(fichier);

@@ -24,6 +24,7 @@
 #include "model/TVoieTrans.h"
 #include "resources/ImagesMateriel.h"
 #include "resources/TexteMulti.h"
+#include "tests/commun/Souris.h"
 #include "tests/model/AvecInstallation.h"
 #include "ui/ComparerAdresses.h"
 #include "ui/ObjectLabel.h"
@@ -390,16 +391,6 @@ TEST_F(Voies, DescriptionsDesVoies) {
 }
 
 namespace {
-
-void Cliquer(QWidget* controle, Qt::MouseButton bouton) {
-  const QPointF point(2, 2);
-  QMouseEvent appui(QEvent::MouseButtonPress, point, controle->mapToGlobal(point), bouton, bouton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(controle, &appui);
-  QMouseEvent relache(QEvent::MouseButtonRelease, point, controle->mapToGlobal(point), bouton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(controle, &relache);
-}
 
 int ImagesDuVolet() { return static_cast<int>(Form1->GroupBus->findChildren<ObjectLabel*>().size()); }
 
