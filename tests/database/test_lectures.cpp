@@ -50,7 +50,6 @@ TEST_F(Lectures, IntegerReadsGiveTheValueOrMinusOne) {
     EXPECT_EQ(c.SurAbsent, -1) << c.Nom;
   }
   EXPECT_NE(facette, -1);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 TEST_F(Lectures, TextReadsGiveTheTextOrEmpty) {

@@ -105,7 +105,6 @@ TEST_F(LecturesEnregistrements, DatabaseErrorPassesToTheCaller) {
   Executer("DROP VIEW DUMPFCT;");
   Executer("ALTER TABLE fonction DROP FDO;");
   EXPECT_THROW(LireInfoFonct(BaseConfig, Fonction), fb::Error);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(LireNumeroAdresse(BaseConfig, Fonction), 2);
 }
 

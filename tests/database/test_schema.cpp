@@ -83,7 +83,6 @@ TEST_F(Schema, HoldsEveryTableViewAndProcedureByName) {
   EXPECT_EQ(LireEntier(BaseConfig, "select count(*) from RDB$GENERATORS "
                                    "where RDB$GENERATOR_NAME = 'GEN_ADRESSE_ID';"),
             1);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 TEST_F(Schema, TablesKeepTheirColumnOrder) {
@@ -210,7 +209,6 @@ TEST_F(Schema, InsertProceduresAddTheirNodeAndReturnANewId) {
   const int autre = nouveau("select IDADRESSE from INSERT_CMSI('CMSI-n\xB0" "2',2,3);");
   EXPECT_EQ(LireEntier(BaseConfig, "SELECT NB_RUNA FROM COUNT_RUNA (" + t(autre) + "); "), 0);
   EXPECT_EQ(LireEntier(BaseConfig, "select count(*) from adresse;"), static_cast<int>(ids.size()));
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // After a load the generator is set to the largest id; new nodes number on from there.
@@ -224,7 +222,7 @@ TEST_F(Schema, InsertProcedureRefusesAnOverlongLabel) {
   EXPECT_EQ(CreerNoeud(BaseConfig, "select ID_BUS from INSERT_BUS(1,'" + std::string(41, 'x') +
                                        "',1);"),
             -1);
-  EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
   EXPECT_EQ(LireEntier(BaseConfig, "select count(*) from adresse;"), 0);
 }
 

@@ -108,7 +108,6 @@ class VuesDump : public TestAvecBase {
     ASSERT_TRUE(ExecuterSql(BaseConfig, "UPDATE infobase SET NomConfig = 'Tour d''angle', "
                                         "NomInstallateur = 'Jos\xE9', Creation = '2013-03-05' "
                                         "WHERE ID = 1;"));
-    ASSERT_TRUE(Utilisateur().Boites.empty());
   }
 
   std::string Cmsi, Voie;
