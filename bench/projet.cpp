@@ -40,6 +40,7 @@ class TInteractionTerminal final : public TInteraction {
     return std::nullopt;
   }
   int Montrer(QDialog&) override { return 0; }
+  void Glisser(QDrag&) override {}
 };
 
 std::string N(int valeur) { return std::to_string(valeur); }

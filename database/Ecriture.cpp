@@ -15,13 +15,15 @@ bool Ecrire(FireBEmbed* base, const std::string& sql) {
   return ExecuterSql(base, sql);
 }
 
+bool AffectationsAcceptables(const TAffectations& affectations) {
+  if (!affectations.TexteRefuse()) return true;
+  SignalerTexteRefuse(*affectations.TexteRefuse());
+  return false;
+}
+
 bool EcrireChamps(FireBEmbed* base, const std::string& debut, const TAffectations& affectations,
                   const std::string& fin) {
-  if (affectations.TexteRefuse()) {
-    SignalerTexteRefuse(*affectations.TexteRefuse());
-    return false;
-  }
-  return Ecrire(base, debut + affectations.Liste() + fin);
+  return AffectationsAcceptables(affectations) && Ecrire(base, debut + affectations.Liste() + fin);
 }
 
 int CreerNoeud(FireBEmbed* base, const std::string& sql) {

@@ -13,6 +13,10 @@ void MarquerConfigModifiee(FireBEmbed* base);
 // Marks the configuration as changed, then runs the statement (ExecuterSql).
 bool Ecrire(FireBEmbed* base, const std::string& sql);
 
+// False, after telling the user which text was refused, when a text value of the list could not be
+// saved in a project file.
+bool AffectationsAcceptables(const TAffectations& affectations);
+
 // A generic update: debut + the list + fin, refused (message, false, nothing written) when a text
 // value could not be saved in a project file.
 bool EcrireChamps(FireBEmbed* base, const std::string& debut, const TAffectations& affectations,

@@ -29,7 +29,12 @@ bool EcrireModbusAdresse(FireBEmbed* base, int idAdresse, int modbus) {
                           " WHERE IDADRESSE =" + std::to_string(idAdresse) + ";");
 }
 
+std::string InstructionChampsAdresse(int idAdresse, const TAffectations& affectations) {
+  return "UPDATE adresse SET " + affectations.Liste() +
+         " WHERE adresse.IDAdresse = " + std::to_string(idAdresse) + ";";
+}
+
 bool EcrireChampsAdresse(FireBEmbed* base, int idAdresse, const TAffectations& affectations) {
-  return EcrireChamps(base, "UPDATE adresse SET ", affectations,
-                      " WHERE adresse.IDAdresse = " + std::to_string(idAdresse) + ";");
+  return AffectationsAcceptables(affectations) &&
+         Ecrire(base, InstructionChampsAdresse(idAdresse, affectations));
 }

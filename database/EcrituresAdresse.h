@@ -15,3 +15,5 @@ bool EcrireLibelleAdresseTexte(FireBEmbed* base, const std::string& idAdresse,
 bool EcrirePositionAdresse(FireBEmbed* base, int idAdresse, int parent, int numero);
 bool EcrireModbusAdresse(FireBEmbed* base, int idAdresse, int modbus);
 bool EcrireChampsAdresse(FireBEmbed* base, int idAdresse, const TAffectations& affectations);
+// The statement of that update, for a caller that runs it with others in one transaction.
+std::string InstructionChampsAdresse(int idAdresse, const TAffectations& affectations);

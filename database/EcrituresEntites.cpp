@@ -1,6 +1,9 @@
 #include "database/EcrituresEntites.h"
 
+#include <vector>
+
 #include "database/Ecriture.h"
+#include "database/EcrituresAdresse.h"
 #include "database/TexteAcceptable.h"
 #include "database/ValeurSql.h"
 
@@ -57,7 +60,23 @@ bool EcrireChampsVoie(FireBEmbed* base, int idVoie, const TAffectations& affecta
                       " WHERE voietrans.IDVoieTrans = " + std::to_string(idVoie) + ";");
 }
 
+namespace {
+std::string InstructionChampsNemro(int idNemro, const TAffectations& affectations) {
+  return "UPDATE Nemro SET " + affectations.Liste() + " WHERE Nemro.IdNemro =" +
+         std::to_string(idNemro) + ";";
+}
+}  // namespace
+
 bool EcrireChampsNemro(FireBEmbed* base, int idNemro, const TAffectations& affectations) {
-  return EcrireChamps(base, "UPDATE Nemro SET ", affectations,
-                      " WHERE Nemro.IdNemro =" + std::to_string(idNemro) + ";");
+  return AffectationsAcceptables(affectations) &&
+         Ecrire(base, InstructionChampsNemro(idNemro, affectations));
+}
+
+bool EcrireChampsAdresseEtNemro(FireBEmbed* base, int idNemro, const TAffectations& adresse,
+                                const TAffectations& nemro) {
+  if (!AffectationsAcceptables(adresse) || !AffectationsAcceptables(nemro)) return false;
+  std::vector<std::string> instructions;
+  if (!adresse.Liste().empty()) instructions.push_back(InstructionChampsAdresse(idNemro, adresse));
+  instructions.push_back(InstructionChampsNemro(idNemro, nemro));
+  return EcrireEnUneTransaction(base, instructions);
 }

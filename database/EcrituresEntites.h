@@ -23,3 +23,7 @@ bool EcrireOptionsCMSI(FireBEmbed* base, int idCMSI, bool sortie12, bool blocEte
 bool EcrireChampsFonction(FireBEmbed* base, int idFonction, const TAffectations& affectations);
 bool EcrireChampsVoie(FireBEmbed* base, int idVoie, const TAffectations& affectations);
 bool EcrireChampsNemro(FireBEmbed* base, int idNemro, const TAffectations& affectations);
+// A repeater's adresse columns (none when that list is empty) and its Nemro columns in one
+// transaction: when either update fails, neither is written.
+bool EcrireChampsAdresseEtNemro(FireBEmbed* base, int idNemro, const TAffectations& adresse,
+                                const TAffectations& nemro);

@@ -132,8 +132,8 @@ void TAdresse::Deselectionner() {
 
 // Each kind with a property dialog opens it here.
 void TAdresse::Editer() {
-  VisiterNoeud(*this, Rien<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TFonction, TUGA, TZone,
-                           TNEMRO>());
+  VisiterNoeud(*this, Cas{Pour<TECS, TZone, TNEMRO>([](auto& noeud) { noeud.Editer(); }),
+                          Rien<TCMSI, TBus, TKOVA, TVoieTrans, TRack, TFonction, TUGA>()});
 }
 
 // Links are kept by channels, racks (mirrors), functions, UGAs, zones and repeaters.

@@ -4,9 +4,11 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTreeWidget>
 
 #include "model/TAdresse.h"
+#include "platform/Interaction.h"
 #include "ui/ObjectLabel.h"
 #include "ui/TForm1.h"
 
@@ -28,10 +30,27 @@ void OuvrirMenuDepuisImage(TAdresse* objet) {
   Form1->PopupMenu1->popup(*LirePositionCurseur(&curseur));
 }
 
+void LancerGlisser(QWidget* source) {
+  QDrag glisse(source);
+  glisse.setMimeData(new QMimeData);
+  Interaction().Glisser(glisse);
+}
+
 void GlisserImage(ObjectLabel* image) {
-  auto* glisse = new QDrag(image);
-  glisse->setMimeData(new QMimeData);
-  glisse->exec(Qt::MoveAction);
+  LancerGlisser(image);
+  Form1->ArreterSurvol();
+}
+
+void BrancherGlisser(ObjectLabel* controle, ObjectLabel* image, bool& glisse, bool& doubleClic) {
+  controle->SurAppui = [&glisse, &doubleClic](ObjectLabel*, QMouseEvent* evenement) {
+    if (evenement->button() == Qt::LeftButton && !doubleClic) glisse = true;
+    doubleClic = false;
+  };
+  controle->SurDeplacement = [&glisse, image](ObjectLabel*, QMouseEvent* evenement) {
+    if (!glisse) return;
+    glisse = false;
+    if (evenement->buttons() & Qt::LeftButton) GlisserImage(image);
+  };
 }
 
 void BrancherDepot(ObjectLabel* image, TAdresse* objet) {

@@ -44,6 +44,13 @@ std::string Legende(const T& item) {
          std::to_string(item.NumeroAffiche) + " ";
 }
 
+// A refresh brings the item's rack up only when the pane does not show another current object's
+// page: with no current object, or when it is the item or the item's rack.
+bool PageLibre(const TAdresse& item) {
+  const TAdresse* courant = Form1->ObjetCourant;
+  return courant == nullptr || courant == &item || courant == item.Parent;
+}
+
 // The item's rack becomes the rack shown.
 void MontrerRack(const TAdresse& item) {
   TRack* rack = Rack(item);
@@ -97,15 +104,7 @@ void Construire(T& item) {
     };
     // The items of rack 0 neither move nor take drops.
     if (Rack(item)->Numero == 0) continue;
-    controle->SurAppui = [&item](ObjectLabel*, QMouseEvent* evenement) {
-      if (evenement->button() == Qt::LeftButton && !item.DoubleClic) item.Glisse = true;
-      item.DoubleClic = false;
-    };
-    controle->SurDeplacement = [&item](ObjectLabel* source, QMouseEvent*) {
-      if (!item.Glisse) return;
-      item.Glisse = false;
-      GlisserImage(source);
-    };
+    BrancherGlisser(controle, item.Image, item.Glisse, item.DoubleClic);
     controle->FixerGestionGlisser(
         [&item](ObjectLabel*, QDragMoveEvent* evenement) {
           if (EstUGA(item)) item.Image->update();
@@ -120,6 +119,8 @@ void Construire(T& item) {
   }
   item.Image->setToolTip(DepuisAnsi(item.LireNomBase()));
   item.Glisse = false;
+  // A new picture carries no selection mark: the next selection draws it.
+  item.Selectionne = false;
   item.Etiquette->setText(DepuisAnsi(Legende(item)));
   Placer(item);
   item.ImageConstruite = true;
@@ -195,7 +196,7 @@ void Deselectionner(T& item) {
 
 template <class T>
 void Rafraichir(T& item) {
-  MontrerRack(item);
+  if (PageLibre(item)) MontrerRack(item);
   TRack* rack = Rack(item);
   if (!item.ImageConstruite) {
     if (rack->VueConstruite) item.ConstruireImage();
@@ -206,6 +207,7 @@ void Rafraichir(T& item) {
     if (item.Selectionne) Form1->LabelFonction->setText(item.Noeud->text(0));
     Placer(item);
     item.Etiquette->setText(DepuisAnsi(Legende(item)));
+    item.Image->setToolTip(DepuisAnsi(item.LireNomBase()));
   }
   item.Intitule = TexteMultiAnsi(EstUGA(item) ? 48 : 47) + std::to_string(rack->Numero) + "-";
   item.Noeud->setText(

@@ -17,57 +17,59 @@
 namespace {
 
 struct TApparence {
-  const char* Image;  // nullptr: the picture and description stay as they are
-  int Texte;          // 0: the fixed text below
+  const char* Image;
+  int Texte;          // 0: the fixed text
+  const char* Fixe;   // the text when it has no number
   bool AvecMode;      // the output-mode text follows
 };
 
+// Every kind has its picture: an input or output of a sub-type without its own picture shows the
+// plain input or output, so a channel never keeps the picture of its former kind.
 TApparence Apparence(TGenreVoie genre, int sousType) {
   switch (genre) {
     case gvEntree:
       switch (sousType) {
         case stDM:
-          return {"ImageDM", 134, false};
+          return {"ImageDM", 134, nullptr, false};
         case stCP:
-          return {"ImageCP", 135, false};
+          return {"ImageCP", 135, nullptr, false};
         case stEntreeNS:
-          return {"ImageEntreeNS", 136, false};
+          return {"ImageEntreeNS", 136, nullptr, false};
         case stAlarmeTech:
-          return {"ImageAlarmTech", 137, false};
+          return {"ImageAlarmTech", 137, nullptr, false};
         default:
-          return {nullptr, 0, false};
+          return {"ImageEntree", 0, "Entrée", false};
       }
     case gvSortie:
       switch (sousType) {
         case stDAS:
-          return {"ImageDas", 131, true};
+          return {"ImageDas", 131, nullptr, true};
         case stSirene:
-          return {"ImageSirene", 132, false};
+          return {"ImageSirene", 132, nullptr, false};
         case stRelais:
-          return {"ImageRelais", 133, true};
+          return {"ImageRelais", 133, nullptr, true};
         case stContactAux:
-          return {"ImageRelais", 0, true};
+          return {"ImageRelais", 0, "Cont.Aux.", true};
         default:
-          return {nullptr, 0, false};
+          return {"ImageSortie", 0, "Sortie", true};
       }
-    case gvNonUtilisee:
-      return {"ImageNonUtil", 130, false};
     case gvEntreeSysteme:
-      return sousType == stAlim ? TApparence{"ImageAlim", 127, false}
-                                : TApparence{"ImageEntreeSys", 128, false};
+      return sousType == stAlim ? TApparence{"ImageAlim", 127, nullptr, false}
+                                : TApparence{"ImageEntreeSys", 128, nullptr, false};
     case gvSortieSysteme:
-      return {"ImageSortieSys", 129, false};
+      return {"ImageSortieSys", 129, nullptr, false};
+    case gvNonUtilisee:
+      break;
   }
-  return {nullptr, 0, false};
+  return {"ImageNonUtil", 130, nullptr, false};
 }
 
 }  // namespace
 
 void TVoieTrans::ChoisirImage() {
   const TApparence apparence = Apparence(Genre, SousType);
-  if (apparence.Image == nullptr) return;
   Bitmap = BitmapRessource(apparence.Image);
-  Description = apparence.Texte ? TexteMultiAnsi(apparence.Texte) : std::string("Cont.Aux.");
+  Description = apparence.Texte ? TexteMultiAnsi(apparence.Texte) : std::string(apparence.Fixe);
   if (apparence.AvecMode) Description += LireTexteModeSortie();
 }
 
@@ -81,15 +83,7 @@ void TVoieTrans::AfficherPanneau() {
   Form1->ImageBus[i]->setPixmap(Bitmap);
   for (ObjectLabel* controle : {Form1->ImageBus[i], Form1->LabelImageBus[i]}) {
     controle->Tag = this;
-    controle->SurAppui = [this](ObjectLabel*, QMouseEvent* evenement) {
-      if (evenement->button() == Qt::LeftButton && !DoubleClic) Glisse = true;
-      DoubleClic = false;
-    };
-    controle->SurDeplacement = [this, i](ObjectLabel*, QMouseEvent*) {
-      if (!Glisse) return;
-      Glisse = false;
-      GlisserImage(Form1->ImageBus[i]);
-    };
+    BrancherGlisser(controle, Form1->ImageBus[i], Glisse, DoubleClic);
     controle->SurRelache = [this](ObjectLabel*, QMouseEvent* evenement) {
       Glisse = false;
       if (evenement->button() == Qt::RightButton) OuvrirMenuDepuisImage(this);

@@ -82,9 +82,7 @@ std::vector<TAdresse*> TAdresse::EnfantsDistincts() const {
 TAdresse::~TAdresse() {
   LibererEnfants();
   if (Form1) {
-    // The window's lists of tree nodes must not keep a freed node.
-    Form1->Selection.removeAll(Noeud);
-    Form1->CopieSelection.removeAll(Noeud);
+    Form1->OublierNoeud(Noeud, this);
     const QSignalBlocker garde(Form1->TreeMateriel);
     delete Noeud;
   } else {
@@ -95,6 +93,10 @@ TAdresse::~TAdresse() {
 std::string TAdresse::TexteNoeud() const {
   const bool sousRack = Parent && Parent->Type == tnRack;
   return Intitule + std::to_string(sousRack ? NumeroAffiche : Numero);
+}
+
+void TAdresse::RafraichirNom() {
+  Noeud->setText(0, DepuisAnsi(Intitule + std::to_string(Numero) + LireSuffixeNom()));
 }
 
 void TAdresse::FixerImage(int index) { Noeud->setIcon(0, IconeListe(index)); }

@@ -128,6 +128,9 @@ class TAdresse {
 
   // Tree text: Intitule followed by the number shown for the node.
   std::string TexteNoeud() const;
+  // The tree text once a property dialog may have changed the label: Intitule, the number and the
+  // label now in the database.
+  void RafraichirNom();
   // Sets the tree image (index into the main window's image list).
   void FixerImage(int index);
 

@@ -7,7 +7,9 @@
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
 #include "model/TCMSI.h"
+#include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
+#include "ui/TEditECS.h"
 #include "ui/TForm1.h"
 
 TECS::TECS(int numero) : TAdresse(numero, tnECS, nullptr) {
@@ -30,3 +32,11 @@ void TECS::Selectionner() {
 }
 
 void TECS::Deselectionner() { RemettreBoutonsAjout(); }
+
+void TECS::Editer() {
+  TEditECS dialogue(Form1, this);
+  EditeurECS = &dialogue;
+  Interaction().Montrer(dialogue);
+  EditeurECS = nullptr;
+  RafraichirNom();
+}

@@ -17,6 +17,8 @@ class TECS : public TAdresse {
   int LireNumPort() const;
   void Selectionner();
   void Deselectionner();
+  // The panel's property dialog; the tree text follows the label it leaves.
+  void Editer();
 
   // Its section of the text report and its element of the XML export, appended to sortie.
   void RapportTexte(std::string& sortie) const;

@@ -80,7 +80,10 @@ void TKOVA::Deselectionner() {
 
 void TKOVA::RafraichirNoeud() {
   Glisse = false;
-  if (Parent != Form1->BusAffiche) {
+  // The module's bus comes up unless the pane shows the page of another current object.
+  const TAdresse* courant = Form1->ObjetCourant;
+  const bool pageLibre = courant == nullptr || courant == this || courant == Parent;
+  if (Parent != Form1->BusAffiche && pageLibre) {
     if (Form1->BusAffiche) Form1->BusAffiche->CacherModules();
     BusDe(*this)->AfficherModules();
   }
@@ -125,15 +128,7 @@ void TKOVA::ConstruireImage() {
                          g.LargeurLibelleModule, Etiquette->sizeHint().height());
   for (ObjectLabel* controle : {Image, Etiquette}) {
     controle->Tag = this;
-    controle->SurAppui = [this](ObjectLabel*, QMouseEvent* evenement) {
-      if (evenement->button() == Qt::LeftButton && !DoubleClic) Glisse = true;
-      DoubleClic = false;
-    };
-    controle->SurDeplacement = [this](ObjectLabel*, QMouseEvent*) {
-      if (!Glisse) return;
-      Glisse = false;
-      GlisserImage(Image);
-    };
+    BrancherGlisser(controle, Image, Glisse, DoubleClic);
     controle->SurRelache = [this](ObjectLabel*, QMouseEvent* evenement) {
       Glisse = false;
       if (evenement->button() != Qt::LeftButton)
@@ -153,14 +148,16 @@ void TKOVA::ConstruireImage() {
   Etiquette->raise();
 }
 
+// On a copy of the module's bitmap, in its own pixels: the bitmap stays as loaded.
 void TKOVA::DessinerCadre(const QColor& couleur) {
   if (Bitmap.isNull()) return;
-  QPainter peintre(&Bitmap);
+  QPixmap image = Bitmap;
+  QPainter peintre(&image);
   peintre.setPen(couleur);
   peintre.drawPolyline(
       QPolygon({QPoint(0, 0), QPoint(0, 32), QPoint(48, 32), QPoint(48, 0), QPoint(0, 0)}));
   peintre.end();
-  Image->setPixmap(Bitmap);
+  Image->setPixmap(image);
 }
 
 bool TKOVA::DetruireImage() {

@@ -13,7 +13,9 @@
 #include "model/LiensScenario.h"
 #include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
+#include "platform/Interaction.h"
 #include "ui/TForm1.h"
+#include "ui/TFormEditNemro.h"
 
 namespace {
 
@@ -225,6 +227,12 @@ void TNEMRO::Selectionner() {
     Form1->ObjetInsere = zone;
     AjouterLigneLien(Form1->ListViewZoneNemro, zone);
   }
+}
+
+void TNEMRO::Editer() {
+  TFormEditNemro dialogue(Form1, this);
+  Interaction().Montrer(dialogue);
+  RafraichirNom();
 }
 
 void TNEMRO::Deselectionner() {

@@ -56,6 +56,8 @@ class TNEMRO : public TAdresse {
 
   void Selectionner();
   void Deselectionner();
+  // The repeater's property dialog; the tree text follows the label it leaves.
+  void Editer();
 
   // The repeater's records in the panel image.
   int LireNbCentrales() const { return static_cast<int>(Filtres.size()); }

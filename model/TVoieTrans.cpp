@@ -205,7 +205,7 @@ void TVoieTrans::RafraichirNoeud() {
   const int i = Numero - 1;
   Form1->ImageBus[i]->setPixmap(Bitmap);
   Form1->LabelImageBus[i]->setText(DepuisAnsi(Description));
-  Noeud->setText(0, DepuisAnsi(Intitule + std::to_string(Numero) + LireSuffixeNom()));
+  RafraichirNom();
   if (Genre <= gvSortieSysteme) FixerImage(ImageGenre(Genre));
 }
 

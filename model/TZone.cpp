@@ -16,7 +16,9 @@
 #include "model/TFonction.h"
 #include "model/TNEMRO.h"
 #include "platform/Ansi.h"
+#include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
+#include "ui/TEditZone.h"
 #include "ui/TForm1.h"
 
 TZone::TZone(int numero, TAdresse* ecs) : TAdresse(numero, tnZone, ecs) {
@@ -140,6 +142,14 @@ void TZone::CacherListe() {
 
 void TZone::RafraichirTitre() {
   if (ListeAffichee) Form1->LabelZone->setText(TitreZone(*this));
+}
+
+void TZone::Editer() {
+  TEditZone dialogue(Form1, this);
+  EditeurZone = &dialogue;
+  Interaction().Montrer(dialogue);
+  EditeurZone = nullptr;
+  RafraichirNom();
 }
 
 std::string TZone::LireDescription() const { return TexteMultiAnsi(LireTempo() ? 178 : 179); }

@@ -40,6 +40,8 @@ class TZone : public TAdresse {
   void RemplirListe();
   void CacherListe();
   void RafraichirTitre();
+  // The zone's property dialog; the tree text follows the label it leaves.
+  void Editer();
 
   std::string LireDescription() const;
   bool LireTempo() const;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDrag>
 #include <QFileDialog>
 #include <QMessageBox>
 
@@ -49,6 +50,8 @@ class TInteractionQt final : public TInteraction {
   int Montrer(QDialog& dialogue) override {
     return ArretDemande() ? static_cast<int>(QDialog::Rejected) : dialogue.exec();
   }
+
+  void Glisser(QDrag& glisse) override { glisse.exec(Qt::MoveAction); }
 
  private:
   static QMessageBox::Icon IconeQt(TIcone icone) {

@@ -1,6 +1,6 @@
 #pragma once
 // Every modal interaction of the program (message boxes, questions, file choosers, dialog
-// showings) goes through this one replaceable interface: the program uses Qt's boxes, the tests
+// showings, drags) goes through this one replaceable interface: the program uses Qt's boxes, the tests
 // script the answers and read back what was shown.
 #include <QString>
 #include <memory>
@@ -8,6 +8,7 @@
 #include <string>
 
 class QDialog;
+class QDrag;
 
 enum class TIcone { Aucune, Information, Avertissement, Erreur, Question };
 enum class TBoutons { Ok, OuiNon, OuiNonAnnuler, OkAnnuler };
@@ -25,6 +26,8 @@ class TInteraction {
                                                      const QString& dossier) = 0;
   // Shows a dialog modally; the dialog's result code.
   virtual int Montrer(QDialog& dialogue) = 0;
+  // Carries a drag (a move) until it is dropped or given up; returns once it has ended.
+  virtual void Glisser(QDrag& glisse) = 0;
 };
 
 // The caption of the program's boxes.

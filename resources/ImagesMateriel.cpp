@@ -325,6 +325,22 @@ std::map<std::string, std::function<QPixmap()>, std::less<>> Catalogue() {
       Fleche(p, QPointF(10, 32), QPointF(62, 32), QColor(0, 150, 0), 4);
     });
   };
+  catalogue["ImageEntree"] = [] {  // an input of no particular kind
+    return Voie([](QPainter& p) {
+      p.setPen(QPen(Contour, 2));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(50, 14, 32, 36));
+      Fleche(p, QPointF(10, 32), QPointF(58, 32), QColor(0, 150, 0), 4);
+    });
+  };
+  catalogue["ImageSortie"] = [] {  // an output of no particular kind
+    return Voie([](QPainter& p) {
+      p.setPen(QPen(Contour, 2));
+      p.setBrush(Qt::white);
+      p.drawRect(QRectF(14, 14, 32, 36));
+      Fleche(p, QPointF(38, 32), QPointF(86, 32), QColor(200, 40, 40), 4);
+    });
+  };
   catalogue["ImageSortieSys"] = [] {  // system output
     return Voie([](QPainter& p) {
       p.setPen(QPen(Contour, 2));

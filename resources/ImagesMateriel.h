@@ -3,7 +3,8 @@
 // ("ImageFctCp", "ImageFctSCp", "ImageFctCatB", "ImageFctRupt", "ImageFctSBtn", "ImageFctUGAIGH",
 // "ImageFctRepInf", "ImageFctMask", "ImageFctAT"), "ImageUGA", "ImageKOVA", the channel kinds
 // ("ImageDM", "ImageCP", "ImageEntreeNS", "ImageAlarmTech", "ImageDas", "ImageSirene",
-// "ImageRelais", "ImageNonUtil", "ImageAlim", "ImageEntreeSys", "ImageSortieSys"), rack 1's
+// "ImageRelais", "ImageNonUtil", "ImageAlim", "ImageEntreeSys", "ImageSortieSys", and
+// "ImageEntree", "ImageSortie" for the inputs and outputs of no particular kind), rack 1's
 // backgrounds "Fond1" and "Fond2", and the panel's default logo "LogoKel" (18 x 16, one bit).
 //
 // Each is drawn at its own size, for the coordinates the code that draws over it uses: a function

@@ -37,3 +37,18 @@ std::string ConflitAdressesEsclaves(const TAdressesEsclaves& adresses) {
   }
   return {};
 }
+
+int ValeurAdresseEsclave(const QString& texte) { return texte.isEmpty() ? 0 : texte.toInt(); }
+
+std::string RefusPlageAdresseEsclave(int adresse) {
+  if (adresse == 0) return "L'adresse esclave ne peut être égale à 0.";
+  if (adresse > 239) return "L'adresse esclave doit être inférieure à 240.";
+  return {};
+}
+
+std::string AdresseDejaAttribuee(TPorteurAdresse porteur, int numero) {
+  const char* nom = porteur == TPorteurAdresse::CMSI  ? " au CMSI n°"
+                    : porteur == TPorteurAdresse::ECS ? " à l'ECS n°"
+                                                      : " à l'NEMRO n°";
+  return std::string("L'adresse esclave est déjà attribuée\n") + nom + std::to_string(numero) + ".";
+}

@@ -173,11 +173,10 @@ void TForm1::ViderFenetre() {
   RackAffiche = nullptr;
   ZoneAffichee = nullptr;
   // Nothing may point into the tree that is about to go.
-  NoeudSurvole = nullptr;
+  ArreterSurvol();
   NoeudClique = nullptr;
   ObjetManipule = nullptr;
   ObjetInsere = nullptr;
-  Timer1->stop();
 
   Selection.clear();
   CopieSelection.clear();

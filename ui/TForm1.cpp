@@ -17,6 +17,7 @@
 #include "platform/Application.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
+#include "ui/ListeLiens.h"
 #include "ui/LumiereBase.h"
 #include "ui/TForm2.h"
 
@@ -67,8 +68,10 @@ QScrollArea* NouveauVolet(QWidget* parent) {
   return volet;
 }
 
-QTreeWidget* NouvelleListe(QWidget* parent, bool avecOptions, bool multiSelection) {
-  auto* liste = new QTreeWidget(parent);
+// panneauBus: the bus panel of the list, -1 for the form's lists.
+QTreeWidget* NouvelleListe(TForm1& fenetre, QWidget* parent, bool avecOptions,
+                           bool multiSelection, int panneauBus = -1) {
+  auto* liste = new TListeLiens(fenetre, parent, panneauBus);
   QStringList colonnes{QStringLiteral("Noms"), QStringLiteral(u"Détails"),
                        QStringLiteral(u"Propriétés")};
   if (avecOptions) colonnes << QStringLiteral("Option 1") << QStringLiteral("Option 2");
@@ -208,11 +211,10 @@ void TForm1::ConstruireFormulaire() {
   BtnSupprimer->setToolTip(QStringLiteral("Supprimer la selection"));
   boutons->addWidget(BtnSupprimer, 0, Qt::AlignTop);
   disposition->addLayout(boutons);
-  TreeMateriel = new QTreeWidget(Panel1);
+  TreeMateriel = new TArbreMateriel(*this, Panel1);
   TreeMateriel->setHeaderHidden(true);
   TreeMateriel->setIndentation(35);
   TreeMateriel->setIconSize(QSize(24, 24));
-  TreeMateriel->setSelectionMode(QAbstractItemView::ExtendedSelection);
   TreeMateriel->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TreeMateriel->setContextMenuPolicy(Qt::PreventContextMenu);
   disposition->addWidget(TreeMateriel, 1);
@@ -240,6 +242,8 @@ void TForm1::ConstruireFormulaire() {
   QPalette fondRack = GroupRack->palette();
   fondRack.setColor(QPalette::Window, FondRack);
   GroupRack->setPalette(fondRack);
+  GroupRack->setAcceptDrops(true);
+  GroupRack->installEventFilter(this);
   ImageRackRight = new QLabel(rack);
   ImageRackRight->setGeometry(GaucheCadre + Cadre + 701, HautCadre + Cadre, Cadre, 286);
   ImageRackBottom = new QLabel(rack);
@@ -254,22 +258,22 @@ void TForm1::ConstruireFormulaire() {
   LabelFonction = new QLabel(rack);
   Label1 = new QLabel(rack);
   Label2 = new QLabel(rack);
-  ListViewEntree = NouvelleListe(rack, false, true);
-  ListViewSortie = NouvelleListe(rack, false, true);
+  ListViewEntree = NouvelleListe(*this, rack, false, true);
+  ListViewSortie = NouvelleListe(*this, rack, false, true);
 
   // Zone pane.
   ScrollBox3 = NouveauVolet(centre);
   LabelZone = new QLabel(ScrollBox3->widget());
   LabelTitreListeZone = new QLabel(ScrollBox3->widget());
-  ListViewZone = NouvelleListe(ScrollBox3->widget(), false, true);
+  ListViewZone = NouvelleListe(*this, ScrollBox3->widget(), false, true);
 
   // Repeater pane.
   ScrollBox4 = NouveauVolet(centre);
   TitreNemroScrollBox = new QLabel(QStringLiteral("NEMRO LCD "), ScrollBox4->widget());
   TitreListeZoneNemro = new QLabel(ScrollBox4->widget());
-  ListViewZoneNemro = NouvelleListe(ScrollBox4->widget(), true, true);
+  ListViewZoneNemro = NouvelleListe(*this, ScrollBox4->widget(), true, true);
   TitreListeFonctionNemro = new QLabel(ScrollBox4->widget());
-  ListViewFonctionNemro = NouvelleListe(ScrollBox4->widget(), true, true);
+  ListViewFonctionNemro = NouvelleListe(*this, ScrollBox4->widget(), true, true);
 
   // Status bar.
   BarStatus = statusBar();
@@ -284,6 +288,7 @@ void TForm1::ConstruireFormulaire() {
   PopupMenuListe = new QMenu(this);
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
 QRect PlacerDansZone(const QRect& zone, const QMargins& cadre, const QSize& client) {
@@ -462,7 +467,7 @@ void TForm1::CreerPanneauxBus() {
       LabelBus[i] = new QLabel(TexteMulti(17), panneau);
       LabelBus[i]->adjustSize();
       LabelBus[i]->move(largeurImage + 2, h / 6);
-      auto* liste = NouvelleListe(panneau, false, false);
+      auto* liste = NouvelleListe(*this, panneau, false, false, i);
       const int hautListe = LabelBus[i]->y() + LabelBus[i]->height() + 2;
       liste->setGeometry(LabelBus[i]->x(), hautListe, panneau->width() - LabelBus[i]->x(),
                          h - hautListe);

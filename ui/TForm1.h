@@ -31,9 +31,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "database/TListe.h"
 #include "ui/AdressesEsclaves.h"
+#include "ui/ArbreMateriel.h"
 #include "ui/ListeImages.h"
 #include "ui/ObjectLabel.h"
 #include "ui/TIHM.h"
@@ -101,7 +103,7 @@ class TForm1 : public QMainWindow {
   QPushButton* BtnAjouter2 = nullptr;
   QPushButton* BtnAjouter3 = nullptr;
   QPushButton* BtnSupprimer = nullptr;
-  QTreeWidget* TreeMateriel = nullptr;
+  TArbreMateriel* TreeMateriel = nullptr;
 
   // Bus pane.
   QScrollArea* ScrollBox1 = nullptr;
@@ -166,11 +168,45 @@ class TForm1 : public QMainWindow {
 
   // ---- Operations ----
   void SelectionnerNoeud(QTreeWidgetItem* noeud);
+  // The tree's selected node: its current node when that one is selected, else none.
+  QTreeWidgetItem* NoeudChoisi() const;
   void AfficherVolet(int volet);
   void AfficherTextes();
   void CreerPanneauxBus();
   // Largest height of the window (the screen less the taskbar).
   int HauteurMaximale() const;
+
+  // ---- The tree, the rack group and the list views: selection, popup, drag and drop ----
+  // The widgets hand their events to these. A drag-over or drop handler takes the dragged object
+  // (found from the drag's source, ObjetGlisseDe) and the point in the target's coordinates, so
+  // the rules can be run without a drag.
+  void TreeMaterielMouseDown(Qt::MouseButton bouton, const QPoint& point);
+  // True when the move started a drag (which has ended when this returns).
+  bool TreeMaterielMouseMove(Qt::MouseButtons boutons);
+  void TreeMaterielMouseUp(Qt::MouseButton bouton, const QPoint& point);
+  void TreeMaterielDblClick();
+  void TreeMaterielKeyDown(int touche);
+  void TreeMaterielChange();
+  // quitte: the drag leaves the tree. True when the drop would be accepted.
+  bool TreeMaterielDragOver(TAdresse* objet, const QPoint& point, bool quitte);
+  void TreeMaterielDragDrop(TAdresse* objet, const QPoint& point);
+  void TreeMaterielEndDrag();
+  void Timer1Timer();
+  void GroupRackMouseDown(Qt::MouseButton bouton);
+  void GroupRackMouseUp();
+  bool GroupRackDragOver(TAdresse* objet, const QPoint& point);
+  void GroupRackDragDrop(TAdresse* objet);
+  bool DragOverListeFct(QTreeWidget* cible, TAdresse* objet);
+  bool DragOverListeVoie(int panneau, TAdresse* objet);
+  void ListViewDragDrop(QTreeWidget* cible, TAdresse* objet);
+  void ListViewDblClick(QTreeWidget* liste);
+  // What a drag leaves running stops: the expand timer and the hovered node.
+  void ArreterSurvol();
+  // A node is being freed with its object: nothing of the window keeps pointing at either (the
+  // selections, the drag state, the lines of the link lists that name it).
+  void OublierNoeud(QTreeWidgetItem* noeud, const TAdresse* objet);
+  // The link list views: the form's five, then the five of the bus panels.
+  std::vector<QTreeWidget*> ListesDeLiens() const;
 
   // ---- Start and end ----
   // The first configuration: the project file named by the arguments (joined by blanks), else
@@ -229,6 +265,8 @@ class TForm1 : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* evenement) override;
+  // The rack group's mouse and drag events.
+  bool eventFilter(QObject* objet, QEvent* evenement) override;
   void resizeEvent(QResizeEvent* evenement) override;
   void moveEvent(QMoveEvent* evenement) override;
   void closeEvent(QCloseEvent* evenement) override;

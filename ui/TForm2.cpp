@@ -1,12 +1,11 @@
 #include "ui/TForm2.h"
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "resources/TexteMulti.h"
+#include "ui/Placement.h"
 
 TForm2::TForm2(QWidget* parent)
     : QFrame(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -33,10 +32,7 @@ TForm2::TForm2(QWidget* parent)
   auto* interieur = new QVBoxLayout(cadre);
   interieur->addWidget(Label1);
 
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    const QRect zone = ecran->geometry();
-    move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
-  }
+  CentrerSurEcran(this);
 }
 
 std::unique_ptr<TForm2> TForm2::Montrer(int texte) {

@@ -1,17 +1,16 @@
 #include "ui/TMenuConfig.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "platform/Interaction.h"
 #include "platform/Reglages.h"
 #include "resources/TexteMulti.h"
+#include "ui/Placement.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -101,11 +100,7 @@ TMenuConfig::TMenuConfig(TForm1* fenetre) : QDialog(fenetre), Fenetre(fenetre) {
   connect(BtnNewConf, &QPushButton::clicked, this, &TMenuConfig::BtnNewConfClick);
   connect(BtnOpen, &QPushButton::clicked, this, &TMenuConfig::BtnOpenClick);
 
-  adjustSize();
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    const QRect zone = ecran->geometry();
-    move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
-  }
+  CentrerSurEcran(this);
 }
 
 void TMenuConfig::BtnDernConfClick() {

@@ -2,12 +2,9 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
-#include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "database/EcrituresEntites.h"
@@ -16,6 +13,7 @@
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/AdressesEsclaves.h"
+#include "ui/Placement.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -38,14 +36,10 @@ TNewConf::TNewConf(QWidget* owner, std::uint8_t mode) : QDialog(owner), Mode(mod
   auto* champs = new QFormLayout;
   champs->addRow(LabelAuteur, AuteurEdit);
   champs->addRow(LabelTitre, TitreEdit);
-  auto* boutons = new QHBoxLayout;
-  boutons->addStretch();
-  boutons->addWidget(BtnValid);
-  boutons->addWidget(BtnAnul);
   auto* disposition = new QVBoxLayout(this);
   disposition->addLayout(champs);
   disposition->addWidget(CheckBoxModeReseau);
-  disposition->addLayout(boutons);
+  disposition->addLayout(RangeeBoutons({BtnValid, BtnAnul}));
 
   if (Mode == 1) {
     const TInfoBase info = LireInfoBase(BaseConfig);
@@ -60,11 +54,7 @@ TNewConf::TNewConf(QWidget* owner, std::uint8_t mode) : QDialog(owner), Mode(mod
   connect(BtnValid, &QPushButton::clicked, this, &TNewConf::BtnValidClick);
   connect(BtnAnul, &QPushButton::clicked, this, &TNewConf::reject);
 
-  adjustSize();
-  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
-    const QRect zone = ecran->geometry();
-    move(zone.x() + (zone.width() - width()) / 2, zone.y() + (zone.height() - height()) / 2);
-  }
+  CentrerSurEcran(this);
 }
 
 void TNewConf::BtnValidClick() {

@@ -40,6 +40,14 @@ int TInteractionScriptee::Montrer(QDialog& dialogue) {
   return script(dialogue);
 }
 
+void TInteractionScriptee::Glisser(QDrag& glisse) {
+  ++GlissesLances;
+  if (Glisses.empty()) return;
+  auto script = std::move(Glisses.front());
+  Glisses.pop_front();
+  script(glisse);
+}
+
 std::vector<QString> TInteractionScriptee::Textes() const {
   std::vector<QString> textes;
   for (const auto& boite : Boites) textes.push_back(boite.Texte);

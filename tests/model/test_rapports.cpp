@@ -27,7 +27,6 @@
 #include "model/TZone.h"
 #include "platform/Ansi.h"
 #include "platform/Fichiers.h"
-#include "tests/commun/NomDeCas.h"
 #include "tests/model/AvecInstallation.h"
 #include "ui/TForm1.h"
 
@@ -44,12 +43,14 @@ class Rapports : public AvecInstallation {
   static void Nommer(const TAdresse* objet, const std::string& libelle) {
     ASSERT_TRUE(EcrireLibelleAdresse(BaseConfig, objet->Identifiant, libelle));
   }
-  // The channel as its dialog saves it: its kind in memory, its voietrans row and its label.
-  static void Regler(TVoieTrans* voie, TGenreVoie genre, const TAffectations& champs,
+  // The channel as its dialog saves it: its kind in memory, its mode and other fields, its label.
+  static void Regler(TVoieTrans* voie, TGenreVoie genre, int mode, const TAffectations& champs,
                      const std::string& libelle) {
     voie->FixerGenre(genre);
-    InsererVoieTrans(BaseConfig, voie->Identifiant);
-    ASSERT_TRUE(EcrireChampsVoie(BaseConfig, voie->Identifiant, champs));
+    FixerModeVoie(voie, mode);
+    if (!champs.Liste().empty()) {
+      ASSERT_TRUE(EcrireChampsVoie(BaseConfig, voie->Identifiant, champs));
+    }
     Nommer(voie, libelle);
   }
   // Field-module rows 1..n under the channel, each with the next address of the panel's pool.
@@ -69,12 +70,10 @@ class Rapports : public AvecInstallation {
   // CMSI 2 with the function that the first function of CMSI 1 reports to.
   void ConstruireInstallation() {
     TECS* ecs = AjouterECS(2);
-    ecs->AjouterZone(0);
-    ecs->AjouterZone(0);
-    TZone* hall = Zone(ecs, 1);
+    TZone* hall = AjouterZone(ecs);
     Nommer(ecs, "Détection");
     Nommer(hall, "Hall é € & accueil");
-    Nommer(Zone(ecs, 2), "Parking");
+    Nommer(AjouterZone(ecs), "Parking");
     ASSERT_TRUE(EcrireTempoZone(BaseConfig, hall->Identifiant, 1, 1));
 
     Cmsi = AjouterCMSI(1);
@@ -100,22 +99,20 @@ class Rapports : public AvecInstallation {
                                          .Entier("Temporisation", 30)));
 
     TKOVA* module = AjouterModule(Cmsi, 1);
-    Regler(Voie(module, 1), gvSortie,
-           TAffectations().Entier("IdMode", 1).Texte("ModeSortie", "emission").Entier("Duree", 3),
-           "Volet hall");
-    Regler(Voie(module, 2), gvEntree,
+    Regler(Voie(module, 1), gvSortie, 1,
+           TAffectations().Texte("ModeSortie", "emission").Entier("Duree", 3), "Volet hall");
+    Regler(Voie(module, 2), gvEntree, 5,
            TAffectations()
-               .Entier("IdMode", 5)
                .Texte("TypeAdr", "holv212")
                .Entier("NbRuna", 2)
                .Entier("Filtrage", 3)
                .Entier("EntreeNO", 1),
            "Clapets");
     AjouterSousAdresses(Cmsi, Voie(module, 2), 4);
-    Regler(Voie(module, 4), gvSortie,
-           TAffectations().Entier("IdMode", 4).Texte("ModeSortie", "rupture"), "Contact UGA");
-    Regler(Voie(module, 5), gvSortieSysteme,
-           TAffectations().Entier("IdMode", 29).Entier("Temporisation", 1), "Anomalie PA");
+    Regler(Voie(module, 4), gvSortie, 4, TAffectations().Texte("ModeSortie", "rupture"),
+           "Contact UGA");
+    Regler(Voie(module, 5), gvSortieSysteme, 29, TAffectations().Entier("Temporisation", 1),
+           "Anomalie PA");
 
     hall->Lier(Uga);
     hall->Lier(Fonction);
@@ -126,17 +123,17 @@ class Rapports : public AvecInstallation {
     Report->Lier(distante, false);
     ASSERT_TRUE(Utilisateur().Boites.empty()) << Utilisateur().Textes().front().toStdString();
     // The links that the reports leave out are there.
-    ASSERT_TRUE(Contient(static_cast<TFonction*>(Report)->Sorties, distante));
-    ASSERT_TRUE(Contient(static_cast<TFonction*>(Fonction)->Entrees, Voie(module, 2)));
+    ASSERT_TRUE(Contient(Report->Sorties, distante));
+    ASSERT_TRUE(Contient(Fonction->Entrees, Voie(module, 2)));
   }
 
   std::filesystem::path Fichier(const char* nom) const { return Dossier() / nom; }
   static std::string Ansi(const std::filesystem::path& chemin) { return AnsiDepuisChemin(chemin); }
 
   TCMSI* Cmsi = nullptr;
-  TAdresse* Report = nullptr;
-  TAdresse* Uga = nullptr;
-  TAdresse* Fonction = nullptr;
+  TFonction* Report = nullptr;
+  TUGA* Uga = nullptr;
+  TFonction* Fonction = nullptr;
 };
 
 // Every file and folder under the folder.
@@ -196,7 +193,8 @@ TEST_F(Rapports, ExportXmlConformeALaReferenceEtBienForme) {
     for (const TEnfantAdresse& runa : SousAdressesVoie(voie))
       attendus.push_back(DepuisAnsi(runa.Libelle));
   }
-  for (TAdresse* item : {Report, Uga, Fonction}) attendus.push_back(DepuisAnsi(item->LireNomBase()));
+  for (const TAdresse* item : std::initializer_list<const TAdresse*>{Report, Uga, Fonction})
+    attendus.push_back(DepuisAnsi(item->LireNomBase()));
   EXPECT_EQ(labels, attendus);
   EXPECT_EQ(labels.front(), QStringLiteral(u"Hall \u00e9 \u20ac & accueil"));
 }
@@ -230,7 +228,7 @@ TEST_F(Rapports, LesECSEnTeteDuRapportDeChaqueCMSI) {
 // The four buses, then rack 0 before rack 1, and only the racks present.
 TEST_F(Rapports, RackZeroEnTeteDesRacksSansECS) {
   TCMSI* cmsi = AjouterCMSI(1);
-  ASSERT_TRUE(cmsi->CreerRack0());
+  CreerRack0(cmsi);
   struct Cas {
     const char* Extension;
     std::vector<std::string> Titres;
@@ -309,8 +307,8 @@ TEST_F(Rapports, LibellesDesModesDeVoie) {
   TKOVA* module = nullptr;
   for (std::size_t i = 0; i < std::size(cas); ++i) {
     if (i % 5 == 0) module = AjouterModule(cmsi, 1);
-    Regler(Voie(module, static_cast<int>(i % 5) + 1), gvEntree,
-           TAffectations().Entier("IdMode", cas[i].IdMode), "");
+    Regler(Voie(module, static_cast<int>(i % 5) + 1), gvEntree, cas[i].IdMode, TAffectations(),
+           "");
   }
   const auto texte = Fichier("modes.txt");
   const auto xml = Fichier("modes.xml");

@@ -22,6 +22,7 @@
 #include "model/TRack.h"
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
+#include "resources/ImagesMateriel.h"
 #include "resources/TexteMulti.h"
 #include "tests/model/AvecInstallation.h"
 #include "ui/ComparerAdresses.h"
@@ -338,8 +339,8 @@ TEST_F(Voies, OrdreDesObjetsDansLesListes) {
   EXPECT_EQ(ComparerAdresses(cmsi1->Nemros[0], cmsi2->Nemros[0]), 0);
 }
 
-// What a channel shows on its panel, by kind, sub-type and output mode; a kind without picture
-// leaves the last one.
+// What a channel shows on its panel, by kind, sub-type and output mode: every kind has its own
+// picture, so a channel that changes kind never keeps the picture of the former one.
 TEST_F(Voies, DescriptionsDesVoies) {
   TCMSI* cmsi = AjouterCMSI(1);
   TVoieTrans* voie = Voie(AjouterModule(cmsi, 1), 1);
@@ -347,27 +348,38 @@ TEST_F(Voies, DescriptionsDesVoies) {
     TGenreVoie Genre;
     int SousType;
     int ModeSortie;
+    const char* Image;
     std::string Description;
   };
   const Cas cas[] = {
-      {gvNonUtilisee, stDAS, 2, TexteMultiAnsi(130)},
-      {gvEntree, stCP, 2, TexteMultiAnsi(135)},
-      {gvEntree, stDAS, 2, TexteMultiAnsi(135)},
-      {gvEntree, stDM, 0, TexteMultiAnsi(134)},
-      {gvSortie, stDAS, 0, TexteMultiAnsi(131) + " " + TexteMultiAnsi(122)},
-      {gvSortie, stRelais, 1, TexteMultiAnsi(133) + " " + TexteMultiAnsi(120)},
-      {gvSortie, stContactAux, 2, "Cont.Aux." + TexteMultiAnsi(138)},
-      {gvSortie, stSirene, 0, TexteMultiAnsi(132)},
-      {gvEntreeSysteme, stAlim, 2, TexteMultiAnsi(127)},
-      {gvEntreeSysteme, 9, 2, TexteMultiAnsi(128)},
-      {gvSortieSysteme, 9, 2, TexteMultiAnsi(129)},
+      {gvNonUtilisee, stDAS, 2, "ImageNonUtil", TexteMultiAnsi(130)},
+      {gvNonUtilisee, stCP, 0, "ImageNonUtil", TexteMultiAnsi(130)},
+      {gvEntree, stDM, 0, "ImageDM", TexteMultiAnsi(134)},
+      {gvEntree, stCP, 2, "ImageCP", TexteMultiAnsi(135)},
+      {gvEntree, stEntreeNS, 2, "ImageEntreeNS", TexteMultiAnsi(136)},
+      {gvEntree, stAlarmeTech, 2, "ImageAlarmTech", TexteMultiAnsi(137)},
+      {gvEntree, stDAS, 2, "ImageEntree", "Entrée"},
+      {gvEntree, stAlim, 0, "ImageEntree", "Entrée"},
+      {gvSortie, stDAS, 0, "ImageDas", TexteMultiAnsi(131) + " " + TexteMultiAnsi(122)},
+      {gvSortie, stSirene, 0, "ImageSirene", TexteMultiAnsi(132)},
+      {gvSortie, stRelais, 1, "ImageRelais", TexteMultiAnsi(133) + " " + TexteMultiAnsi(120)},
+      {gvSortie, stContactAux, 2, "ImageRelais", "Cont.Aux." + TexteMultiAnsi(138)},
+      {gvSortie, stCP, 1, "ImageSortie", "Sortie " + TexteMultiAnsi(120)},
+      {gvEntreeSysteme, stAlim, 2, "ImageAlim", TexteMultiAnsi(127)},
+      {gvEntreeSysteme, 9, 2, "ImageEntreeSys", TexteMultiAnsi(128)},
+      {gvSortieSysteme, 9, 2, "ImageSortieSys", TexteMultiAnsi(129)},
+      {gvSortieSysteme, stDAS, 0, "ImageSortieSys", TexteMultiAnsi(129)},
   };
   for (const Cas& c : cas) {
+    // From a kind with another picture each time.
+    Regler(voie, c.Genre == gvSortie ? gvEntree : gvSortie, stDM);
+    voie->ChoisirImage();
     Regler(voie, c.Genre, c.SousType);
     voie->FixerModeSortie(c.ModeSortie);
     voie->ChoisirImage();
     EXPECT_EQ(voie->Description, c.Description) << c.Genre << " " << c.SousType;
-    EXPECT_FALSE(voie->Bitmap.isNull());
+    EXPECT_EQ(voie->Bitmap.toImage(), BitmapRessource(c.Image).toImage())
+        << c.Genre << " " << c.SousType << " " << c.Image;
   }
   for (int sousType = 0; sousType <= 9; ++sousType) {
     voie->FixerSousType(static_cast<TSousTypeVoie>(sousType));

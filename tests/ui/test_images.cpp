@@ -11,7 +11,8 @@ TEST(Images, ChaqueNomDemandeAUneImage) {
        {"ImageFctCp", "ImageFctSCp", "ImageFctCatB", "ImageFctRupt", "ImageFctSBtn",
         "ImageFctUGAIGH", "ImageFctRepInf", "ImageFctMask", "ImageFctAT", "ImageUGA", "ImageKOVA",
         "ImageDM", "ImageCP", "ImageEntreeNS", "ImageAlarmTech", "ImageDas", "ImageSirene",
-        "ImageRelais", "ImageNonUtil", "ImageAlim", "ImageEntreeSys", "ImageSortieSys", "Fond1",
+        "ImageRelais", "ImageNonUtil", "ImageAlim", "ImageEntreeSys", "ImageSortieSys", "ImageEntree",
+        "ImageSortie", "Fond1",
         "Fond2", "LogoKel"})
     EXPECT_FALSE(BitmapRessource(nom).isNull()) << nom;
   EXPECT_TRUE(BitmapRessource("ImageInconnue").isNull());

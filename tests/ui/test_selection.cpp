@@ -30,6 +30,8 @@ class Selection : public TestFenetre {
       AjouterNemro(cmsi);
     }
     AjouterECS(1);
+    // Nothing chosen yet: each test chooses its nodes in the tree itself.
+    Fenetre().TreeMateriel->clearSelection();
   }
   void TearDown() override {
     Fenetre().LibererPanneaux();

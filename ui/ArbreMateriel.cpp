@@ -1,0 +1,109 @@
+#include "ui/ArbreMateriel.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "model/GlisserImages.h"
+#include "ui/TForm1.h"
+
+TArbreMateriel::TArbreMateriel(TForm1& fenetre, QWidget* parent)
+    : QTreeWidget(parent), Fenetre(fenetre) {
+  setSelectionMode(QAbstractItemView::ExtendedSelection);
+  setDragEnabled(false);
+  setAcceptDrops(true);
+  setAutoScroll(false);
+  setAutoExpandDelay(-1);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  // Whole labels: the column is as wide as the widest label and the tree scrolls sideways.
+  setTextElideMode(Qt::ElideNone);
+  header()->setStretchLastSection(false);
+  header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { Fenetre.TreeMaterielChange(); });
+}
+
+QItemSelectionModel::SelectionFlags TArbreMateriel::selectionCommand(
+    const QModelIndex& index, const QEvent* evenement) const {
+  const auto ligne = QItemSelectionModel::Rows;
+  if (evenement == nullptr) return QTreeWidget::selectionCommand(index, evenement);
+  switch (evenement->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+      return QItemSelectionModel::NoUpdate;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      const auto* souris = static_cast<const QMouseEvent*>(evenement);
+      if (!index.isValid()) return QItemSelectionModel::Clear;
+      QTreeWidgetItem* noeud = itemFromIndex(index);
+      if (souris->modifiers() & Qt::ControlModifier) {
+        for (const QTreeWidgetItem* choisi : selectedItems())
+          if (choisi->parent() != noeud->parent()) return QItemSelectionModel::NoUpdate;
+        return QItemSelectionModel::Toggle | ligne;
+      }
+      // The right button keeps a selection that holds the node (its popup acts on them all).
+      if (souris->button() == Qt::RightButton && noeud->isSelected())
+        return QItemSelectionModel::NoUpdate;
+      return QItemSelectionModel::ClearAndSelect | ligne;
+    }
+    case QEvent::KeyPress: {
+      const auto* touche = static_cast<const QKeyEvent*>(evenement);
+      if (touche->modifiers() & Qt::ControlModifier) return QItemSelectionModel::NoUpdate;
+      return QItemSelectionModel::ClearAndSelect | ligne;
+    }
+    default:
+      return QTreeWidget::selectionCommand(index, evenement);
+  }
+}
+
+void TArbreMateriel::mousePressEvent(QMouseEvent* evenement) {
+  const bool rejoue = DansDoubleClic;
+  if (!rejoue) Enfonce = true;
+  QTreeWidget::mousePressEvent(evenement);
+  if (!rejoue) Fenetre.TreeMaterielMouseDown(evenement->button(), evenement->position().toPoint());
+}
+
+void TArbreMateriel::mouseMoveEvent(QMouseEvent* evenement) {
+  if (Fenetre.TreeMaterielMouseMove(evenement->buttons())) {
+    // The drag ate the release.
+    Enfonce = false;
+    return;
+  }
+  QTreeWidget::mouseMoveEvent(evenement);
+}
+
+void TArbreMateriel::mouseReleaseEvent(QMouseEvent* evenement) {
+  QTreeWidget::mouseReleaseEvent(evenement);
+  Enfonce = false;
+  Fenetre.TreeMaterielMouseUp(evenement->button(), evenement->position().toPoint());
+}
+
+void TArbreMateriel::mouseDoubleClickEvent(QMouseEvent* evenement) {
+  DansDoubleClic = true;
+  QTreeWidget::mouseDoubleClickEvent(evenement);
+  DansDoubleClic = false;
+  if (evenement->button() == Qt::LeftButton) Fenetre.TreeMaterielDblClick();
+}
+
+void TArbreMateriel::keyPressEvent(QKeyEvent* evenement) {
+  Fenetre.TreeMaterielKeyDown(evenement->key());
+  QTreeWidget::keyPressEvent(evenement);
+}
+
+void TArbreMateriel::dragEnterEvent(QDragEnterEvent* evenement) { dragMoveEvent(evenement); }
+
+void TArbreMateriel::dragMoveEvent(QDragMoveEvent* evenement) {
+  const bool accepte = Fenetre.TreeMaterielDragOver(ObjetGlisseDe(evenement),
+                                                    evenement->position().toPoint(), false);
+  evenement->setAccepted(accepte);
+}
+
+void TArbreMateriel::dragLeaveEvent(QDragLeaveEvent*) {
+  Fenetre.TreeMaterielDragOver(nullptr, QPoint(), true);
+}
+
+void TArbreMateriel::dropEvent(QDropEvent* evenement) {
+  Fenetre.TreeMaterielDragDrop(ObjetGlisseDe(evenement), evenement->position().toPoint());
+  evenement->acceptProposedAction();
+}

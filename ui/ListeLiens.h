@@ -1,0 +1,24 @@
+#pragma once
+// A link list view of the main window (the five of the form and the five of the bus panels): a
+// report list whose drags and double clicks go to the window's handlers.
+#include <QTreeWidget>
+
+class TForm1;
+
+class TListeLiens : public QTreeWidget {
+  Q_OBJECT
+
+ public:
+  // panneauBus: the bus panel (0 to 4) whose channel the list shows, -1 for the form's lists.
+  TListeLiens(TForm1& fenetre, QWidget* parent, int panneauBus);
+
+  const int PanneauBus;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* evenement) override;
+  void dragMoveEvent(QDragMoveEvent* evenement) override;
+  void dropEvent(QDropEvent* evenement) override;
+
+ private:
+  TForm1& Fenetre;
+};
