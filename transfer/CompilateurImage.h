@@ -32,6 +32,9 @@ struct TSuiviCompil {
   std::function<void(const QString& ligne)> Journal;
   // A logged line began with "NON CONFORME": the log turns red.
   std::function<void()> SignalerNonConformite;
+  // A stage of a CMSI's compile begins (what it writes, in a few words); the benchmark times
+  // them.
+  std::function<void(const char* etape)> Etape;
 };
 
 // Where the compile takes what changes from one run to the next, so that a test can fix it.

@@ -11,10 +11,12 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
+#include "database/LectureConfiguration.h"
 #include "database/Lectures.h"
 #include "database/TInfoBase.h"
 #include "model/EnregistrementsImage.h"
@@ -56,7 +58,40 @@ struct TSections {
   }
 };
 
-// The channels of a module in emplacements 1 to 5 that are in use.
+// The labels of every node, read in one statement rather than one read per name: a compile
+// writes thousands of them.
+class TLibelles {
+ public:
+  explicit TLibelles(std::vector<TNoeudLu> noeuds) : Noeuds(std::move(noeuds)) {
+    for (const TNoeudLu& noeud : Noeuds) {
+      ParId[noeud.Id] = &noeud;
+      Enfants[noeud.Parent].push_back(&noeud);
+    }
+    for (auto& [parent, enfants] : Enfants)
+      std::stable_sort(enfants.begin(), enfants.end(),
+                       [](const TNoeudLu* a, const TNoeudLu* b) { return a->Numero < b->Numero; });
+  }
+
+  std::string Nom(const TAdresse* objet) const {
+    const auto trouve = ParId.find(objet->Identifiant);
+    return trouve == ParId.end() ? objet->LireNomBase() : trouve->second->Libelle;
+  }
+  // The children's labels in number order: a channel's field modules.
+  std::vector<std::string> LibellesEnfants(int parent) const {
+    std::vector<std::string> libelles;
+    const auto trouve = Enfants.find(parent);
+    if (trouve != Enfants.end())
+      for (const TNoeudLu* enfant : trouve->second) libelles.push_back(enfant->Libelle);
+    return libelles;
+  }
+
+ private:
+  std::vector<TNoeudLu> Noeuds;
+  std::unordered_map<int, const TNoeudLu*> ParId;
+  std::unordered_map<int, std::vector<const TNoeudLu*>> Enfants;
+};
+
+// The channels of a module in slots 1 to 5 that are in use.
 std::vector<const TVoieTrans*> VoiesUtilisees(const TAdresse* module) {
   std::vector<const TVoieTrans*> voies;
   for (std::size_t i = 0; i < 5 && i < module->Enfants.size(); ++i) {
@@ -92,7 +127,7 @@ class TCompilation {
 
  private:
   bool Rassembler();
-  int EcrireLabels();
+  int EcrireLabels(const TLibelles& libelles);
   void EcrireItems();
   void EcrireVoiesMultiLiens();
   void EcrireModules();
@@ -107,6 +142,9 @@ class TCompilation {
     return false;
   }
   void Avancer(int position);
+  void Etape(const char* etape) const {
+    if (Suivi.Etape) Suivi.Etape(etape);
+  }
   // The panel's configuration section reached entry's table: where the directory says.
   void VerifierEntree(int entree);
   void VerifierOffset(const char* quoi, int offset, int attendu);
@@ -123,9 +161,11 @@ class TCompilation {
   std::vector<std::string> NomsNemros;
   std::vector<TECS*> ListeECS;
   // Bytes of the names in "CompileLabel" that the records below step over.
+  int TailleNomCentrale = 0;
   std::vector<int> TaillesNomsECS;
   std::vector<std::vector<int>> TaillesNomsZones;  // per ECS and slot; 0 for an empty slot
   int NbZones = 0;
+  std::unordered_map<int, TInfoZone> Zones;  // by id
 
   TComptesImage Comptes;
   TRepertoireImage Repertoire{};
@@ -175,7 +215,10 @@ bool TCompilation::Rassembler() {
   Comptes.E = static_cast<int>(ListeECS.size());
   for (const TECS* ecs : ListeECS) Comptes.Z += ecs->LireNbEnfants();
 
-  Comptes.L = EcrireLabels();
+  const std::optional<std::vector<TNoeudLu>> noeuds = LireNoeuds(BaseConfig);
+  if (!noeuds) return Echouer("Lecture des noms de la configuration impossible");
+  Comptes.L = EcrireLabels(TLibelles(*noeuds));
+  Zones = LireInfosZones(BaseConfig);
 
   for (TAdresse* item : Compil) Comptes.D += VoiesScenario(item, nullptr, MultiLiens, true);
   Comptes.D += 4 * Comptes.V;
@@ -191,29 +234,29 @@ bool TCompilation::Rassembler() {
 }
 
 // "CompileLabel" whole, in the order in which the records step over the names; its size.
-int TCompilation::EcrireLabels() {
+int TCompilation::EcrireLabels(const TLibelles& libelles) {
   TFichier& label = Sections.Label;
   const auto nom = [&label](const std::string& texte) {
     label.EcrireTexte(texte, 0);
     return TFichier::TailleChamp(texte);
   };
-  int taille = nom(Cmsi.LireNomBase());
-  for (const TAdresse* item : Compil) taille += nom(item->LireNomBase());
+  TailleNomCentrale = nom(libelles.Nom(&Cmsi));
+  int taille = TailleNomCentrale;
+  for (const TAdresse* item : Compil) taille += nom(libelles.Nom(item));
   for (const TAdresse* module : Modules)
     for (const TVoieTrans* voie : VoiesUtilisees(module)) {
-      taille += nom(voie->LireNomBase());
-      std::vector<std::string> libelles;
-      LireLibellesEnfants(BaseConfig, voie->Identifiant, libelles);
-      for (const std::string& libelle : libelles) taille += nom(libelle);
+      taille += nom(libelles.Nom(voie));
+      for (const std::string& libelle : libelles.LibellesEnfants(voie->Identifiant))
+        taille += nom(libelle);
     }
   for (const TECS* ecs : ListeECS) {
-    TaillesNomsECS.push_back(nom(ecs->LireNomBase()));
+    TaillesNomsECS.push_back(nom(libelles.Nom(ecs)));
     taille += TaillesNomsECS.back();
   }
   for (const TECS* ecs : ListeECS) {
     std::vector<int>& tailles = TaillesNomsZones.emplace_back();
     for (const TAdresse* zone : ecs->Enfants) {
-      tailles.push_back(zone ? nom(zone->LireNomBase()) : 0);
+      tailles.push_back(zone ? nom(libelles.Nom(zone)) : 0);
       taille += tailles.back();
       if (zone) ++NbZones;
     }
@@ -321,7 +364,9 @@ void TCompilation::EcrireZones() {
       ++zones;
       const int liens = Cmsi.EcrireLiensZone(ecs->Enfants[slot], Sections.Scenario, Compil);
       conf.EcrireMot(static_cast<std::uint16_t>(slot + 1));
-      conf.EcrireOctet(static_cast<std::uint8_t>(zone->LireCodeType()));
+      const auto info = Zones.find(zone->Identifiant);
+      conf.EcrireOctet(
+          static_cast<std::uint8_t>(info == Zones.end() ? 0 : CodeTypeZone(info->second)));
       conf.EcrireLong(static_cast<std::uint32_t>(OffsetLibelle));
       conf.EcrireLong(static_cast<std::uint32_t>(liens > 0 ? OffsetScenario : 0));
       OffsetScenario += liens;
@@ -398,16 +443,18 @@ bool TCompilation::Compiler(TFichier& image, int aleatoire) {
   if (!Sections.Dossier.isValid())
     return Echouer("Dossier temporaire de compilation impossible à créer : " +
                    Sections.Dossier.errorString().toStdString());
+  Etape("listes, noms et comptes");
   if (!Rassembler()) return false;
 
   Repertoire = CalculerRepertoire(Comptes);
-  OffsetLibelle = OffsetEntree(Repertoire, 14) + TFichier::TailleChamp(Cmsi.LireNomBase());
+  OffsetLibelle = OffsetEntree(Repertoire, 14) + TailleNomCentrale;
   OffsetScenario = OffsetEntree(Repertoire, 16);
   OffsetVoies = OffsetEntree(Repertoire, 15);
   OffsetSousAdresse = OffsetEntree(Repertoire, 6);
   if (Suivi.FixerMaximum) Suivi.FixerMaximum(OffsetEntree(Repertoire, 19));
   Avancer(1);
 
+  Etape("répertoire et blocs");
   const TInfoBase info = LireInfoBase(BaseConfig);
   EcrireRepertoire(Repertoire, Sections.Conf);
   VerifierEntree(1);
@@ -422,17 +469,24 @@ bool TCompilation::Compiler(TFichier& image, int aleatoire) {
   VerifierEntree(2);
   EcrireBloc2(info, Sections.Conf);
   VerifierEntree(3);
+  Etape("fonctions et UGA");
   EcrireItems();
+  Etape("voies à plusieurs liens");
   EcrireVoiesMultiLiens();
   VerifierEntree(4);
+  Etape("modules et voies");
   EcrireModules();
+  Etape("ECS et zones");
   EcrireECS();
   EcrireZones();
+  Etape("liens distants");
   EcrireScenarioExterne(Cmsi, Distants, Compil, Sections.Externe, Sections.Scenario,
                         OffsetScenario);
+  Etape("répéteurs");
   EcrireIndexNemros();
   EcrireBlocsNemros();
   VerifierEntree(14);
+  Etape("réseau");
   EcrireConfigReseau(Cmsi, Sections.Reseau, OffsetEntree(Repertoire, 19));
   Avancer(OffsetEntree(Repertoire, 19));
 
@@ -440,6 +494,7 @@ bool TCompilation::Compiler(TFichier& image, int aleatoire) {
   VerifierOffset("noms", OffsetLibelle, OffsetEntree(Repertoire, 15));
   VerifierOffset("listes de voies", OffsetVoies, OffsetEntree(Repertoire, 17));
   VerifierOffset("modules de terrain", OffsetSousAdresse, OffsetEntree(Repertoire, 7));
+  Etape("assemblage");
   return Assembler(image);
 }
 
