@@ -111,12 +111,13 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
     SignalerTexteIllisible(fichier, *contenu.LigneCoupee, contenu.TexteCoupe);
     return false;
   }
-  if (!contenu.LigneCrcCorrecte || contenu.Instructions.empty()) return false;
+  // The statements are read before the CRC line is judged: a text holding a ';' splits its
+  // statement, which also breaks the CRC, and the user is told which line holds it.
   TColonnesConfiguration colonnes;
   if (!LireColonnesConfiguration(base, colonnes)) return false;
   const std::optional<std::vector<TInsertion>> insertions =
       LireInsertions(fichier, contenu, colonnes);
-  if (!insertions) return false;
+  if (!insertions || !contenu.LigneCrcCorrecte || contenu.Instructions.empty()) return false;
 
   const std::optional<std::string> version =
       Executer(base, tables, *insertions, versionProgramme);

@@ -47,7 +47,8 @@ const TGenreModbus SousAdresse{&FireBEmbed::BaseModbusSousAdresse, 20480, " AND 
 // its path unless given.
 bool Verifier(FireBEmbed* base, const TGenreModbus& genre, int idNoeud, std::optional<int> centrale,
               int modbus) {
-  const int debut = base->*genre.Base;
+  // Counted wide: the base comes from a file.
+  const long long debut = base->*genre.Base;
   if (modbus < 0 || modbus < debut || modbus > debut + genre.Largeur) {
     AfficherMessage(std::string("Adresse ModBus hors Plage"));
     return false;
@@ -87,4 +88,8 @@ bool VerifierModbusSousAdresse(FireBEmbed* base, int idSousAdresse, int modbus) 
 
 bool VerifierModbusNouvelleSousAdresse(FireBEmbed* base, int numeroCentrale, int modbus) {
   return Verifier(base, SousAdresse, 0, numeroCentrale, modbus);
+}
+
+std::string MessageSousAdresseOccupee(int modbus, const TCheminAdresse& proprietaire) {
+  return SousAdresse.Occupee(modbus, proprietaire);
 }

@@ -1,5 +1,7 @@
 #include "database/FireBEmbed.h"
 
+#include <QDateTime>
+
 #include "database/ScriptSql.h"
 #include "database/TListe.h"
 #include "platform/Interaction.h"
@@ -27,6 +29,44 @@ std::string Nettoyer(const std::string& texte) {
   return texte.substr(debut, fin - debut);
 }
 
+// Attaches the database and reads through its main table and index; false when that fails (the
+// database then detached).
+bool Attacher(const std::shared_ptr<fb::Database>& base) {
+  try {
+    base->Connect();
+    auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
+    transaction->Start();
+    for (const char* sql : {"SELECT COUNT(*) FROM infobase;",
+                            "SELECT COUNT(*) FROM adresse WHERE IDAdresse > 0;",
+                            "SELECT MAX(IDAdresse) FROM adresse;"}) {
+      fb::Statement lecture(base, transaction);
+      lecture.Execute(sql);
+      while (lecture.Fetch()) {
+      }
+      lecture.Close();
+    }
+    transaction->Commit();
+    return true;
+  } catch (const fb::Error&) {
+    try {
+      base->Disconnect();
+    } catch (const fb::Error&) {
+      // The attachment is gone with the damage.
+    }
+    return false;
+  }
+}
+
+// Renames the file beside itself with the date and time: nothing is deleted.
+std::filesystem::path MettreDeCote(const std::filesystem::path& fichier) {
+  const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  auto ecartee = fichier;
+  ecartee.replace_filename(fichier.stem().string() + "-endommagee-" + date.toStdString() +
+                           fichier.extension().string());
+  std::filesystem::rename(fichier, ecartee);
+  return ecartee;
+}
+
 }  // namespace
 
 static void RemplirBaseNeuve(const std::filesystem::path& fichier);
@@ -39,7 +79,19 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
       TransactionLecture(std::make_shared<fb::Transaction>(BaseDonnees, fb::Access::Read)) {
   try {
     if (!std::filesystem::exists(fichier)) CreerBaseConfiguration(fichier);
-    BaseDonnees->Connect();
+    if (!Attacher(BaseDonnees)) {
+      // A damaged database would fail at every start: it is put aside whole and a new one takes
+      // its place.
+      const std::filesystem::path ecartee = MettreDeCote(fichier);
+      AfficherMessage(QStringLiteral(u"La base de configuration « %1 » est endommagée.\n"
+                                     u"Elle a été mise de côté sous le nom « %2 » et une base "
+                                     u"neuve a été créée.")
+                          .arg(QString::fromStdString(fichier.string()),
+                               QString::fromStdString(ecartee.string())),
+                      TIcone::Avertissement);
+      CreerBaseConfiguration(fichier);
+      BaseDonnees->Connect();
+    }
     Connecte = BaseDonnees->Connected();
   } catch (const std::exception& erreur) {
     // The engine's error, or the database file that could not be put in place.

@@ -61,8 +61,12 @@ TConfigurationLue LireConfiguration(FireBEmbed* base) {
   lue.Noeuds = LireNoeuds(base).value_or(std::vector<TNoeudLu>{});
   for (std::size_t i = 0; i < lue.Noeuds.size(); ++i) lue.Enfants[lue.Noeuds[i].Parent].push_back(i);
 
-  lue.TypesFonction = LireTable<int>(base, "SELECT IDFonction, IDTypeFonction FROM fonction;",
-                                     [](fb::Statement& r, int& type) { r.Get(2, type); });
+  lue.Fonctions = LireTable<TFonctionLue>(
+      base, "SELECT IDFonction, IDTypeFonction, Temporisation FROM fonction;",
+      [](fb::Statement& r, TFonctionLue& fonction) {
+        r.Get(2, fonction.Type);
+        r.Get(3, fonction.Temporisation);
+      });
   lue.Voies = LireTable<TVoieLue>(
       base,
       "SELECT voietrans.IDVoieTrans, voietrans.IdMode, voietrans.ModeSortie, "

@@ -30,6 +30,12 @@ struct TVoieLue {
   std::string EntreeSortie;
 };
 
+// A function's or UGA's type and delay (the delay decides a UGA's conformity).
+struct TFonctionLue {
+  int Type = 0;  // IDTypeFonction
+  int Temporisation = 0;
+};
+
 struct TLienLu {
   int Maitre = 0;
   int Esclave = 0;
@@ -41,7 +47,7 @@ struct TConfigurationLue {
   std::vector<TNoeudLu> Noeuds;
   std::unordered_map<int, std::vector<std::size_t>> Enfants;
   // A table that could not be read (its message shown) is left out: nothing.
-  std::optional<std::unordered_map<int, int>> TypesFonction;  // IDFonction -> IDTypeFonction
+  std::optional<std::unordered_map<int, TFonctionLue>> Fonctions;  // by IDFonction
   std::optional<std::unordered_map<int, TVoieLue>> Voies;     // by IDVoieTrans
   std::optional<std::unordered_map<int, int>> NumerosKOVA;    // IDKOVA -> NumKOVA
   std::optional<std::unordered_map<int, TInfoCMSI>> Centrales;  // by IdCMSI (MODBUS not filled)

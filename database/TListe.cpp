@@ -1,6 +1,7 @@
 #include "database/TListe.h"
 
 #include <algorithm>
+#include <limits>
 
 void TListe::Ajouter(int valeur) { Valeurs.push_back(valeur); }
 
@@ -27,16 +28,23 @@ int TListe::InsererTrie(int valeur) {
   return 0;
 }
 
+namespace {
+
+// The value after v, -1 after the largest integer: no value is free above it.
+int Apres(int v) { return v == std::numeric_limits<int>::max() ? -1 : v + 1; }
+
+}  // namespace
+
 std::size_t TListe::FinDeSuite(std::size_t i) const {
   while (i + 1 < Valeurs.size() &&
-         (Valeurs[i + 1] == Valeurs[i] + 1 || Valeurs[i + 1] == Valeurs[i]))
+         (Valeurs[i + 1] == Valeurs[i] || Valeurs[i + 1] == Apres(Valeurs[i])))
     ++i;
   return i;
 }
 
 int TListe::PremierLibre() const {
   if (Valeurs.empty()) return -1;
-  return Valeurs[FinDeSuite(0)] + 1;
+  return Apres(Valeurs[FinDeSuite(0)]);
 }
 
 int TListe::RemplirLibres(int nombre, int tableau[], int debut) const {
@@ -45,12 +53,17 @@ int TListe::RemplirLibres(int nombre, int tableau[], int debut) const {
   std::size_t position = 0;
   for (int k = 1; k < nombre; ++k) {
     const int p = tableau[debut + k - 1];
+    if (p == -1) {
+      // Nothing was free above the previous value: nothing is above this one either.
+      tableau[debut + k] = -1;
+      continue;
+    }
     while (position + 1 < Valeurs.size() && Valeurs[position + 1] < p) ++position;
-    if (position + 1 < Valeurs.size() && Valeurs[position + 1] == p + 1) {
+    if (position + 1 < Valeurs.size() && Valeurs[position + 1] == Apres(p)) {
       position = FinDeSuite(position + 1);
-      tableau[debut + k] = Valeurs[position] + 1;
+      tableau[debut + k] = Apres(Valeurs[position]);
     } else {
-      tableau[debut + k] = p + 1;
+      tableau[debut + k] = Apres(p);
     }
   }
   return 0;

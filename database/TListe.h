@@ -15,9 +15,11 @@ class TListe {
   // -1 on an empty list (nothing inserted), otherwise 0; placed in front of the first value that
   // is not below it.
   int InsererTrie(int valeur);
-  // The value after the run of consecutive values that starts the pool; -1 on an empty list.
+  // The value after the run of consecutive values that starts the pool; -1 on an empty list, and
+  // when the run reaches the largest integer (no value is free above it).
   int PremierLibre() const;
-  // Fills tableau[debut .. debut + nombre - 1] with consecutive free values, the pool unchanged.
+  // Fills tableau[debut .. debut + nombre - 1] with consecutive free values, the pool unchanged;
+  // -1 for each value that would lie beyond the largest integer.
   int RemplirLibres(int nombre, int tableau[], int debut) const;
   int Nombre() const { return static_cast<int>(Valeurs.size()); }
 

@@ -39,8 +39,9 @@ bool TAdresse::AjouterEnfant(int numero, int genre) {
   return VisiterNoeud(
       *this,
       Cas{[genre](TCMSI& cmsi) {
-            if (genre == 0) return cmsi.AjouterRack();
-            if (genre == 1) return cmsi.AjouterNemro();
+            // Only a rack's refusal is told to the caller (which then offers the free slots).
+            if (genre == 0) cmsi.AjouterRack();
+            if (genre == 1) cmsi.AjouterNemro();
             // genre 2 opens the transfer window, with the window's add commands
             return true;
           },
@@ -132,8 +133,9 @@ void TAdresse::Deselectionner() {
 
 // Each kind with a property dialog opens it here.
 void TAdresse::Editer() {
-  VisiterNoeud(*this, Cas{Pour<TECS, TZone, TNEMRO>([](auto& noeud) { noeud.Editer(); }),
-                          Rien<TCMSI, TBus, TKOVA, TVoieTrans, TRack, TFonction, TUGA>()});
+  VisiterNoeud(*this, Cas{Pour<TECS, TZone, TNEMRO, TFonction, TUGA, TVoieTrans>(
+                              [](auto& noeud) { noeud.Editer(); }),
+                          Rien<TCMSI, TBus, TKOVA, TRack>()});
 }
 
 // Links are kept by channels, racks (mirrors), functions, UGAs, zones and repeaters.

@@ -22,11 +22,19 @@ void RetirerVidesEnFin(std::vector<TAdresse*>& enfants) {
   while (!enfants.empty() && enfants.back() == nullptr) enfants.pop_back();
 }
 
-// Deletes a child with its subtree and its rows, and empties every slot it held.
-void SupprimerEnfantEtSlots(std::vector<TAdresse*>& enfants, TAdresse* enfant) {
-  enfant->SupprimerEnfants();
-  enfant->SupprimerAdresse();
+// Deletes a child with its subtree and its rows, and empties every slot it held; false when the
+// child stays.
+bool SupprimerEnfantEtSlots(std::vector<TAdresse*>& enfants, TAdresse* enfant) {
+  if (!enfant->SupprimerEnfants() || !enfant->SupprimerAdresse()) return false;
   std::replace(enfants.begin(), enfants.end(), enfant, static_cast<TAdresse*>(nullptr));
+  return true;
+}
+
+void SignalerSuppressionRatee(const TAdresse& objet) {
+  AfficherMessage(QStringLiteral(u"« %1 » n'a pas pu être supprimé : il reste dans la "
+                                 u"configuration.")
+                      .arg(objet.Noeud ? objet.Noeud->text(0) : QString()),
+                  TIcone::Erreur);
 }
 
 bool Confirmer(int texte) {
@@ -35,6 +43,45 @@ bool Confirmer(int texte) {
 }
 
 TCMSI* PanneauCMSI(TAdresse* objet) { return Comme<TCMSI>(objet ? objet->LireCentrale() : nullptr); }
+
+// True when the pool can hand out the address: above its seed and held by nothing.
+bool LibreDans(const TListe& pool, int adresse) {
+  if (pool.Nombre() == 0 || adresse <= pool.Lire(0)) return false;
+  for (int i = 1; i < pool.Nombre(); ++i)
+    if (pool.Lire(i) == adresse) return false;
+  return true;
+}
+
+// A row moving to another panel: its MODBUS address leaves the old pool and is kept when free in
+// the new one, else the first free address there is written in its place. The new pool holds
+// what the row holds.
+void ChangerDePool(int id, TListe& ancien, TListe& nouveau) {
+  const int adresse = LireModbusAdresse(BaseConfig, id);
+  ancien.Supprimer(adresse);
+  const int libre = LibreDans(nouveau, adresse) ? adresse : nouveau.PremierLibre();
+  const bool ecrite = libre == adresse || EcrireModbusAdresse(BaseConfig, id, libre);
+  nouveau.InsererTrie(ecrite ? libre : adresse);
+}
+
+// The MODBUS addresses of an item or a module (its channels and their field modules) that moves
+// from one panel to another.
+void ChangerDeCentrale(TAdresse& objet, TCMSI& avant, TCMSI& apres) {
+  VisiterNoeud(
+      objet,
+      Cas{Pour<TFonction, TUGA>([&](auto& item) {
+            ChangerDePool(item.Identifiant, avant.ModbusFonctions, apres.ModbusFonctions);
+          }),
+          [&](TKOVA& module) {
+            for (TAdresse* voie : module.EnfantsDistincts()) {
+              ChangerDePool(voie->Identifiant, avant.ModbusVoies, apres.ModbusVoies);
+              TListe ids;
+              LireIdsEnfants(BaseConfig, voie->Identifiant, &ids);
+              for (int i = 0; i < ids.Nombre(); ++i)
+                ChangerDePool(ids.Lire(i), avant.ModbusSousAdresses, apres.ModbusSousAdresses);
+            }
+          },
+          Rien<TCMSI, TECS, TBus, TVoieTrans, TRack, TZone, TNEMRO>()});
+}
 
 }  // namespace
 
@@ -53,88 +100,112 @@ void TAdresse::SupprimerEnfant(int numero) {
             if (rack.Numero == 0) {
               if (numero >= 1 && numero <= rack.LireNbEnfants() && rack.Enfants[numero - 1])
                 rack.Enfants[numero - 1]->Deselectionner();
-            } else {
-              rack.RetirerEnfant(numero, false);
+            } else if (rack.RetirerEnfant(numero, false)) {
               rack.DecompterRangee((numero - 1) / 8);
             }
           },
           Rien<TKOVA, TVoieTrans, TFonction, TUGA, TZone, TNEMRO>()});
 }
 
-void TAdresse::RetirerEnfant(int numero, bool renumeroter) {
+bool TAdresse::RetirerEnfant(int numero, bool renumeroter) {
   if (renumeroter) {
-    if (numero < 1 || numero > LireNbEnfants() || Enfants[numero - 1] == nullptr) return;
+    if (numero < 1 || numero > LireNbEnfants() || Enfants[numero - 1] == nullptr) return false;
     TAdresse* enfant = Enfants[numero - 1];
-    enfant->SupprimerEnfants();
-    enfant->SupprimerAdresse();
+    if (!enfant->SupprimerEnfants() || !enfant->SupprimerAdresse()) return false;
     Enfants.erase(Enfants.begin() + (numero - 1));
     for (std::size_t i = numero - 1; i < Enfants.size(); ++i) {
       if (Enfants[i] == nullptr) continue;
       Enfants[i]->FixerNumero(Enfants[i]->Numero - 1);
       Enfants[i]->RafraichirNoeud();
     }
-    return;
+    return true;
   }
+  bool supprime = true;
   for (std::size_t i = 0; i < Enfants.size(); ++i)
-    if (Enfants[i] && Enfants[i]->Numero == numero) SupprimerEnfantEtSlots(Enfants, Enfants[i]);
+    if (Enfants[i] && Enfants[i]->Numero == numero)
+      supprime = SupprimerEnfantEtSlots(Enfants, Enfants[i]) && supprime;
   RetirerVidesEnFin(Enfants);
+  return supprime;
 }
 
-void TAdresse::SupprimerEnfants() {
-  for (std::size_t i = 0; i < Enfants.size(); ++i)
-    if (Enfants[i]) SupprimerEnfantEtSlots(Enfants, Enfants[i]);
+bool TAdresse::SupprimerEnfants() {
+  // From the last slot: a failure leaves the first children in their places, with no gap
+  // before them (modules and channels are numbered from their slot).
+  for (std::size_t i = Enfants.size(); i-- > 0;) {
+    if (Enfants[i] && !SupprimerEnfantEtSlots(Enfants, Enfants[i])) {
+      RetirerVidesEnFin(Enfants);
+      return false;
+    }
+  }
   Enfants.clear();
+  return true;
 }
 
-void TAdresse::SupprimerAdresse() {
-  VisiterNoeud(
+bool TAdresse::SupprimerAdresse() {
+  // Read while the rows exist; the pools give the addresses back once the rows are gone.
+  const bool supprime = VisiterNoeud(
       *this,
       Cas{[](TCMSI& cmsi) {
             for (auto& nemro : cmsi.Nemros) {
               if (nemro == nullptr) continue;
-              static_cast<TAdresse*>(nemro)->SupprimerAdresse();
+              if (!static_cast<TAdresse*>(nemro)->SupprimerAdresse()) return false;
               nemro = nullptr;
             }
+            if (!SupprimerCMSI(BaseConfig, cmsi.Identifiant)) return false;
             // The panel-to-panel rows naming the panel go with it.
             SupprimerLiensAdresse(BaseConfig, cmsi.Identifiant);
-            SupprimerCMSI(BaseConfig, cmsi.Identifiant);
+            return true;
           },
           [](TECS& ecs) {
+            if (!SupprimerECS(BaseConfig, ecs.Identifiant)) return false;
             SupprimerLiensAdresse(BaseConfig, ecs.Identifiant);
-            SupprimerECS(BaseConfig, ecs.Identifiant);
+            return true;
           },
-          [](TKOVA& module) { SupprimerKOVA(BaseConfig, module.Identifiant); },
+          [](TKOVA& module) { return SupprimerKOVA(BaseConfig, module.Identifiant); },
           [](TVoieTrans& voie) {
-            if (TCMSI* cmsi = PanneauCMSI(&voie)) {
-              cmsi->ModbusVoies.Supprimer(voie.LireModbus());
-              // Every sub-address the channel holds, whatever their numbering.
+            TCMSI* cmsi = PanneauCMSI(&voie);
+            const int modbus = voie.LireModbus();
+            // Every sub-address the channel holds, whatever their numbering.
+            std::vector<int> sousAdresses;
+            if (cmsi) {
               TListe ids;
               LireIdsEnfants(BaseConfig, voie.Identifiant, &ids);
               for (int i = 0; i < ids.Nombre(); ++i)
-                cmsi->ModbusSousAdresses.Supprimer(LireModbusAdresse(BaseConfig, ids.Lire(i)));
+                sousAdresses.push_back(LireModbusAdresse(BaseConfig, ids.Lire(i)));
             }
-            SupprimerSousAdresses(BaseConfig, voie.Identifiant);
-            SupprimerVoieTrans(BaseConfig, voie.Identifiant);
-            SupprimerLigneAdresse(BaseConfig, voie.Identifiant);
+            if (!SupprimerVoie(BaseConfig, voie.Identifiant)) return false;
+            if (cmsi) {
+              cmsi->ModbusVoies.Supprimer(modbus);
+              for (const int adresse : sousAdresses) cmsi->ModbusSousAdresses.Supprimer(adresse);
+            }
+            return true;
           },
           [](TRack& rack) {
             rack.SupprimerMiroirs();
-            SupprimerAdresseEtLiens(BaseConfig, rack.Identifiant);
+            return SupprimerAdresseEtLiens(BaseConfig, rack.Identifiant);
           },
           Pour<TFonction, TUGA>([](auto& item) {
-            if (TCMSI* cmsi = PanneauCMSI(&item)) cmsi->ModbusFonctions.Supprimer(item.LireModbus());
+            const int modbus = item.LireModbus();
+            if (!SupprimerFonction(BaseConfig, item.Identifiant)) return false;
+            if (TCMSI* cmsi = PanneauCMSI(&item)) cmsi->ModbusFonctions.Supprimer(modbus);
             item.QuitterNemros();
-            SupprimerFonction(BaseConfig, item.Identifiant);
+            return true;
           }),
           [](TZone& zone) {
+            if (!SupprimerZone(BaseConfig, zone.Identifiant)) return false;
             zone.QuitterNemros();
-            SupprimerZone(BaseConfig, zone.Identifiant);
+            return true;
           },
-          [](TNEMRO& nemro) { SupprimerNemro(BaseConfig, nemro.Identifiant); },
-          [](TBus& bus) { SupprimerLigneAdresse(BaseConfig, bus.Identifiant); }});
+          [](TNEMRO& nemro) { return SupprimerNemro(BaseConfig, nemro.Identifiant); },
+          [](TBus& bus) { return SupprimerLigneAdresse(BaseConfig, bus.Identifiant); }});
+  if (!supprime) {
+    SignalerSuppressionRatee(*this);
+    return false;
+  }
   Delier(nullptr, false);
   Deselectionner();
   DetruireAdresse();
+  return true;
 }
 
 bool TAdresse::InsererEnfant(int position, TAdresse* cible) {
@@ -144,14 +215,16 @@ bool TAdresse::InsererEnfant(int position, TAdresse* cible) {
                               cible == ancien, Type == tnKOVA, nullptr);
   const bool place = static_cast<int>(resultat.size()) <= cible->NbMaxEnfants;
   if (place) {
-    if (Type == tnUGA || Type == tnFonction) {
-      TCMSI* avant = PanneauCMSI(this);
-      TCMSI* apres = cible->Type == tnRack ? PanneauCMSI(cible) : nullptr;
-      if (avant && apres && avant != apres) {
+    TCMSI* avant = PanneauCMSI(this);
+    TCMSI* apres = PanneauCMSI(cible);
+    if (avant && apres && avant != apres) {
+      if (Type == tnUGA || Type == tnFonction) {
         const int cases = Type == tnUGA ? 4 : 1;
         apres->NbCasesFonction += cases;
         avant->NbCasesFonction -= cases;
       }
+      // An address kept from the old panel could already be used in the new one.
+      ChangerDeCentrale(*this, *avant, *apres);
     }
     if (cible != ancien) DetacherDuParent(ancien);
     PlacerDansParent(resultat, cible);

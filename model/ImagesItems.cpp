@@ -204,7 +204,6 @@ void Rafraichir(T& item) {
     if (!EstUGA(item)) item.Bitmap = BitmapItem(item);
     item.Glisse = false;
     Cadre(item);
-    if (item.Selectionne) Form1->LabelFonction->setText(item.Noeud->text(0));
     Placer(item);
     item.Etiquette->setText(DepuisAnsi(Legende(item)));
     item.Image->setToolTip(DepuisAnsi(item.LireNomBase()));
@@ -212,6 +211,8 @@ void Rafraichir(T& item) {
   item.Intitule = TexteMultiAnsi(EstUGA(item) ? 48 : 47) + std::to_string(rack->Numero) + "-";
   item.Noeud->setText(
       0, DepuisAnsi(item.Intitule + std::to_string(item.NumeroAffiche) + item.LireSuffixeNom()));
+  // The rack pane names the item shown by its new tree text.
+  if (item.ImageConstruite && item.Selectionne) Form1->LabelFonction->setText(item.Noeud->text(0));
 }
 
 template <class T>

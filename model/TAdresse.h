@@ -118,11 +118,13 @@ class TAdresse {
   // A snapshot of the children, each once and without empty slots (a UGA fills several slots).
   std::vector<TAdresse*> EnfantsDistincts() const;
 
-  // Slots and moves.
+  // Slots and moves. The deletes take a node out of memory only once its rows are gone: a delete
+  // that fails in the database leaves the node (and the children not yet deleted) in place, says
+  // so, and answers false.
   bool InsererEnfant(int position, TAdresse* cible);
-  void RetirerEnfant(int numero, bool renumeroter);
-  void SupprimerEnfants();
-  void SupprimerAdresse();
+  bool RetirerEnfant(int numero, bool renumeroter);
+  bool SupprimerEnfants();
+  bool SupprimerAdresse();
   void DetacherDuParent(TAdresse* ancien);
   void PlacerDansParent(const std::vector<TAdresse*>& liste, TAdresse* cible);
 

@@ -65,7 +65,9 @@ bool TCMSI::AjouterBus(int numero) {
 
 bool TCMSI::AjouterRack() {
   const int c = LireNbEnfants();
-  if (c - 5 >= 30) return false;
+  // Racks follow the four buses and the place of rack 0: without them (a bus whose row could not
+  // be made), a rack would take a bus's place.
+  if (c < EmplacementRack(1) || c - 5 >= 30) return false;
   auto* rack = new TRack(c - 4, this);
   Enfants.push_back(rack);
   if (GarderSiInsere(rack, InsererRack(BaseConfig, c - 4, Identifiant))) return true;
@@ -114,8 +116,7 @@ void TCMSI::SupprimerNemro(int numero) {
   if (numero < 1 || numero > static_cast<int>(Nemros.size())) return;
   TNEMRO*& nemro = Nemros[numero - 1];
   if (nemro == nullptr) return;
-  static_cast<TAdresse*>(nemro)->SupprimerAdresse();
-  nemro = nullptr;
+  if (static_cast<TAdresse*>(nemro)->SupprimerAdresse()) nemro = nullptr;
 }
 
 int TCMSI::AdresseModbusLibre() const {

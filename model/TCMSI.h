@@ -35,6 +35,8 @@ class TCMSI : public TAdresse {
   int NbCasesFonction = 0;
 
   bool AjouterBus(int numero);
+  // The next rack number; refused after rack 30 and while the four buses and the place of rack 0
+  // are not all there.
   bool AjouterRack();
   // Rack 0 in its place with a function in each of its 32 slots, selected; the result of the last
   // add. Refused while the place is missing or already holds rack 0.

@@ -13,6 +13,7 @@
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
+#include "ui/TFormEditFonct.h"
 
 TFonction::TFonction(int numero, TAdresse* rack) : TAdresse(numero, tnFonction, rack) {
   FixerImage(9);
@@ -60,6 +61,14 @@ QPoint TFonction::PositionImage(int numero, bool rackUn) const {
 }
 
 void TFonction::QuitterNemros() { QuitterNemrosItem(this, LiensNemro); }
+
+void TFonction::Editer() {
+  TFormEditFonct dialogue(Form1, this);
+  EditeurFonction = &dialogue;
+  Interaction().Montrer(dialogue);
+  EditeurFonction = nullptr;
+  RafraichirNoeud();
+}
 
 // ---- Links ----
 

@@ -58,6 +58,8 @@ class TFonction : public TAdresse {
   int RenumeroterModbus(TListe* pool);
   QPoint PositionImage(int numero, bool rackUn) const;
   void QuitterNemros();
+  // Opens the property dialog; the picture and the tree text follow what it wrote.
+  void Editer();
   // The mirror partners of other panels (functions of another panel, each both an input and an
   // output of this item, tied to it by the mirror rows) counted and appended once to liste.
   int ListerLiensReseau(TListeCompil& liste);

@@ -8,9 +8,11 @@
 #include "model/TRack.h"
 #include "model/TVoieTrans.h"
 #include "model/VisiterNoeud.h"
+#include "platform/Ansi.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
+#include "ui/TFormEditFonct.h"
 
 TUGA::TUGA(int numero, TAdresse* rack) : TAdresse(numero, tnUGA, rack) {
   FixerImage(10);
@@ -38,6 +40,16 @@ QPoint TUGA::PositionImage(int numero, bool rackUn) const {
 }
 
 void TUGA::QuitterNemros() { QuitterNemrosItem(this, LiensNemro); }
+
+void TUGA::Editer() {
+  TFormEditFonct dialogue(Form1, this);
+  EditeurFonction = &dialogue;
+  Interaction().Montrer(dialogue);
+  EditeurFonction = nullptr;
+  Noeud->setText(0, DepuisAnsi(Intitule + std::to_string(NumeroAffiche) + LireSuffixeNom()));
+  // The rack pane names the item shown by its tree text.
+  if (Selectionne) Form1->LabelFonction->setText(Noeud->text(0));
+}
 
 bool TUGA::VerifierLien(TAdresse* objet, bool) const {
   const auto* voie = Comme<TVoieTrans>(objet);

@@ -50,6 +50,8 @@ class TUGA : public TAdresse {
   int RenumeroterModbus(TListe* pool);
   QPoint PositionImage(int numero, bool rackUn) const;
   void QuitterNemros();
+  // Opens the property dialog; the tree text follows what it wrote.
+  void Editer();
   // The mirror partners of other panels (UGAs of another panel, each both an input and an
   // output of this item, tied to it by the mirror rows) counted and appended once to liste.
   int ListerLiensReseau(TListeCompil& liste);

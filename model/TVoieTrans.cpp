@@ -19,6 +19,7 @@
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
+#include "ui/TFormEditVoie.h"
 
 namespace {
 
@@ -197,6 +198,14 @@ void TVoieTrans::ViderScenario() {
   }
   Liens.clear();
   if (Affiche) Form1->ListViewBus[Numero - 1]->clear();
+}
+
+void TVoieTrans::Editer() {
+  TFormEditVoie dialogue(Form1, this);
+  EditeurVoie = &dialogue;
+  Interaction().Montrer(dialogue);
+  EditeurVoie = nullptr;
+  RafraichirNoeud();
 }
 
 void TVoieTrans::RafraichirNoeud() {

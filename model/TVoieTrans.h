@@ -73,6 +73,8 @@ class TVoieTrans : public TAdresse {
   void LierChargement(TAdresse* objet);
   void RetirerLien(TAdresse* objet, bool avecBase);
   void ViderScenario();
+  // Opens the property dialog; the picture and the tree text follow what it wrote.
+  void Editer();
   void RafraichirNoeud();
   void RenumeroterModbus(TListe* voies, TListe* sousAdresses);
 

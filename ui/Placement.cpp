@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 
 void CentrerSurEcran(QWidget* fenetre) {
   fenetre->adjustSize();
@@ -13,6 +14,15 @@ void CentrerSurEcran(QWidget* fenetre) {
     fenetre->move(zone.x() + (zone.width() - fenetre->width()) / 2,
                   zone.y() + (zone.height() - fenetre->height()) / 2);
   }
+}
+
+void PlacerSurEcran(QWidget* fenetre, QPoint coin) {
+  if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
+    const QRect zone = ecran->availableGeometry();
+    coin.setX(std::max(zone.left(), std::min(coin.x(), zone.right() + 1 - fenetre->width())));
+    coin.setY(std::max(zone.top(), std::min(coin.y(), zone.bottom() + 1 - fenetre->height())));
+  }
+  fenetre->move(coin);
 }
 
 QHBoxLayout* RangeeBoutons(std::initializer_list<QPushButton*> boutons) {

@@ -340,11 +340,11 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        const int* typeFonction = Trouver(lignes.TypesFonction, id);
-        const bool uga = typeFonction && *typeFonction == TypeUGA;
+        const TFonctionLue* fonction = Trouver(lignes.Fonctions, id);
+        const bool uga = fonction && fonction->Type == TypeUGA;
         const int largeur = uga ? 4 : 1;
         const int places = NbMaxEnfantsType(tnRack, parent->Numero);
-        bool libre = typeFonction && numero >= 1 && numero <= places - largeur + 1;
+        bool libre = fonction && numero >= 1 && numero <= places - largeur + 1;
         for (int place = numero - 1; libre && place < numero - 1 + largeur; ++place)
           libre = Libre(parent->Enfants, place);
         if (!libre) {
@@ -356,6 +356,8 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         for (int place = numero - 1; place < numero - 1 + largeur; ++place)
           Placer(parent->Enfants, place, objet);
         if (centrale) Reserver(centrale->ModbusFonctions, ligne.Modbus);
+        // The delay decides the UGA's conformity, as the dialog does when it writes it.
+        if (uga) static_cast<TUGA*>(objet)->NonConforme = fonction->Temporisation > 30;
         Inscrire(table, id, objet);
         table.LignesItems[id] = &ligne;
         break;

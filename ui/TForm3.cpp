@@ -20,9 +20,11 @@ namespace {
 
 constexpr std::array<int, 4> Bits{lrSurveiller, lrReporter, lrRearmer, lrArretSonore};
 
-QListWidget* NouvelleListe(QWidget* parent) {
+// A list high enough for the panels of one kind without scrolling.
+QListWidget* NouvelleListe(QWidget* parent, int lignes) {
   auto* liste = new QListWidget(parent);
   liste->setSelectionMode(QAbstractItemView::SingleSelection);
+  liste->setFixedSize(170, lignes * (liste->fontMetrics().height() + 4) + 2 * liste->frameWidth() + 4);
   return liste;
 }
 
@@ -35,14 +37,14 @@ TForm3::TForm3(QWidget* owner, TAdresse* panneau) : QDialog(owner), Panneau(pann
   LabelReport = new QLabel(QStringLiteral(u"Centrales à reporter :"), this);
   LabelRearm = new QLabel(QStringLiteral(u"Centrales à  réarmer :"), this);
   LabelStopSon = new QLabel(QStringLiteral(u"Propager l'arrêt sonore :"), this);
-  ChklbWatchCMSI = NouvelleListe(this);
-  ChklbReportCMSI = NouvelleListe(this);
-  ChklbRearmCMSI = NouvelleListe(this);
-  ChklbStopSonCMSI = NouvelleListe(this);
-  ChklbWatchECS = NouvelleListe(this);
-  ChklbReportECS = NouvelleListe(this);
-  ChklbRearmECS = NouvelleListe(this);
-  ChklbStopSonECS = NouvelleListe(this);
+  ChklbWatchCMSI = NouvelleListe(this, 5);
+  ChklbReportCMSI = NouvelleListe(this, 5);
+  ChklbRearmCMSI = NouvelleListe(this, 5);
+  ChklbStopSonCMSI = NouvelleListe(this, 5);
+  ChklbWatchECS = NouvelleListe(this, 10);
+  ChklbReportECS = NouvelleListe(this, 10);
+  ChklbRearmECS = NouvelleListe(this, 10);
+  ChklbStopSonECS = NouvelleListe(this, 10);
   BtnNetPropValid = new QPushButton(QStringLiteral("Valider"), this);
   BtnNetPropValid->setDefault(true);
   BtnNetPropCancel = new QPushButton(QStringLiteral("Annuler"), this);
@@ -119,6 +121,6 @@ void TForm3::Valider(const TColonnes& colonnes) {
 
 void OuvrirProprietesReseau(TAdresse* panneau, QWidget* dialogue, int x, int y) {
   TForm3 reseau(dialogue, panneau);
-  reseau.move(dialogue->x() + x, dialogue->y() + y);
+  PlacerSurEcran(&reseau, dialogue->pos() + QPoint(x, y));
   Interaction().Montrer(reseau);
 }

@@ -162,7 +162,7 @@ void Transaction::Start() {
 }
 
 void Transaction::Commit() {
-  if (handle_ == nullptr || retenues_ > 0) return;
+  if (handle_ == nullptr) return;
   Call([&](ThrowStatusWrapper* status) {
     Handle(handle_)->commit(status);
     return 0;
@@ -178,12 +178,6 @@ void Transaction::Rollback() {
     t->rollback(status);
     return 0;
   });
-}
-
-void Transaction::Retenir() { ++retenues_; }
-
-void Transaction::Relacher() {
-  if (retenues_ > 0 && --retenues_ == 0) Commit();
 }
 
 Statement::Statement(std::shared_ptr<Database> database, std::shared_ptr<Transaction> transaction)

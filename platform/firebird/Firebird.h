@@ -69,18 +69,12 @@ class Transaction {
   // Ends the transaction, unless it is held.
   void Commit();
   void Rollback();
-  // While held, commits leave the transaction open and releasing the last hold commits it: many
-  // writes then cost one commit (tests seed large installations so). A rollback meanwhile drops
-  // every write since the first hold.
-  void Retenir();
-  void Relacher();
 
  private:
   friend class Statement;
   std::shared_ptr<Database> database_;
   Access access_;
   void* handle_ = nullptr;  // Firebird::ITransaction*
-  int retenues_ = 0;
 };
 
 class Statement {

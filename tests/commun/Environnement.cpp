@@ -40,12 +40,11 @@ void TestAvecBase::TearDown() {
   TestDossier::TearDown();
 }
 
-UneSeuleTransaction::UneSeuleTransaction() { BaseConfig->Transaction->Retenir(); }
+UneSeuleTransaction::UneSeuleTransaction()
+    : Portee(std::make_unique<TPorteeTransaction>(BaseConfig)) {
+  if (!Portee->Active()) ADD_FAILURE() << "the grouped writes have no transaction";
+}
 
 UneSeuleTransaction::~UneSeuleTransaction() {
-  try {
-    BaseConfig->Transaction->Relacher();
-  } catch (const fb::Error& erreur) {
-    ADD_FAILURE() << "the grouped writes were not committed: " << erreur.what();
-  }
+  if (!Portee->Valider()) ADD_FAILURE() << "the grouped writes were not committed";
 }

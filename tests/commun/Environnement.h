@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "database/FireBEmbed.h"
+#include "database/Transactions.h"
 #include "tests/commun/InteractionScriptee.h"
 
 // A temporary program folder with its own settings; the scripted user is fresh.
@@ -32,13 +33,16 @@ class TestAvecBase : public TestDossier {
 // A copy of the template database at the given path.
 void CopierBaseModele(const std::filesystem::path& cible);
 
-// Every write of the session (BaseConfig) from its construction to the end of its block is
-// committed once, at that end: a large installation is seeded at the cost of one commit instead
-// of one per row. For seeding only: a failure meanwhile rolls back the whole block.
+// Every write of the session (BaseConfig) from its construction to the end of its block runs in
+// one transaction scope, committed once at that end: a large installation is seeded at the cost
+// of one commit instead of one per row.
 class UneSeuleTransaction {
  public:
   UneSeuleTransaction();
   ~UneSeuleTransaction();
   UneSeuleTransaction(const UneSeuleTransaction&) = delete;
   UneSeuleTransaction& operator=(const UneSeuleTransaction&) = delete;
+
+ private:
+  std::unique_ptr<TPorteeTransaction> Portee;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "database/LectureProjet.h"
 #include "database/LigneCrc.h"
 #include "platform/Ansi.h"
 #include "tests/database/OutilsProjet.h"
@@ -257,4 +258,154 @@ TEST_F(TestProjet, LaConfigurationVideSousUnAutreChemin) {
   Ecrire("000.sql", "DROP TABLE adresse;\r\n|crc=0-0|\r\n");
   EXPECT_FALSE(ChargerFichierProjet(BaseConfig, detour, false, Version));
   EXPECT_EQ(FichierAffiche, "");
+}
+
+namespace {
+
+// A row of adresse whose label (or MODBUS) is written as given, as a hand-made file would hold it.
+std::string LigneAdresse(const std::string& libelle, const std::string& modbus = "0") {
+  return "INSERT INTO adresse (IDAdresse, Parent, Adresse, IdType, Libelle, MODBUS) VALUES (90, 0, "
+         "1, 2, " + libelle + ", " + modbus + ");";
+}
+
+}  // namespace
+
+// The values of a file are bound to the insert as data: texts that look like SQL are stored as
+// they are, a value that does not fit its column refuses the file with the database's message,
+// and a text that a save could not write back is refused with a message naming its line.
+// Without "000.sql" to fall back on, a refused file shows that nothing of it ran.
+TEST_F(TestProjet, LesValeursDuFichierSontDesDonnees) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::vector<std::string> lignes = LignesInstructions(Octets("plan.brn"));
+  std::filesystem::remove(Dossier() / "000.sql");
+  struct Cas {
+    const char* nom;
+    std::string ligne;
+    std::string stocke;   // the label (or MODBUS) read back; empty: the file is refused
+    std::string message;  // in the one box shown; empty: no box
+  };
+  const std::string ligneAjoutee = std::to_string(lignes.size() + 1);
+  const std::vector<Cas> cas = {
+      {"apostrophe", LigneAdresse("'l''aile'"), "l'aile", ""},
+      {"instruction dans un texte", LigneAdresse("'DROP TABLE matricage'"), "DROP TABLE matricage",
+       ""},
+      {"quote fermante et valeurs", LigneAdresse("'x'', 5) --'"), "x', 5) --", ""},
+      {"commentaire", LigneAdresse("'-- /* x */'"), "-- /* x */", ""},
+      {"nombre dans un texte", LigneAdresse("12"), "12", ""},
+      {"texte dans un nombre", LigneAdresse("'Nord'", "'7'"), "7", ""},
+      {"point-virgule dans un texte", LigneAdresse("'a;DELETE FROM matricage;'"), "",
+       "ligne " + ligneAjoutee},
+      {"barre dans un texte", LigneAdresse("'a|b'"), "", "ligne " + ligneAjoutee},
+      {"guillemet dans un texte", LigneAdresse("'Centrale \"A\"'"), "", "ligne " + ligneAjoutee},
+      {"texte trop long", LigneAdresse("'" + std::string(41, 'x') + "'"), "", "truncation"},
+      {"nombre hors de la colonne", LigneAdresse("'Nord'", "2147483648"), "", "overflow"},
+      {"texte illisible en nombre", LigneAdresse("'Nord'", "'sept'"), "", "conversion"},
+      {"nombre hors de tout entier", LigneAdresse("'Nord'", "99999999999999999999"), "", ""},
+  };
+  const std::string avant = Configuration();
+  for (const Cas& c : cas) {
+    Utilisateur().Boites.clear();
+    auto autres = lignes;
+    autres.push_back(c.ligne);
+    Ecrire("cas.brn", AvecCrc(autres));
+    const bool ouvert = ChargerFichierProjet(BaseConfig, Nom("cas.brn"), false, Version);
+    EXPECT_EQ(ouvert, !c.stocke.empty()) << c.nom;
+    if (ouvert) {
+      const std::string lu = c.ligne.find("'7'") != std::string::npos
+                                 ? std::to_string(Entier("SELECT MODBUS FROM adresse WHERE IDAdresse = 90;"))
+                                 : Texte("SELECT Libelle FROM adresse WHERE IDAdresse = 90;");
+      EXPECT_EQ(lu, c.stocke) << c.nom;
+      EXPECT_EQ(Nombre("matricage"), 1) << c.nom;
+      ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
+    } else {
+      EXPECT_EQ(Configuration(), avant) << c.nom;
+    }
+    // Beside the message that the empty configuration is missing.
+    auto textes = Utilisateur().Textes();
+    std::erase_if(textes, [](const QString& t) { return t.contains(QStringLiteral("000.sql")); });
+    ASSERT_EQ(textes.size(), c.message.empty() ? 0u : 1u) << c.nom;
+    if (!c.message.empty()) {
+      EXPECT_TRUE(textes[0].contains(QString::fromStdString(c.message)))
+          << c.nom << ": " << textes[0].toStdString();
+    }
+  }
+}
+
+// A text the open refuses is never upgraded either: the old file and its name stay as they were.
+TEST_F(TestProjet, UnFichierAncienAuTexteIllisibleNEstPasMisAJour) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  std::vector<std::string> lignes = LignesInstructions(Octets("plan.brn"));
+  lignes[0] = Remplacer(lignes[0], "('1.04', 1,", "('1.03', 1,");
+  lignes.push_back(LigneAdresse("'Centrale \"A\"'"));
+  const std::string octets = AvecCrc(lignes);
+  Ecrire("ancien.brn", octets);
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("ancien.brn"), false, Version));
+  EXPECT_EQ(Octets("ancien.brn"), octets);
+  EXPECT_FALSE(Existe("ancien-1.03.brn"));
+  EXPECT_FALSE(Existe("ancien.brn.sav"));
+}
+
+// A file closed by the marker was edited by hand: blank lines and blanks around a statement are
+// the editor's and are read past; inside a statement the check stays as strict. A file with a
+// CRC line is read exactly as written.
+TEST_F(TestProjet, UnFichierEditeALaMainAdmetLesLignesBlanches) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::vector<std::string> lignes = LignesInstructions(Octets("plan.brn"));
+  auto espace = [&](const std::string& avant, const std::string& apres) {
+    std::string octets;
+    for (const std::string& ligne : lignes) octets += avant + ligne + apres + "\r\n";
+    return octets;
+  };
+  struct Cas {
+    const char* nom;
+    std::string instructions;
+    bool marqueur;
+    bool ouvert;
+  };
+  std::string tabulationInterieure = espace("", "");
+  tabulationInterieure.replace(tabulationInterieure.find("INSERT INTO adresse") + 6, 1, "\t");
+  const std::vector<Cas> cas = {
+      {"lignes blanches", espace("\r\n \r\n", ""), true, true},
+      {"tabulation devant", espace("\t", ""), true, true},
+      {"blancs autour", espace("  ", " \t "), true, true},
+      {"lignes blanches finales", espace("", "") + "\r\n\t\r\n", true, true},
+      {"tabulation dans l'instruction", tabulationInterieure, true, false},
+      {"ligne CRC et lignes blanches", espace("\r\n", ""), false, false},
+  };
+  for (const Cas& c : cas) {
+    std::string octets = c.instructions;
+    if (c.marqueur) {
+      octets += std::string(MarqueurSansCrc) + "\r\n";
+    } else {
+      std::uint16_t crc = 0;
+      for (const TContenuProjet contenu = DecouperFichierProjet(c.instructions + "|");
+           const std::string& instruction : contenu.Instructions)
+        crc = CalculerCrcTexte(instruction, crc);
+      octets += FormaterTexteCrc(crc) + "\r\n";
+    }
+    Ecrire("main.brn", octets);
+    ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+    EXPECT_EQ(ChargerFichierProjet(BaseConfig, Nom("main.brn"), false, Version), c.ouvert) << c.nom;
+    EXPECT_EQ(Nombre("adresse"), c.ouvert ? 3 : 0) << c.nom;
+  }
+  EXPECT_TRUE(Utilisateur().Boites.empty());
+}
+
+// A label holding '"' (stored by another road than the checked writes) would be written as a
+// line the open refuses: the save fails loudly and the file stays as it was.
+TEST_F(TestProjet, UnLibelleAGuillemetFaitEchouerLEnregistrement) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string avant = Octets("plan.brn");
+  ASSERT_TRUE(ExecuterSql(BaseConfig,
+                          "UPDATE adresse SET Libelle = 'Centrale \"A\"' WHERE IDAdresse = 40;"));
+  BaseConfig->ConfigSauvee = false;
+  EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
+  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(QStringLiteral("ADRESSE")));
+  EXPECT_EQ(Octets("plan.brn"), avant);
 }

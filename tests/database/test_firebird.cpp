@@ -180,42 +180,6 @@ TEST_F(CoucheFirebird, DemarrerUneTransactionDemarreeNeFaitRien) {
   EXPECT_EQ(nombre, 2);
 }
 
-// Held, the transaction outlives the commits of its statements: another attachment sees nothing
-// until the hold is released; a rollback meanwhile drops every write since the hold.
-TEST_F(CoucheFirebird, UneTransactionRetenueNeValideQuAuRelachement) {
-  auto autre = std::make_shared<fb::Database>(Fichier(), "SYSDBA", "plumbview");
-  autre->Connect();
-  auto nombreVuDAilleurs = [&autre] {
-    auto transaction = std::make_shared<fb::Transaction>(autre);
-    transaction->Start();
-    fb::Statement requete(autre, transaction);
-    requete.Execute("select count(*) from MESURE");
-    int nombre = 0;
-    requete.Fetch();
-    requete.Get(1, nombre);
-    requete.Close();
-    transaction->Commit();
-    return nombre;
-  };
-
-  Transaction->Retenir();
-  Executer("insert into MESURE (ID) values (3)");
-  Executer("insert into MESURE (ID) values (4)");
-  EXPECT_TRUE(Transaction->Started());
-  EXPECT_EQ(nombreVuDAilleurs(), 2);
-  Transaction->Relacher();
-  EXPECT_FALSE(Transaction->Started());
-  EXPECT_EQ(nombreVuDAilleurs(), 4);
-
-  Transaction->Retenir();
-  Executer("insert into MESURE (ID) values (5)");
-  Transaction->Rollback();
-  Executer("insert into MESURE (ID) values (6)");
-  Transaction->Relacher();
-  EXPECT_EQ(nombreVuDAilleurs(), 5);
-  autre->Disconnect();
-}
-
 TEST_F(CoucheFirebird, LesErreursPortentLeTexteDeLaBase) {
   Transaction->Start();
   fb::Statement requete(Base, Transaction);

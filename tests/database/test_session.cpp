@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -236,8 +237,8 @@ class SessionNonConnectee : public TestDossier {
  protected:
   void SetUp() override {
     TestDossier::SetUp();
-    std::ofstream(Dossier() / NomBaseConfiguration) << "pas une base de donnees\n";
-    Session = std::make_unique<FireBEmbed>(Dossier() / NomBaseConfiguration);
+    // A folder that does not exist: no database can be put there.
+    Session = std::make_unique<FireBEmbed>(Dossier() / "absent" / NomBaseConfiguration);
   }
   std::unique_ptr<FireBEmbed> Session;
 };
@@ -263,24 +264,53 @@ TEST_F(SessionNonConnectee, ChaquePrimitiveEchoueSansMessage) {
 }
 
 TEST_F(TestDossier, UnEchecDeConnexionMontreUnSeulMessage) {
-  struct TEchec {
-    const char* Nom;
-    std::filesystem::path Fichier;
-  };
-  std::ofstream(Dossier() / "illisible.fdb") << "pas une base de donnees\n";
-  const std::vector<TEchec> echecs = {
-      {"a file that is not a database", Dossier() / "illisible.fdb"},
-      {"a folder that does not exist", Dossier() / "absent" / NomBaseConfiguration},
-  };
-  for (const TEchec& echec : echecs) {
-    Utilisateur().Boites.clear();
-    FireBEmbed session(echec.Fichier);
-    EXPECT_FALSE(session.Connecte) << echec.Nom;
-    ASSERT_EQ(Utilisateur().Boites.size(), 1u) << echec.Nom;
-    EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
-    EXPECT_FALSE(Utilisateur().Boites[0].Texte.isEmpty()) << echec.Nom;
-  }
+  FireBEmbed session(Dossier() / "absent" / NomBaseConfiguration);
+  EXPECT_FALSE(session.Connecte);
+  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
+  EXPECT_FALSE(Utilisateur().Boites[0].Texte.isEmpty());
   EXPECT_FALSE(std::filesystem::exists(Dossier() / "absent"));
+}
+
+// A damaged database file would stop every start: it is put aside under a dated name, whole, the
+// user is told once which file went where, and a new database takes its place.
+TEST_F(TestDossier, UneBaseEndommageeEstMiseDeCoteEtRemplacee) {
+  const auto fichier = Dossier() / NomBaseConfiguration;
+  CopierBaseModele(fichier);
+  std::string modele;
+  {
+    std::ifstream source(fichier, std::ios::binary);
+    modele.assign(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>());
+  }
+  const std::vector<std::pair<const char*, std::string>> cas = {
+      {"not a database", "pas une base de donnees\n"},
+      {"truncated", modele.substr(0, modele.size() / 3)},
+  };
+  for (const auto& [nom, octets] : cas) {
+    SCOPED_TRACE(nom);
+    for (const auto& entree : std::filesystem::directory_iterator(Dossier()))
+      if (entree.path().filename().string().find("endommagee") != std::string::npos)
+        std::filesystem::remove(entree.path());
+    std::ofstream(fichier, std::ios::binary | std::ios::trunc) << octets;
+    Utilisateur().Boites.clear();
+
+    FireBEmbed session(fichier);
+
+    EXPECT_TRUE(session.Connecte);
+    EXPECT_EQ(LireEntier(&session, "SELECT COUNT(*) FROM adresse;"), 0);
+    std::vector<std::filesystem::path> ecartees;
+    for (const auto& entree : std::filesystem::directory_iterator(Dossier()))
+      if (entree.path().filename().string().find("endommagee") != std::string::npos)
+        ecartees.push_back(entree.path());
+    ASSERT_EQ(ecartees.size(), 1u);
+    std::ifstream source(ecartees[0], std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()),
+              octets);
+    ASSERT_EQ(Utilisateur().Boites.size(), 1u);
+    const QString texte = Utilisateur().Boites[0].Texte;
+    EXPECT_TRUE(texte.contains(QString::fromStdString(fichier.string())));
+    EXPECT_TRUE(texte.contains(QString::fromStdString(ecartees[0].string())));
+  }
 }
 
 // The first run on a fresh machine: the program folder has no database yet.

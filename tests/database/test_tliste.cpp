@@ -2,6 +2,7 @@
 // free values are taken.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <initializer_list>
 #include <vector>
 
@@ -123,7 +124,13 @@ INSTANTIATE_TEST_SUITE_P(
         TCasLibres{{9, 10, 10, 11}, 12, {12, 13}},
         TCasLibres{{4, 5, 5, 7, 7, 8}, 6, {6, 9, 10}},
         TCasLibres{{4, 6, 6, 7}, 5, {5, 8, 9}},
-        TCasLibres{{0, 0, 2, 2}, 1, {1, 3}}));
+        TCasLibres{{0, 0, 2, 2}, 1, {1, 3}},
+        // Values from a file reach the largest integer: nothing is free above it.
+        TCasLibres{{INT_MAX - 2}, INT_MAX - 1, {INT_MAX - 1, INT_MAX, -1}},
+        TCasLibres{{INT_MAX - 1, INT_MAX}, -1, {-1, -1}},
+        TCasLibres{{INT_MAX, INT_MAX}, -1, {-1}},
+        TCasLibres{{5, INT_MAX, INT_MAX}, 6, {6, 7}},
+        TCasLibres{{5, 6, INT_MAX - 1}, 7, {7, 8}}));
 
 TEST(TListe, RemplirLibresDeZeroValeur) {
   TListe pool = Pool({99});

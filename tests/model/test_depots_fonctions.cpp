@@ -4,6 +4,7 @@
 #include "database/EcrituresEntites.h"
 #include "model/TFonction.h"
 #include "model/TUGA.h"
+#include "model/TVoieTrans.h"
 #include "tests/model/AvecInstallation.h"
 
 namespace {
@@ -11,7 +12,9 @@ namespace {
 using namespace Installation;
 
 enum class Cible { Entree, Sortie, Image };
-enum class Sorte { Fonction, UGA };
+// A channel dropped is an output for sub-types 0 to 3 (DAS, siren, relay, auxiliary contact), an
+// input otherwise; G is then its sub-type.
+enum class Sorte { Fonction, UGA, Voie, Zone };
 
 struct CasDepot {
   bool RecoitUGA;   // the receiver is a UGA, else a function of type f
@@ -28,7 +31,11 @@ void PrintTo(const CasDepot& c, std::ostream* sortie) {
   std::ostream& os = *sortie;
   os << (c.RecoitUGA ? "UGA" : "f=" + std::to_string(c.F)) << " "
             << (c.Ou == Cible::Entree ? "entrée" : c.Ou == Cible::Sortie ? "sortie" : "image")
-            << " " << (c.Depose == Sorte::UGA ? "UGA" : "g=" + std::to_string(c.G))
+            << " "
+            << (c.Depose == Sorte::UGA    ? std::string("UGA")
+                : c.Depose == Sorte::Zone ? std::string("zone")
+                : c.Depose == Sorte::Voie ? "voie " + std::to_string(c.G)
+                                          : "g=" + std::to_string(c.G))
      << (c.MemeCentrale ? " même" : " autre") << " centrale, réseau " << c.ModeReseau;
 }
 
@@ -37,6 +44,8 @@ constexpr auto S = Cible::Sortie;
 constexpr auto I = Cible::Image;
 constexpr auto Fn = Sorte::Fonction;
 constexpr auto U = Sorte::UGA;
+constexpr auto V = Sorte::Voie;
+constexpr auto Z = Sorte::Zone;
 
 const CasDepot Cas[] = {
     // Function, input list.
@@ -56,6 +65,13 @@ const CasDepot Cas[] = {
     {false, 0, E, Fn, 3, false, 0, true},   // another type in another panel: the type rules
     {false, 0, E, U, 0, true, 0, true},
     {false, 5, E, U, 0, true, 0, false},
+    {false, 8, E, V, stAlarmeTech, true, 0, true},
+    {false, 8, E, V, stCP, true, 0, false},
+    {false, 2, E, V, stDM, true, 0, true},
+    {false, 9, E, V, stCP, true, 0, true},
+    {false, 0, E, V, stSirene, true, 0, false},
+    {false, 8, E, Z, 0, true, 0, false},
+    {false, 0, E, Z, 0, true, 0, true},
     // Function, output list.
     {false, 0, S, Fn, 3, true, 0, true},
     {false, 0, S, Fn, 5, true, 0, false},
@@ -70,6 +86,12 @@ const CasDepot Cas[] = {
     {false, 3, S, Fn, 3, false, 0, false},
     {false, 2, S, U, 0, true, 0, true},
     {false, 0, S, U, 0, true, 0, false},
+    {false, 1, S, V, stSirene, true, 0, false},
+    {false, 1, S, V, stContactAux, true, 0, true},
+    {false, 0, S, V, stContactAux, true, 0, false},
+    {false, 5, S, V, stSirene, true, 0, true},
+    {false, 1, S, V, stCP, true, 0, false},
+    {false, 1, S, Z, 0, true, 0, false},
     // Function, picture: items of racks 1 to 30 move onto each other.
     {false, 0, I, Fn, 2, true, 0, true},
     {false, 0, I, U, 0, false, 0, true},
@@ -98,10 +120,26 @@ TEST_P(DepotsFonctions, Table) {
   Remplir(Rack(ici, 1), "UUUU");
   Remplir(Rack(ailleurs, 2), "F...UUUU");
   TAdresse* recoit = Item(Rack(ici, 2), cas.RecoitUGA ? 5 : 1);
-  TAdresse* depose = cas.Depose == Sorte::UGA
-                         ? (cas.MemeCentrale ? Item(Rack(ici, 1), 1) : Item(Rack(ailleurs, 2), 5))
-                         : (cas.MemeCentrale ? Item(Rack(ici, 2), 2) : Item(Rack(ailleurs, 2), 1));
-  if (cas.Depose == Sorte::Fonction) FixerFacette(depose, cas.G);
+  TAdresse* depose = nullptr;
+  switch (cas.Depose) {
+    case Sorte::UGA:
+      depose = cas.MemeCentrale ? Item(Rack(ici, 1), 1) : Item(Rack(ailleurs, 2), 5);
+      break;
+    case Sorte::Fonction:
+      depose = cas.MemeCentrale ? Item(Rack(ici, 2), 2) : Item(Rack(ailleurs, 2), 1);
+      FixerFacette(depose, cas.G);
+      break;
+    case Sorte::Voie: {
+      TVoieTrans* voie = Voie(AjouterModule(ici, 1), 1);
+      voie->FixerSousType(static_cast<TSousTypeVoie>(cas.G));
+      voie->FixerGenre(cas.G <= stContactAux ? gvSortie : gvEntree);
+      depose = voie;
+      break;
+    }
+    case Sorte::Zone:
+      depose = AjouterZone(AjouterECS(1));
+      break;
+  }
   if (!cas.RecoitUGA) FixerFacette(recoit, cas.F);
 
   EXPECT_EQ(recoit->AccepteDepot(depose, cas.Ou == E, cas.Ou == S), cas.Accepte) << ::testing::PrintToString(cas);

@@ -40,6 +40,9 @@ const CasDepot Cas[] = {
     {"module deplace sur son bus", "ABCD", 'B', 4, 1, true, true, "ACDB"},
     {"module en tete de son bus", "ABCD", 'D', 1, 1, true, true, "DABC"},
     {"rangee vide supprimee", "........A", 'B', 10, 1, false, false, "AB"},
+    {"rangee vide en 9 supprimee", "ABCDEFGH........I", 'J', 18, 1, false, false, "ABCDEFGHIJ"},
+    {"rangee vide en 17 supprimee", "ABCDEFGHIJKLMNOP........Q", 'R', 26, 1, false, false,
+     "ABCDEFGHIJKLMNOPQR"},
     {"UGA deplacee dans son rack", "UUUUA", 'U', 9, 4, true, false, "....A...UUUU"},
     {"vides de fin retires", "AB", 'B', 1, 1, true, false, "BA"},
 };

@@ -159,7 +159,7 @@ TEST_F(EnregFonctions, UGAOctetParOctetAvantEtApresReouverture) {
   ASSERT_TRUE(Form1->ReconstruireDepuisBase());
   auto* rouverte = static_cast<TUGA*>(Rack(CMSI(1), 1)->Enfants[0]);
   ASSERT_EQ(rouverte->Type, tnUGA);
-  EXPECT_FALSE(rouverte->NonConforme);  // the flag lives in memory only
+  EXPECT_TRUE(rouverte->NonConforme);  // the rebuild takes it from the stored delay
   EXPECT_EQ(ecrire(rouverte, voies), attendu);
   EXPECT_EQ(voies, Joindre({Mot(4), Mot(0xFFFF)}));
   EXPECT_EQ(Messages, messages);

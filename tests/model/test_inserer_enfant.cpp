@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "database/FichierProjet.h"
 #include "database/Lectures.h"
 #include "tests/commun/NomDeCas.h"
 #include "model/TFonction.h"
@@ -26,6 +27,9 @@ struct CasInsertion {
   bool accepte;
   const char* cibleApres;
   const char* sourceApres;
+  // The moved item's MODBUS address afterwards, from the base of the function addresses; -1 when
+  // not looked at.
+  int modbusApres = -1;
 };
 
 const CasInsertion Cas[] = {
@@ -34,7 +38,12 @@ const CasInsertion Cas[] = {
      "abcdZZZZefgh", "y"},
     {"UGA suivante recalee", 2, "abcdEEEE", "z", false, 'z', 1, true, "zabcd...EEEE", ""},
     {"dans son propre rack", 2, "abcd", nullptr, false, 'b', 5, true, "a.cdb", nullptr},
-    {"d'une autre centrale", 2, "ab", "xyz", true, 'y', 2, true, "ayb", "x.z"},
+    // y's address is b's in the new panel: it takes the first free one there.
+    {"d'une autre centrale", 2, "ab", "xyz", true, 'y', 2, true, "ayb", "x.z", 2},
+    // z's address is free in the new panel: it keeps it.
+    {"d'une autre centrale sur une adresse libre", 2, "a", "xyz", true, 'z', 2, true, "az", "xy",
+     2},
+    {"UGA d'une autre centrale", 2, "abc", "XXXXyz", true, 'X', 1, true, "XXXXabc", "....yz", 3},
     {"rack 1 plein", 1, "abcd", "z", false, 'z', 2, false, "abcd", "z"},
     {"UGA dans le rack 1 occupe", 1, "a", "ZZZZ", false, 'Z', 1, false, "a", "ZZZZ"},
     {"UGA au-dela de 32 cases", 2, "abcdefghijklmnopqrstuvwxyz0123", "ZZZZ", true, 'Z', 31, false,
@@ -114,6 +123,11 @@ TEST_P(InsertionEnfant, Table) {
     EXPECT_EQ(ici->NbCasesFonction, casesIci + (cas.accepte ? cases : 0));
     EXPECT_EQ(la->NbCasesFonction, casesLa - (cas.accepte ? cases : 0));
   }
+  if (cas.modbusApres >= 0) {
+    EXPECT_EQ(objet->LireModbus(), LireInfoBase(BaseConfig).BaseModbusFonction + cas.modbusApres);
+  }
+  VerifierReservoirs(ici);
+  VerifierReservoirs(la);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, InsertionEnfant, ::testing::ValuesIn(Cas),

@@ -95,6 +95,13 @@ TEST_F(Miroirs, CopieLiensLibellesEtAnnulation) {
   VerifierCopie("source modifiée");
   Miroir->ActualiserMiroir();
   VerifierCopie("miroir actualisé");
+  // The source loses its last items: the mirror shrinks with it.
+  Source->SupprimerEnfant(12);
+  Source->SupprimerEnfant(10);
+  ASSERT_EQ(Plan(Source), "F...UUUU");
+  Miroir->ActualiserMiroir();
+  VerifierCopie("source raccourcie");
+  VerifierReservoirs(Cmsi2);
   EXPECT_TRUE(Utilisateur().Textes().empty());
 
   Miroir->DelierMiroir(Source, true);

@@ -30,7 +30,7 @@ class Nemros : public AvecInstallation {
 // zones; each panel gets one record; a rack dropped again adds nothing.
 TEST_F(Nemros, DepotsDePanneauxEtDeRacks) {
   TCMSI* cmsi = NouvelleCMSI(1, 2);
-  CreerRack0(cmsi);
+  TRack* rack0 = CreerRack0(cmsi);
   TAdresse* f1 = AjouterFonction(Rack(cmsi, 1), 1);
   TAdresse* f2 = AjouterFonction(Rack(cmsi, 2), 9);
   TAdresse* uga = AjouterUGA(Rack(cmsi, 2), 1);
@@ -58,6 +58,12 @@ TEST_F(Nemros, DepotsDePanneauxEtDeRacks) {
 
   static_cast<TAdresse*>(nemro)->Deposer(Rack(cmsi, 2));
   EXPECT_EQ(LignesDe(nemro), 5);
+  // Rack 0 and its functions, dropped themselves, are never shown either.
+  static_cast<TAdresse*>(nemro)->Deposer(rack0);
+  static_cast<TAdresse*>(nemro)->Deposer(Item(rack0, 1));
+  EXPECT_EQ(LignesDe(nemro), 5);
+  EXPECT_EQ(nemro->Fonctions, (std::vector<TAdresse*>{f1, f2}));
+  EXPECT_TRUE(static_cast<TFonction*>(Item(rack0, 1))->LiensNemro.empty());
   EXPECT_EQ(nemro->Filtres[0]->NbElements, 3);
   EXPECT_EQ(static_cast<TFonction*>(f2)->LiensNemro, std::vector<TNEMRO*>{nemro});
 

@@ -117,6 +117,50 @@ TEST_F(Panneaux, UneInsertionRateeNeLaissePasDObjet) {
   EXPECT_FALSE(Utilisateur().Boites.empty());
 }
 
+// Bus 3's row cannot be made: the refused bus leaves the slots as they were, and no rack is then
+// put in a bus's place.
+TEST_F(Panneaux, UnBusRefuseNeDecalePasLesEmplacements) {
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "CREATE EXCEPTION BUS_REFUSE 'refus';"));
+  ASSERT_TRUE(ExecuterSql(BaseConfig,
+                          "CREATE TRIGGER REFUS_BUS3 FOR adresse BEFORE INSERT AS BEGIN IF "
+                          "(NEW.IdType = 5 AND NEW.Adresse = 3) THEN EXCEPTION BUS_REFUSE; END"));
+  auto* cmsi = new TCMSI(1);
+  Form1->TabCMSI[0] = cmsi;
+  cmsi->FixerIdentifiant(InsererCMSI(BaseConfig, 1, 2));
+  const std::string sqlRacks = "SELECT COUNT(*) FROM adresse WHERE IdType = 4;";
+  const int racks = LireEntier(BaseConfig, sqlRacks);
+  for (int bus = 1; bus <= 4; ++bus) {
+    const std::vector<TAdresse*> avant = cmsi->Enfants;
+    EXPECT_EQ(cmsi->AjouterBus(bus), bus != 3) << bus;
+    if (bus == 3) {
+      EXPECT_EQ(cmsi->Enfants, avant);
+    }
+  }
+  cmsi->Enfants.push_back(nullptr);
+
+  EXPECT_FALSE(cmsi->AjouterRack());
+  EXPECT_EQ(cmsi->LireNbEnfants(), 4);
+  for (TAdresse* enfant : cmsi->Enfants) {
+    EXPECT_TRUE(enfant == nullptr || enfant->Type == tnBus);
+  }
+  EXPECT_EQ(LireEntier(BaseConfig, sqlRacks), racks);
+}
+
+// The add dispatch of a panel tells its caller nothing: only a rack's refusal opens the chooser
+// of free slots.
+TEST_F(Panneaux, UnAjoutRefuseSurUnPanneauRepondVrai) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP PROCEDURE INSERT_RACK;"));
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP PROCEDURE INSERTNEMRO;"));
+  const int lignes = NombreAdresses();
+  const int enfants = cmsi->LireNbEnfants();
+  EXPECT_TRUE(static_cast<TAdresse*>(cmsi)->AjouterEnfant(0, 0));
+  EXPECT_TRUE(static_cast<TAdresse*>(cmsi)->AjouterEnfant(0, 1));
+  EXPECT_EQ(NombreAdresses(), lignes);
+  EXPECT_EQ(cmsi->LireNbEnfants(), enfants);
+  EXPECT_TRUE(cmsi->Nemros.empty());
+}
+
 TEST_F(Panneaux, LesReservoirsModbusPartentDesBasesPuisDeZero) {
   const TInfoBase info = LireInfoBase(BaseConfig);
   TCMSI* cmsi = AjouterCMSI(1);
@@ -244,6 +288,41 @@ TEST_F(Panneaux, UnModulePasseSurUnAutreBusSaufSIlEstPlein) {
   EXPECT_EQ(un->LireNbEnfants(), 2);
   EXPECT_EQ(un->Enfants[0]->Numero, 1);
   EXPECT_EQ(module->Noeud->parent(), deux->Noeud);
+}
+
+// A module moved to a bus of another panel brings its channels and field modules into that
+// panel's pools: an address free there is kept, one already used there is replaced by the first
+// free one; the old panel gets them all back.
+TEST_F(Panneaux, UnModuleSurUneAutreCentraleNeDoublePasSesAdresses) {
+  const TInfoBase info = LireInfoBase(BaseConfig);
+  TCMSI* un = AjouterCMSI(1);
+  TCMSI* deux = AjouterCMSI(2);
+  ASSERT_TRUE(Bus(un, 1)->AjouterModule());
+  AjouterSousAdresses(un, Bus(un, 1)->Enfants[0]->Enfants[0], {1});
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(Bus(deux, 1)->AjouterModule());
+  TAdresse* premier = Bus(deux, 1)->Enfants[0];
+  TAdresse* second = Bus(deux, 1)->Enfants[1];
+  AjouterSousAdresses(deux, premier->Enfants[0], {1, 2});
+  AjouterSousAdresses(deux, second->Enfants[0], {1});
+  const std::vector<int> adressesSecond = AdressesVoies(second);
+
+  // Free in panel 1: kept.
+  static_cast<TAdresse*>(Bus(un, 2))->Deposer(second);
+  ASSERT_EQ(second->Parent, Bus(un, 2));
+  EXPECT_EQ(AdressesVoies(second), adressesSecond);
+  EXPECT_EQ(AdressesSousAdresses(second->Enfants[0]),
+            (std::vector<int>{info.BaseModbusSousAdresse + 2}));
+  // Used in panel 1 by its first module: the next free ones.
+  static_cast<TAdresse*>(Bus(un, 1))->Deposer(premier);
+  ASSERT_EQ(premier->Parent, Bus(un, 1));
+  const int b = info.BaseModbusVoie;
+  EXPECT_EQ(AdressesVoies(premier), (std::vector<int>{b + 10, b + 11, b + 12, b + 13, b + 14}));
+  EXPECT_EQ(AdressesSousAdresses(premier->Enfants[0]),
+            (std::vector<int>{info.BaseModbusSousAdresse + 1, info.BaseModbusSousAdresse + 3}));
+  VerifierReservoirs(un);
+  VerifierReservoirs(deux);
+  EXPECT_EQ(deux->ModbusVoies.PremierLibre(), b);
+  EXPECT_EQ(deux->ModbusSousAdresses.PremierLibre(), info.BaseModbusSousAdresse);
 }
 
 TEST_F(Panneaux, SupprimerUnPanneauEffaceSesLignesEtSesLiensDePanneauAPanneau) {

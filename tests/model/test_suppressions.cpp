@@ -45,6 +45,8 @@ struct CasSuppression {
   int question;       // text asked, 0 when none
   bool efface;        // rows are deleted
   const char* apres;  // the children named by their place before ('.' an empty slot)
+  // A table whose rows the database refuses to delete: the object stays, and says so.
+  const char* refus = nullptr;
 };
 
 const CasSuppression Cas[] = {
@@ -83,6 +85,33 @@ const CasSuppression Cas[] = {
        return rack;
      },
      0, 2, TReponse::Non, 0, true, "a.c"},
+    {"UGA du rack 2 sans question",
+     []() -> TAdresse* {
+       TRack* rack = Rack(CMSIACinqRacks(), 2);
+       Remplir(rack, "F...UUUUF");
+       return rack;
+     },
+     0, 5, TReponse::Non, 0, true, "a.......i"},
+    {"fonction refusee par la base",
+     []() -> TAdresse* {
+       TRack* rack = Rack(CMSIACinqRacks(), 2);
+       Remplir(rack, "FFF");
+       return rack;
+     },
+     0, 2, TReponse::Non, 0, false, "abc", "fonction"},
+    {"zone refusee par la base",
+     []() -> TAdresse* {
+       TECS* ecs = AjouterECS(1);
+       for (int i = 0; i < 3; ++i) AjouterZone(ecs);
+       return ecs;
+     },
+     0, 3, TReponse::Non, 0, false, "abc", "zone"},
+    {"rack refuse par la base", []() -> TAdresse* { return CMSIACinqRacks(); },
+     EmplacementRack(1), 3, TReponse::Oui, 252, false, "abcde", "adresse"},
+    // Its last channel is refused first: the module stays whole.
+    {"module dont une voie est refusee",
+     []() -> TAdresse* { return BusAQuatreModules(); },
+     0, 2, TReponse::Oui, 253, false, "abcd", "adresse"},
 };
 
 class TableSuppressions : public Suppressions,
@@ -94,11 +123,27 @@ TEST_P(TableSuppressions, Table) {
   std::vector<TAdresse*> avant(parent->Enfants.begin() + cas.debut, parent->Enfants.end());
   Utilisateur().Reponses.push_back(cas.reponse);
   const int lignes = CompterLignes("adresse");
+  const int voies = LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE IdType = 7;");
+  if (cas.refus) {
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "CREATE EXCEPTION SUPPRESSION_REFUSEE 'refus';"));
+    ASSERT_TRUE(ExecuterSql(BaseConfig, std::string("CREATE TRIGGER REFUS FOR ") + cas.refus +
+                                            " BEFORE DELETE AS BEGIN EXCEPTION "
+                                            "SUPPRESSION_REFUSEE; END"));
+  }
 
   parent->SupprimerEnfant(cas.numero);
 
-  EXPECT_EQ(Utilisateur().Textes(),
-            cas.question ? std::vector<QString>{TexteMulti(cas.question)} : std::vector<QString>{});
+  std::vector<QString> attendus;
+  if (cas.question) attendus.push_back(TexteMulti(cas.question));
+  std::vector<QString> textes = Utilisateur().Textes();
+  if (cas.refus) {
+    // The database's message, then which object stays.
+    ASSERT_EQ(textes.size(), attendus.size() + 2);
+    EXPECT_TRUE(textes.back().contains(QStringLiteral(u"n'a pas pu être supprimé")));
+    EXPECT_TRUE(textes.back().contains(QStringLiteral(u"reste dans la configuration")));
+    textes.resize(attendus.size());
+  }
+  EXPECT_EQ(textes, attendus);
   std::string apres;
   for (std::size_t i = cas.debut; i < parent->Enfants.size(); ++i) {
     TAdresse* enfant = parent->Enfants[i];
@@ -119,10 +164,15 @@ TEST_P(TableSuppressions, Table) {
     }
   }
   EXPECT_EQ(apres, cas.apres);
-  if (cas.efface)
+  if (cas.efface) {
     EXPECT_LT(CompterLignes("adresse"), lignes);
-  else
+  } else {
     EXPECT_EQ(CompterLignes("adresse"), lignes);
+    EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE IdType = 7;"), voies);
+  }
+  if (auto* cmsi = static_cast<TCMSI*>(
+          parent->Type == tnCMSI ? parent : parent->Type == tnECS ? nullptr : parent->LireCentrale()))
+    VerifierReservoirs(cmsi);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, TableSuppressions, ::testing::ValuesIn(Cas),

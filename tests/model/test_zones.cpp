@@ -41,21 +41,24 @@ class Zones : public AvecInstallation {
 TEST_F(Zones, NumerotationDesZonesAjoutees) {
   struct Cas {
     int Numero;
-    const char* Attendu;
+    const char* Attendu;  // nullptr: zone 512 is the last
+    int Derniere = 0;     // a zone added after zones 1, 2 and 5
   };
   const Cas cas[] = {
       {0, "1 2 - - 5 6"}, {3, "1 2 3 - 5"},         {5, "1 2 - - 5"},   {2, "1 2 - - 5"},
       {9, "1 2 - - 5 - - - 9"}, {513, "1 2 - - 5"}, {-1, "1 2 - - 5"},  {512, nullptr},
+      {0, nullptr, 511},
   };
   for (const Cas& c : cas) {
     TECS* ecs = AjouterECS(1);
     for (int numero : {1, 2, 5}) ecs->AjouterZone(numero);
+    if (c.Derniere) ecs->AjouterZone(c.Derniere);
     const int avant = CompterLignes("zone");
     ecs->AjouterZone(c.Numero);
     if (c.Attendu) {
       EXPECT_EQ(Emplacements(ecs), c.Attendu) << c.Numero;
     } else {
-      EXPECT_EQ(ecs->LireNbEnfants(), 512);
+      ASSERT_EQ(ecs->LireNbEnfants(), 512);
       EXPECT_EQ(Zone(ecs, 512)->Numero, 512);
     }
     const bool creee = c.Numero == 0 || c.Numero == 3 || c.Numero == 9 || c.Numero == 512;

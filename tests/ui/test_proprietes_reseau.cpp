@@ -2,7 +2,9 @@
 // what validation writes.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -143,21 +145,29 @@ TEST_F(ProprietesReseau, AnnulerNEcritRien) {
 }
 
 // The entry point of the panel dialogs: the properties of the panel, opened where the user
-// released the button, shown through the interaction and closed when it returns.
+// released the button (moved back onto the screen if need be), shown through the interaction and
+// closed when it returns.
 TEST_F(ProprietesReseau, OuvertesDepuisUnDialogueAuPointDuClic) {
   TCMSI* cmsi = CMSIAdresse(1, 2);
   ECSAdresse(2, 4);
   QDialog proprietes;
-  proprietes.move(100, 80);
+  proprietes.move(10, 8);
   AuProchainDialogue<TForm3>([cmsi, &proprietes](TForm3& reseau) {
     EXPECT_EQ(reseau.Panneau, cmsi);
     EXPECT_EQ(reseau.parentWidget(), &proprietes);
-    EXPECT_EQ(reseau.pos(), QPoint(100 + 12, 80 + 7));
+    EXPECT_EQ(reseau.pos(), QPoint(10 + 12, 8 + 7));
     reseau.ChklbReportECS->item(0)->setCheckState(Qt::Checked);
     reseau.BtnNetPropValid->click();
   });
   OuvrirProprietesReseau(cmsi, &proprietes, 12, 7);
-  EXPECT_EQ(Utilisateur().DialoguesMontres, 1);
+  const QRect ecran = QGuiApplication::primaryScreen()->availableGeometry();
+  proprietes.move(ecran.right() - 20, ecran.bottom() - 20);
+  AuProchainDialogue<TForm3>([ecran](TForm3& reseau) {
+    EXPECT_EQ(reseau.x() + reseau.width(), ecran.right() + 1);
+    EXPECT_EQ(reseau.y() + reseau.height(), ecran.bottom() + 1);
+  });
+  OuvrirProprietesReseau(cmsi, &proprietes, 12, 7);
+  EXPECT_EQ(Utilisateur().DialoguesMontres, 2);
   EXPECT_EQ(LireProprietesLien(BaseConfig, cmsi->Identifiant, Form1->TabECS[1]->Identifiant), 2);
 }
 

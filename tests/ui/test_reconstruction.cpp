@@ -310,6 +310,51 @@ const TCasReconstruction Cas[] = {
        EXPECT_EQ(zone->Sorties, std::vector<TAdresse*>{fonction});
      },
      false},
+    {"ModeDUnLienDeRepeteurRepete",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       i.Ecs = InsererECS(Base(), 1, 1);
+       i.Objet = InsererZone(Base(), 1, i.Ecs);
+       i.Nemro = InsererNemro(Base(), 1, i.Cmsi, 40);
+       // The same pair twice: the last row gives the mode, as a read of the pair does.
+       InsererLien(Base(), i.Nemro, i.Objet, 101);
+       InsererLien(Base(), i.Nemro, i.Objet, 102);
+     },
+     [](TForm1& f, const TIds&) {
+       TNEMRO* nemro = f.TabCMSI[0]->Nemros.at(0);
+       TAdresse* zone = f.TabECS[0]->Enfants.at(0);
+       EXPECT_EQ(nemro->Zones, std::vector<TAdresse*>{zone});
+       ASSERT_EQ(nemro->Filtres.size(), 1u);
+       EXPECT_EQ(nemro->Filtres[0]->Locales, std::vector<TAdresse*>{zone});
+       EXPECT_TRUE(nemro->Filtres[0]->Voisines.empty());
+     },
+     false},
+    {"BasesModbusHorsLimites",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       i.Rack = InsererRack(Base(), 2, i.Cmsi);
+       i.Objet = InsererFonction(Base(), 1, i.Rack, 2, false, 3);
+       ASSERT_TRUE(ExecuterSql(Base(), "UPDATE infobase SET BaseModbusFonction = -2147483648, "
+                                       "BaseModbusVoie = 70000, BaseModbusSousAdresse = 500;"));
+     },
+     [](TForm1& f, const TIds&) {
+       // Out of range: the default, written back; in range: kept.
+       const TInfoBase info = LireInfoBase(Base());
+       EXPECT_EQ(info.BaseModbusFonction, 1);
+       EXPECT_EQ(info.BaseModbusVoie, 1);
+       EXPECT_EQ(info.BaseModbusSousAdresse, 500);
+       EXPECT_EQ(BaseConfig->BaseModbusFonction, 1);
+       EXPECT_EQ(BaseConfig->BaseModbusSousAdresse, 500);
+       const TListe& pool = f.TabCMSI[0]->ModbusFonctions;
+       ASSERT_EQ(pool.Nombre(), 2);
+       EXPECT_EQ(pool.Lire(0), 0);
+       EXPECT_EQ(pool.Lire(1), 3);
+       const QString rapport = Utilisateur().Textes().at(0);
+       EXPECT_TRUE(rapport.contains(QStringLiteral("-2147483648"))) << rapport.toStdString();
+       EXPECT_TRUE(rapport.contains(QStringLiteral("70000"))) << rapport.toStdString();
+       EXPECT_FALSE(rapport.contains(QStringLiteral("500"))) << rapport.toStdString();
+     },
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fenetre, Reconstruction, ::testing::ValuesIn(Cas),

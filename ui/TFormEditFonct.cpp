@@ -1,0 +1,364 @@
+#include "ui/TFormEditFonct.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <string>
+#include <vector>
+
+#include "database/Affectations.h"
+#include "database/ControleModbus.h"
+#include "database/EcrituresAdresse.h"
+#include "database/EcrituresEntites.h"
+#include "database/FireBEmbed.h"
+#include "database/Lectures.h"
+#include "database/Liens.h"
+#include "database/TListe.h"
+#include "database/TexteAcceptable.h"
+#include "model/LiensScenario.h"
+#include "model/VisiterNoeud.h"
+#include "platform/Ansi.h"
+#include "platform/Interaction.h"
+#include "resources/TexteMulti.h"
+#include "ui/ChampsDialogue.h"
+#include "ui/Placement.h"
+
+namespace {
+
+// Type codes of the rows of typefonction that the rules name.
+constexpr int TypeUGAIGH = 5;
+constexpr int TypeUGA = 9;
+constexpr int TypeRack0 = 10;
+// The restricted-alarm delay of a UGA conforms up to 30 steps (300 s); the duration of a UGA and
+// of a UGA-type function is at least that.
+constexpr int LimiteConforme = 30;
+
+}  // namespace
+
+int TFormEditFonct::TypeDeIndex(int index) { return index < 8 ? index + 1 : index + 4; }
+
+int TFormEditFonct::IndexDeType(int type) { return type < 9 ? type - 1 : type - 4; }
+
+TFormEditFonct::TFormEditFonct(QWidget* owner, TAdresse* item) : QDialog(owner), Fonction(item) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle(TexteMulti(85));
+
+  const TChampsEntete champs = CreerChampsEntete(this, TexteMulti(87));
+  TitreLibelle = champs.TitreLibelle;
+  LabelFonction = champs.Libelle;
+  LabelJBus = champs.LabelJBus;
+  EditJBus = champs.EditJBus;
+  LabelType = champs.TitreListe;
+  BoxType = champs.Liste;
+  CheckBoxMiroir = new QCheckBox(TexteMulti(96), this);
+  CheckBoxNoRearmEvac = new QCheckBox(QStringLiteral(u"Réarmement hors évacuation"), this);
+
+  GroupBloc = new QGroupBox(TexteMulti(88), this);
+  Label1 = new QLabel(TexteMulti(92), GroupBloc);
+  BarGroupe = Curseur(255, 50, GroupBloc);
+  LabelNumGroup = new QLabel(GroupBloc);
+  auto* bloc = new QHBoxLayout(GroupBloc);
+  bloc->addWidget(Label1);
+  bloc->addWidget(BarGroupe, 1);
+  bloc->addWidget(LabelNumGroup);
+
+  GroupOption = new QGroupBox(TexteMulti(89), this);
+  RadioNoOpt = new QRadioButton(TexteMulti(95), GroupOption);
+  RadioSynthese = new QRadioButton(TexteMulti(97), GroupOption);
+  RadioNoOpt->setChecked(true);
+  auto* option = new QHBoxLayout(GroupOption);
+  option->addWidget(RadioNoOpt);
+  option->addWidget(RadioSynthese);
+
+  GroupTempo = new QGroupBox(TexteMulti(91), this);
+  const TCurseursTempo tempo = CreerCurseursTempo(GroupTempo);
+  LabelRetard = tempo.LabelRetard;
+  BarRetard = tempo.BarRetard;
+  LabelPos = tempo.LabelPos;
+  LabelDuree = tempo.LabelDuree;
+  BarDuree = tempo.BarDuree;
+  LabelPos2 = tempo.LabelPos2;
+  CheckTempUGA = new QCheckBox(QStringLiteral("conforme NF61-936"), GroupTempo);
+  CheckTempUGA->setChecked(true);
+  CheckTempUGA->hide();
+  tempo.Grille->addWidget(CheckTempUGA, 1, 1);
+
+  GroupComUGA = new QGroupBox(TexteMulti(256), this);
+  BtnUGAImm = new QRadioButton(TexteMulti(179), GroupComUGA);
+  BtnUGATemp = new QRadioButton(TexteMulti(178), GroupComUGA);
+  BtnUGAImm->setChecked(true);
+  auto* comUGA = new QHBoxLayout(GroupComUGA);
+  comUGA->addWidget(BtnUGAImm);
+  comUGA->addWidget(BtnUGATemp);
+  GroupComUGA->hide();
+
+  GroupMask = new QGroupBox(QStringLiteral(u"Option Masquée"), this);
+  CheckFDO = new QCheckBox(QStringLiteral("Fil de l'eau"), GroupMask);
+  Memo = new QPlainTextEdit(GroupMask);
+  Memo->setReadOnly(true);
+  Memo->setPlainText(QStringLiteral("La fonction active ou \ndésactive  les sorties\n suivant "
+                                    "l'état de l'entrée"));
+  Memo->setMaximumHeight(70);
+  auto* masque = new QVBoxLayout(GroupMask);
+  masque->addWidget(CheckFDO);
+  masque->addWidget(Memo);
+
+  BtnValid = new QPushButton(TexteMulti(62), this);
+  BtnValid->setDefault(true);
+  BtnAnnuler = new QPushButton(TexteMulti(61), this);
+
+  auto* disposition = new QVBoxLayout(this);
+  disposition->addLayout(champs.Grille);
+  disposition->addWidget(CheckBoxMiroir);
+  disposition->addWidget(CheckBoxNoRearmEvac);
+  for (QWidget* groupe : {GroupBloc, GroupOption, GroupTempo, GroupComUGA, GroupMask})
+    disposition->addWidget(groupe);
+  disposition->addLayout(RangeeBoutons({BtnValid, BtnAnnuler}));
+
+  LabelNumGroup->setText(QStringLiteral("0"));
+  BtnValid->setEnabled(true);
+  Identifiant = Fonction->LireIdentifiant();
+  setWindowTitle(DepuisAnsi(Fonction->Intitule + std::to_string(Fonction->NumeroAffiche)));
+
+  // The types a UGA, a function of rack 0 and a function of racks 1 to 30 may take.
+  std::vector<std::string> noms;
+  LireNomsTypesFonction(BaseConfig, noms);
+  EstUGA = Fonction->Type == tnUGA;
+  EstRack0 = !EstUGA && Fonction->Parent->Numero == 0;
+  for (std::size_t i = 0; i < noms.size(); ++i) {
+    const int type = static_cast<int>(i) + 1;
+    const bool offert = EstUGA     ? type == TypeUGA
+                        : EstRack0 ? type == TypeRack0
+                                   : type < TypeUGA || type > TypeRack0 + 1;
+    if (offert) BoxType->addItem(DepuisAnsi(noms[i]));
+  }
+
+  connect(BarRetard, &QScrollBar::valueChanged, this, &TFormEditFonct::BarRetardChange);
+  connect(BarDuree, &QScrollBar::valueChanged, this, &TFormEditFonct::BarDureeChange);
+  connect(BarGroupe, &QScrollBar::valueChanged, this, &TFormEditFonct::BarGroupeChange);
+  connect(BoxType, &QComboBox::currentIndexChanged, this, &TFormEditFonct::MettreAJourVisibilite);
+  connect(CheckTempUGA, &QCheckBox::toggled, this, &TFormEditFonct::MettreAJourVisibilite);
+  connect(BtnValid, &QPushButton::clicked, this, &TFormEditFonct::BtnValidClick);
+  connect(BtnAnnuler, &QPushButton::clicked, this, &TFormEditFonct::reject);
+
+  ChargerFonction();
+  CentrerSurEcran(this);
+}
+
+void TFormEditFonct::ChargerFonction() {
+  SyntheseChargee = false;
+  FDOChargee = false;
+  CheckFDO->setChecked(false);
+  Info = LireInfoFonct(BaseConfig, Identifiant);
+
+  const int index = EstUGA || EstRack0 ? 0 : IndexDeType(Info.IDTypeFonction);
+  BoxType->setCurrentIndex(index);
+  IndexTypeCharge = index;
+
+  // The check box stands for the item's own "contacts" flag on a UGA and on the UGA-type
+  // function, and for the re-arming bit of the links from a UGA on the other functions.
+  CheckBoxNoRearmEvac->hide();
+  if (EstUGA || (!EstRack0 && index == 4)) {
+    CheckBoxNoRearmEvac->setText(QStringLiteral("Contacts Aux Infini"));
+    CheckBoxNoRearmEvac->show();
+    CheckBoxNoRearmEvac->setChecked((Info.FLAG & 1) != 0);
+  } else {
+    TListe maitres;
+    LireMaitres(BaseConfig, Identifiant, &maitres, -1);
+    for (int i = 0; i < maitres.Nombre(); ++i) {
+      const int maitre = maitres.Lire(i);
+      const int type = LireInfoFonct(BaseConfig, maitre).IDTypeFonction;
+      if (type != TypeUGAIGH && type != TypeUGA) continue;
+      CheckBoxNoRearmEvac->setText(QStringLiteral(u"Réarmement hors évacuation"));
+      CheckBoxNoRearmEvac->show();
+      // A bit among the row's bits: other bits may stand beside it.
+      const int proprietes = LireProprietesLien(BaseConfig, maitre, Identifiant);
+      CheckBoxNoRearmEvac->setChecked(proprietes >= 0 && (proprietes & lsRearmHorsEvac) != 0);
+    }
+  }
+
+  if (Info.Adresse != -1) {
+    BarGroupe->setValue(Info.NumInterdiction);
+    if (Info.Synthese == 1) {
+      RadioSynthese->setChecked(true);
+      SyntheseChargee = true;
+    }
+    TListe miroirs;
+    LireEsclaves(BaseConfig, Identifiant, &miroirs, lsMiroir);
+    CheckBoxMiroir->setChecked(miroirs.Nombre() > 0);
+    if (Info.FDO == 1) {
+      CheckFDO->setChecked(true);
+      FDOChargee = true;
+    }
+    BarDuree->setValue(Info.Duree);
+    CheckTempUGA->setChecked(Info.Temporisation <= LimiteConforme);
+    BarRetard->setValue(Info.Temporisation);
+    LabelFonction->setText(DepuisAnsi(Info.Libelle));
+    (Info.ComUGA == 1 ? BtnUGATemp : BtnUGAImm)->setChecked(true);
+    EditJBus->setText(QString::number(Info.MODBUS));
+  }
+  MettreAJourVisibilite();
+}
+
+void TFormEditFonct::MettreAJourVisibilite() {
+  GroupMask->hide();
+  const int index = BoxType->currentIndex();
+  // Rack 0 before the indexes: its one type sits at index 0.
+  const int mode = EstUGA || (!EstRack0 && index == 4) ? 1
+                   : EstRack0                          ? 4
+                   : index == 5                        ? 2
+                   : index >= 0 && index <= 3          ? 3
+                   : index >= 6 && index <= 8          ? 5
+                                                       : 0;
+  const auto abandonnerSynthese = [this] {
+    if (RadioSynthese->isChecked()) RadioNoOpt->setChecked(true);
+  };
+  switch (mode) {
+    case 1:
+      Montrer({GroupTempo, LabelDuree, BarDuree, LabelPos2, BoxType, LabelType}, true);
+      Montrer({GroupOption, GroupBloc, GroupComUGA}, false);
+      Montrer({LabelRetard, BarRetard, LabelPos, CheckTempUGA}, EstUGA);
+      if (EstUGA) {
+        const bool conforme = CheckTempUGA->isChecked();
+        CheckTempUGA->setText(conforme ? QStringLiteral("Conforme NF61-936")
+                                       : QStringLiteral("Non Conforme NF61-936"));
+        BarRetard->setMaximum(conforme ? LimiteConforme : 120);
+      }
+      LabelRetard->setText(TexteMulti(80));
+      BarDuree->setMinimum(LimiteConforme);
+      abandonnerSynthese();
+      break;
+    case 2:
+      GroupComUGA->show();
+      Montrer({GroupOption, GroupBloc, GroupTempo}, false);
+      abandonnerSynthese();
+      break;
+    case 3:
+      Montrer({GroupBloc, RadioSynthese, BoxType, LabelType}, true);
+      Montrer({GroupTempo, GroupComUGA}, false);
+      GroupOption->setVisible(index == 1 || index == 3);
+      (SyntheseChargee ? RadioSynthese : RadioNoOpt)->setChecked(true);
+      break;
+    case 4:
+      Montrer({GroupMask, GroupBloc}, true);
+      Montrer({GroupComUGA, GroupOption, GroupTempo, BoxType, LabelType}, false);
+      abandonnerSynthese();
+      break;
+    case 5:
+      Montrer({BoxType, LabelType}, true);
+      Montrer({GroupComUGA, GroupTempo, GroupBloc, GroupOption}, false);
+      abandonnerSynthese();
+      break;
+    default:
+      break;
+  }
+}
+
+void TFormEditFonct::BarRetardChange() { LabelPos->setText(TexteTemporisation(BarRetard->value())); }
+
+void TFormEditFonct::BarDureeChange() { LabelPos2->setText(TexteDuree(BarDuree->value())); }
+
+void TFormEditFonct::BarGroupeChange() {
+  LabelNumGroup->setText(QString::number(BarGroupe->value()));
+}
+
+void TFormEditFonct::ViderLiens() {
+  VisiterNoeud(*Fonction, Cas{Pour<TFonction, TUGA>([](auto& item) {
+                                item.ViderScenario();
+                                item.QuitterNemros();
+                              }),
+                              Rien<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TZone, TNEMRO>()});
+}
+
+void TFormEditFonct::BtnValidClick() {
+  const std::string libelle = VersAnsi(LabelFonction->text());
+  if (!ControlerTextes({libelle})) return;
+  const TCotesScenario cotes = CotesScenario(Fonction);
+  const int index = BoxType->currentIndex();
+  const bool typeCommandeUGA = !EstUGA && !EstRack0 && index == 4;
+
+  // A change of type or of the "fil de l'eau" mode of a linked function removes its links.
+  bool accepte = EstUGA || (cotes.Entrees->empty() && cotes.Sorties->empty()) ||
+                 index == IndexTypeCharge;
+  if (!EstUGA && CheckFDO->isChecked() != FDOChargee && NumFacette(Fonction) == 7)
+    accepte = false;
+  if (!accepte) {
+    if (PoserQuestion(TexteMulti(226), TBoutons::OuiNon, TIcone::Avertissement) != TReponse::Oui)
+      return;
+    ViderLiens();
+  }
+
+  auto* cmsi = Comme<TCMSI>(Fonction->LireCentrale());
+  ChangerAdresseModbus(Identifiant, Info.MODBUS, ValeurEdit(EditJBus), VerifierModbusFonction,
+                       cmsi ? &cmsi->ModbusFonctions : nullptr);
+
+  const std::size_t nbEntrees = cotes.Entrees->size();
+  const std::size_t nbSorties = cotes.Sorties->size();
+  const auto poser = [](const std::string& question) {
+    return PoserQuestion(question, TBoutons::OuiNon, TIcone::Avertissement) == TReponse::Oui;
+  };
+  const std::string questionMiroir =
+      "Une fonction miroir ne peut être associée qu'à une seule fonction. Poursuivre supprimera "
+      "la configuration. Continuer ?";
+  if (CheckBoxMiroir->isChecked()) {
+    if (nbEntrees > 1 || nbSorties > 1) {
+      if (poser(questionMiroir)) ViderLiens();
+    } else if (nbEntrees == 1 && nbSorties == 1) {
+      TAdresse* reporte = cotes.Entrees->front();
+      if (reporte == cotes.Sorties->front()) {
+        EcrireProprietesLien(BaseConfig, Identifiant, reporte->Identifiant, lsMiroir);
+        EcrireProprietesLien(BaseConfig, reporte->Identifiant, Identifiant, lsMiroirReporte);
+      } else if (poser(questionMiroir)) {
+        ViderLiens();
+      }
+    } else {
+      AfficherMessage(std::string("La fonction à reporter doit être présente dans la liste "
+                                  "d'entrée et de sortie. Mode miroir non pris en compte."));
+    }
+  } else {
+    TListe miroirs;
+    LireEsclaves(BaseConfig, Identifiant, &miroirs, lsMiroir);
+    if (miroirs.Nombre() > 0 &&
+        poser("La suppression du mode miroir entraine la suppression des liens. Continuer ?"))
+      ViderLiens();
+  }
+
+  const bool caseCochee = Visible(CheckBoxNoRearmEvac) && CheckBoxNoRearmEvac->isChecked();
+  TAffectations affectations;
+  affectations.Entier("Temporisation", BarRetard->value())
+      .Entier("Synthese",
+              RadioSynthese->isChecked() && Visible(RadioSynthese) && Visible(GroupOption) ? 1 : 0)
+      .Entier("NumInterdiction", Visible(GroupBloc) ? BarGroupe->value() : 0)
+      .Entier("Duree", Visible(BarDuree) ? BarDuree->value() : 0)
+      .Entier("ComUGA", Visible(GroupComUGA) && BtnUGATemp->isChecked() ? 1 : 0)
+      .Entier("FDO", Visible(GroupMask) && CheckFDO->isChecked() ? 1 : 0)
+      .Entier("FLAG", (EstUGA || typeCommandeUGA) && caseCochee ? 1 : 0)
+      .Entier("IDTypeFonction", EstUGA ? TypeUGA : EstRack0 ? TypeRack0 : TypeDeIndex(index));
+
+  if (auto* uga = Comme<TUGA>(Fonction)) uga->NonConforme = BarRetard->value() > LimiteConforme;
+
+  EcrireChampsAdresse(BaseConfig, Identifiant, TAffectations().Texte("Libelle", libelle));
+  EcrireChampsFonction(BaseConfig, Identifiant, affectations);
+
+  // The re-arming bit of the rows from the UGAs that drive the function, the other bits kept.
+  if (!EstUGA && !typeCommandeUGA) {
+    const std::vector<TAdresse*> entrees = *cotes.Entrees;
+    for (TAdresse* entree : entrees) {
+      if (entree->Type != tnUGA && NumFacette(entree) != 5) continue;
+      int proprietes = LireProprietesLien(BaseConfig, entree->Identifiant, Identifiant);
+      if (proprietes < 0) continue;
+      proprietes = caseCochee ? proprietes | lsRearmHorsEvac : proprietes & ~lsRearmHorsEvac;
+      EcrireProprietesLien(BaseConfig, entree->Identifiant, Identifiant, proprietes);
+    }
+  }
+  accept();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The property dialog of one function or UGA: label, Modbus address, type, blocking group,
+// synthesis, delay and duration, UGA command, "fil de l'eau", mirror mode and the re-arming
+// option of the links from a UGA. It reads the item's row when it opens and writes only when
+// validated.
+#include <QDialog>
+
+#include "database/Enregistrements.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+class TAdresse;
+
+class TFormEditFonct : public QDialog {
+  Q_OBJECT
+
+ public:
+  TFormEditFonct(QWidget* owner, TAdresse* item);
+
+  QLabel* TitreLibelle = nullptr;
+  QLineEdit* LabelFonction = nullptr;
+  QLabel* LabelJBus = nullptr;
+  QLineEdit* EditJBus = nullptr;
+  QLabel* LabelType = nullptr;
+  QComboBox* BoxType = nullptr;
+  QCheckBox* CheckBoxMiroir = nullptr;
+  QCheckBox* CheckBoxNoRearmEvac = nullptr;
+  QGroupBox* GroupBloc = nullptr;
+  QLabel* Label1 = nullptr;
+  QScrollBar* BarGroupe = nullptr;
+  QLabel* LabelNumGroup = nullptr;
+  QGroupBox* GroupOption = nullptr;
+  QRadioButton* RadioNoOpt = nullptr;
+  QRadioButton* RadioSynthese = nullptr;
+  QGroupBox* GroupTempo = nullptr;
+  QLabel* LabelRetard = nullptr;
+  QScrollBar* BarRetard = nullptr;
+  QLabel* LabelPos = nullptr;
+  QCheckBox* CheckTempUGA = nullptr;
+  QLabel* LabelDuree = nullptr;
+  QScrollBar* BarDuree = nullptr;
+  QLabel* LabelPos2 = nullptr;
+  QGroupBox* GroupComUGA = nullptr;
+  QRadioButton* BtnUGAImm = nullptr;
+  QRadioButton* BtnUGATemp = nullptr;
+  QGroupBox* GroupMask = nullptr;
+  QCheckBox* CheckFDO = nullptr;
+  QPlainTextEdit* Memo = nullptr;
+  QPushButton* BtnValid = nullptr;
+  QPushButton* BtnAnnuler = nullptr;
+
+  // The item edited (a TFonction or a TUGA); not owned.
+  TAdresse* Fonction;
+  // The item's row as read at opening.
+  TInfoFonct Info;
+  bool EstUGA = false;
+  bool EstRack0 = false;
+  int Identifiant = 0;
+  // The type list's entry at opening.
+  int IndexTypeCharge = 0;
+  bool SyntheseChargee = false;
+  bool FDOChargee = false;
+
+  // Writes the item and closes with the accepted result. A refused label, or No to a change that
+  // would remove the item's links, keeps the dialog open with the user's edits.
+  void BtnValidClick();
+  void BarRetardChange();
+  void BarDureeChange();
+  void BarGroupeChange();
+  void ChargerFonction();
+  // Shows the groups of the type chosen.
+  void MettreAJourVisibilite();
+
+  // The type code (IDTypeFonction) of an entry of the type list for a function of racks 1 to 30.
+  static int TypeDeIndex(int index);
+  static int IndexDeType(int type);
+
+ private:
+  // The item's links all go, with the repeaters that show it, so that memory and database agree.
+  void ViderLiens();
+};
