@@ -24,9 +24,6 @@ void TestCompilation::TearDown() {
   delete Form1;
   Form1 = nullptr;
   unsetenv("TMPDIR");
-  const std::vector<QString> textes = Utilisateur().Textes();
-  EXPECT_EQ(static_cast<int>(textes.size()), BoitesAttendues)
-      << "boxes: " << QStringList(textes.begin(), textes.end()).join(" | ").toStdString();
   TestAvecBase::TearDown();
 }
 

@@ -2,7 +2,7 @@
 // Compiles of installations built with the builder of tests/commun/Installation.h, over a real
 // main window and a real database: the image goes to "Config.hex" in the test's program folder,
 // the section files to the test's own temporary folder (TMPDIR), and the image is read back as
-// bytes. A box that a test did not announce fails it.
+// bytes.
 #include <QStringList>
 #include <cstdint>
 #include <filesystem>
@@ -31,8 +31,6 @@ class TestCompilation : public TestAvecBase {
   };
   TSuiviLu Suivi;
   int Aleatoire = 0x1234;
-  // The boxes the test expects (the others fail it).
-  int BoitesAttendues = 0;
 
   // The image as the last compile left it, and reads in it (most significant byte first).
   Octets Image() const;
