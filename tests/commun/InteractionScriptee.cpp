@@ -50,7 +50,9 @@ std::optional<QString> TInteractionScriptee::FichierAOuvrir(const QString& titre
 
 std::optional<QString> TInteractionScriptee::FichierAEnregistrer(const QString& titre,
                                                                  const QString& filtre,
-                                                                 const QString& dossier) {
+                                                                 const QString& dossier,
+                                                                 int* type) {
+  if (type) *type = Suivant(TypesFichier).value_or(0);
   return FichierAOuvrir(titre, filtre, dossier);
 }
 
@@ -101,6 +103,9 @@ std::vector<QString> TInteractionScriptee::Imprevus() const {
     imprevus.push_back(QStringLiteral("%1 scripted answer(s) never asked for").arg(Reponses.size()));
   if (!Fichiers.empty())
     imprevus.push_back(QStringLiteral("%1 scripted file(s) never asked for").arg(Fichiers.size()));
+  if (!TypesFichier.empty())
+    imprevus.push_back(
+        QStringLiteral("%1 scripted file type(s) never asked for").arg(TypesFichier.size()));
   if (!Dialogues.empty())
     imprevus.push_back(
         QStringLiteral("%1 scripted dialog(s) never shown").arg(Dialogues.size()));

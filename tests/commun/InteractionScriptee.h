@@ -39,12 +39,14 @@ class TInteractionScriptee final : public TInteraction {
   std::optional<QString> FichierAOuvrir(const QString& titre, const QString& filtre,
                                         const QString& dossier) override;
   std::optional<QString> FichierAEnregistrer(const QString& titre, const QString& filtre,
-                                             const QString& dossier) override;
+                                             const QString& dossier, int* type) override;
   int Montrer(QDialog& dialogue) override;
   void Glisser(QDrag& glisse) override;
 
   std::deque<TReponse> Reponses;
   std::deque<std::optional<QString>> Fichiers;
+  // A save chooser that asks which type of file was chosen takes the next one (0 when none).
+  std::deque<int> TypesFichier;
   // Each showing takes the next script: it may fill the dialog and returns its result code.
   std::deque<std::function<int(QDialog&)>> Dialogues;
   int DialoguesMontres = 0;
