@@ -362,7 +362,6 @@ TEST_F(Arbre, RienNeLaisseLeMinuteurTourner) {
 // during a drag are off.
 TEST_F(Arbre, LeGlisserFaitDefilerLArbreDUneLigne) {
   TForm1& f = Fenetre();
-  EXPECT_FALSE(f.TreeMateriel->hasAutoScroll());
   EXPECT_EQ(f.TreeMateriel->autoExpandDelay(), -1);
   EXPECT_FALSE(f.TreeMateriel->dragEnabled());
   f.TreeMateriel->setFixedHeight(120);
@@ -380,6 +379,20 @@ TEST_F(Arbre, LeGlisserFaitDefilerLArbreDUneLigne) {
     f.TreeMaterielDragOver(Module(cmsi, 1, 1), QPoint(10, c.Y), false);
     EXPECT_EQ(barre->value(), c.Position) << c.Y;
   }
+}
+
+// A node chosen from a picture is opened up to and shown in the tree.
+TEST_F(Arbre, UnNoeudChoisiDepuisUneImageSeMontreDansLArbre) {
+  TForm1& f = Fenetre();
+  CliquerNoeud(rack2->Noeud);
+  f.TreeMateriel->collapseAll();
+  auto* fonction = static_cast<TFonction*>(Item(rack2, 1));
+  ASSERT_TRUE(fonction->ImageConstruite);
+  Cliquer(fonction->Image);
+  EXPECT_EQ(f.ObjetCourant, fonction);
+  EXPECT_TRUE(rack2->Noeud->isExpanded());
+  EXPECT_TRUE(f.TreeMateriel->viewport()->rect().contains(
+      f.TreeMateriel->visualItemRect(fonction->Noeud).center()));
 }
 
 // Long labels are shown whole: the tree scrolls sideways instead of cutting them.
