@@ -98,7 +98,12 @@ void TArbreMateriel::keyPressEvent(QKeyEvent* evenement) {
   QTreeWidget::keyPressEvent(evenement);
 }
 
-void TArbreMateriel::dragEnterEvent(QDragEnterEvent* evenement) { dragMoveEvent(evenement); }
+// The entry is always taken, whatever the node under it: Qt sends no more moves to a widget that
+// refused a drag's entry, and the next node may take the drop.
+void TArbreMateriel::dragEnterEvent(QDragEnterEvent* evenement) {
+  dragMoveEvent(evenement);
+  evenement->accept();
+}
 
 void TArbreMateriel::dragMoveEvent(QDragMoveEvent* evenement) {
   const bool accepte = Fenetre.TreeMaterielDragOver(ObjetGlisseDe(evenement),

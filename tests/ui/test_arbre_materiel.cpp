@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -284,6 +286,25 @@ TEST_F(Arbre, UnGlisserRefuseRendLeChoixAuNoeudCourant) {
   EnvoyerSouris(vue, QEvent::MouseMove, depart, Qt::NoButton, Qt::LeftButton);
   EXPECT_EQ(Utilisateur().GlissesLances, 1);
   EnvoyerSouris(vue, QEvent::MouseButtonRelease, depart, Qt::LeftButton, Qt::NoButton);
+}
+
+// The tree takes a drag's entry even over a node that refuses the drop (Qt would send it no more
+// moves otherwise, and the next node may take the drop); the move itself is refused.
+TEST_F(Arbre, LArbrePrendLEntreeDUnGlisserMemeRefuse) {
+  TForm1& f = Fenetre();
+  QMimeData donnees;
+  const QPoint point = PointDuNoeud(Zone(ecs, 1)->Noeud);
+  QDragEnterEvent entree(point, Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.TreeMateriel->viewport(), &entree);
+  EXPECT_TRUE(entree.isAccepted());
+  EXPECT_EQ(f.NoeudSurvole, Zone(ecs, 1)->Noeud);
+  EXPECT_TRUE(f.Timer1->isActive());
+  QDragMoveEvent deplacement(point, Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.TreeMateriel->viewport(), &deplacement);
+  EXPECT_FALSE(deplacement.isAccepted());
+  QDragLeaveEvent sortie;
+  QApplication::sendEvent(f.TreeMateriel->viewport(), &sortie);
+  EXPECT_FALSE(f.Timer1->isActive());
 }
 
 // The timer opens the node under a drag after a second, except a module under anything but a
