@@ -31,14 +31,16 @@ void OuvrirMenuDepuisImage(TAdresse* objet) {
 }
 
 void LancerGlisser(QWidget* source) {
-  QDrag glisse(source);
-  glisse.setMimeData(new QMimeData);
-  Interaction().Glisser(glisse);
+  // Owned by its source and freed by Qt once the drag is over: not touched after it.
+  auto* glisse = new QDrag(source);
+  glisse->setMimeData(new QMimeData);
+  Interaction().Glisser(*glisse);
 }
 
 void GlisserImage(ObjectLabel* image) {
+  TAdresse* objet = image->Tag;
   LancerGlisser(image);
-  Form1->ArreterSurvol();
+  Form1->FinGlisserImage(objet);
 }
 
 void BrancherGlisser(ObjectLabel* controle, ObjectLabel* image, bool& glisse, bool& doubleClic) {

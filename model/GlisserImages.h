@@ -16,7 +16,7 @@ void SelectionnerDepuisImage(TAdresse* objet);
 void OuvrirMenuDepuisImage(TAdresse* objet);
 // A drag from the widget (the tree or a picture), carried by the interaction until it ends.
 void LancerGlisser(QWidget* source);
-// The picture starts dragging its object at once; once it ends, nothing of the drag runs on.
+// The picture starts dragging its object at once; see TForm1::FinGlisserImage for its end.
 void GlisserImage(ObjectLabel* image);
 // The mouse-down and mouse-move of a control that drags the picture image: the left button arms
 // the drag unless a double click came just before (which only clears doubleClic), and the next

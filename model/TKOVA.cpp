@@ -97,6 +97,8 @@ void TKOVA::RafraichirNoeud() {
     ConstruireImage();
   }
   Noeud->setText(0, DepuisAnsi(Intitule + std::to_string(Numero)));
+  // The panels of the module shown carry its number in their titles.
+  if (Selectionne) AfficherVoies();
 }
 
 void TKOVA::RenumeroterModbus(TListe* voies, TListe* sousAdresses) {
@@ -124,6 +126,10 @@ void TKOVA::ConstruireImage() {
   Image->setScaledContents(true);
   Image->setPixmap(Bitmap);
   Image->setGeometry(place.x(), place.y(), g.LargeurModule, g.HauteurModule);
+  // A small font: the caption ("17 n°417") fits the width of the module it is laid over.
+  QFont police = Etiquette->font();
+  police.setPixelSize(8);
+  Etiquette->setFont(police);
   Etiquette->setGeometry(place.x() + g.GaucheLibelleModule, place.y() + g.HautLibelleModule,
                          g.LargeurLibelleModule, Etiquette->sizeHint().height());
   for (ObjectLabel* controle : {Image, Etiquette}) {

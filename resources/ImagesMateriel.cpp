@@ -144,11 +144,13 @@ QPixmap UGA() {
   return image;
 }
 
-// A bus module: its five channel terminals on top, its number written below by the pane.
+// A bus module: its five channel terminals on top, its number written below by the pane. Drawn
+// at 49 x 33, the size whose edges the selection frame follows.
 QPixmap Module() {
-  QPixmap image = Toile(90, 64, Qt::transparent);
+  QPixmap image = Toile(49, 33, Qt::transparent);
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
+  p.scale(49.0 / 90, 33.0 / 64);
   p.setPen(QPen(Contour, 2));
   p.setBrush(QColor(40, 160, 80));
   p.drawRoundedRect(QRectF(2, 10, 86, 52), 4, 4);

@@ -8,7 +8,7 @@
 // backgrounds "Fond1" and "Fond2", and the panel's default logo "LogoKel" (18 x 16, one bit).
 //
 // Each is drawn at its own size, for the coordinates the code that draws over it uses: a function
-// card 190 x 38, an alarm unit 190 x 151, a module 90 x 64, a channel 96 x 64, "Fond1" 350 x 286,
+// card 190 x 38, an alarm unit 190 x 151, a module 49 x 33, a channel 96 x 64, "Fond1" 350 x 286,
 // "Fond2" 175 x 143. The panes stretch them to their places.
 #include <QPixmap>
 #include <string_view>

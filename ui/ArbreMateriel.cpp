@@ -14,7 +14,8 @@ TArbreMateriel::TArbreMateriel(TForm1& fenetre, QWidget* parent)
   setSelectionMode(QAbstractItemView::ExtendedSelection);
   setDragEnabled(false);
   setAcceptDrops(true);
-  setAutoScroll(false);
+  // Qt's scrolling during a drag never starts: the drag handlers do not hand over to Qt's. Its
+  // auto-scroll stays on for the rest: a node chosen from a picture is opened up to and shown.
   setAutoExpandDelay(-1);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   // Whole labels: the column is as wide as the widest label and the tree scrolls sideways.
@@ -97,7 +98,12 @@ void TArbreMateriel::keyPressEvent(QKeyEvent* evenement) {
   QTreeWidget::keyPressEvent(evenement);
 }
 
-void TArbreMateriel::dragEnterEvent(QDragEnterEvent* evenement) { dragMoveEvent(evenement); }
+// The entry is always taken, whatever the node under it: Qt sends no more moves to a widget that
+// refused a drag's entry, and the next node may take the drop.
+void TArbreMateriel::dragEnterEvent(QDragEnterEvent* evenement) {
+  dragMoveEvent(evenement);
+  evenement->accept();
+}
 
 void TArbreMateriel::dragMoveEvent(QDragMoveEvent* evenement) {
   const bool accepte = Fenetre.TreeMaterielDragOver(ObjetGlisseDe(evenement),

@@ -166,6 +166,9 @@ bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
         glisse->acceptProposedAction();
       } else {
         glisse->setAccepted(GroupRackDragOver(glisseObjet, glisse->position().toPoint()));
+        // The entry is always taken: Qt sends no more moves after a refused entry, and another
+        // slot may take the drop.
+        if (evenement->type() == QEvent::DragEnter) glisse->accept();
       }
       return true;
     }

@@ -127,6 +127,15 @@ void TForm1::TreeMaterielEndDrag() {
   DepotEffectue = false;
 }
 
+void TForm1::FinGlisserImage(TAdresse* objet) {
+  ArreterSurvol();
+  if (DepotEffectue && objet) {
+    SelectionnerNoeudArbre(objet->Noeud);
+    SelectionnerNoeud(objet->Noeud);
+  }
+  DepotEffectue = false;
+}
+
 void TForm1::ArreterSurvol() {
   Timer1->stop();
   NoeudSurvole = nullptr;

@@ -10,7 +10,6 @@ TListeLiens::TListeLiens(TForm1& fenetre, QWidget* parent, int panneauBus)
     : QTreeWidget(parent), PanneauBus(panneauBus), Fenetre(fenetre) {
   setAcceptDrops(true);
   setDragEnabled(false);
-  setAutoScroll(false);
   connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { Fenetre.ListViewDblClick(this); });
 }
 

@@ -191,6 +191,10 @@ class TForm1 : public QMainWindow {
   bool TreeMaterielDragOver(TAdresse* objet, const QPoint& point, bool quitte);
   void TreeMaterielDragDrop(TAdresse* objet, const QPoint& point);
   void TreeMaterielEndDrag();
+  // The end of a drag started from a picture of objet: nothing of the drag runs on, and when its
+  // drop moved the object, the object's node becomes the one chosen and the window follows, as at
+  // the end of a drag from the tree.
+  void FinGlisserImage(TAdresse* objet);
   void Timer1Timer();
   void GroupRackMouseDown(Qt::MouseButton bouton);
   void GroupRackMouseUp();

@@ -19,7 +19,6 @@ void Cliquer(QWidget* cible, Qt::MouseButton bouton, const QPoint& point) {
 void Glisser(QWidget* cible, const QPoint& point) {
   EnvoyerSouris(cible, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
   EnvoyerSouris(cible, QEvent::MouseMove, point + QPoint(1, 1), Qt::NoButton, Qt::LeftButton);
-  EnvoyerSouris(cible, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
 }
 
 QPoint PointDuNoeud(QTreeWidgetItem* noeud) {

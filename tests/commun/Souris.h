@@ -12,7 +12,8 @@ void EnvoyerSouris(QWidget* cible, QEvent::Type type, const QPoint& point, Qt::M
 // A press and a release of the button at the point of the widget.
 void Cliquer(QWidget* cible, Qt::MouseButton bouton = Qt::LeftButton,
              const QPoint& point = QPoint(2, 2));
-// A press, a move with the left button down (the drag starts there) and a release.
+// A press and a move with the left button down: the drag starts there and takes the release, as
+// Qt's drag does.
 void Glisser(QWidget* cible, const QPoint& point = QPoint(2, 2));
 // The middle of a tree node's row in its view's viewport, the node scrolled into view first.
 QPoint PointDuNoeud(QTreeWidgetItem* noeud);

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDrag>
 #include <QGroupBox>
+#include <QTreeWidget>
 #include <QImage>
 #include <QMenu>
 #include <functional>
@@ -128,6 +129,9 @@ TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
   EXPECT_EQ(dixSeptieme->Etiquette->pos(), QPoint(2, 72));
   EXPECT_EQ(dixSeptieme->Etiquette->width(), 45);
   EXPECT_EQ(dixSeptieme->Image->parentWidget(), Form1->GroupBus);
+  // The longest caption fits the module.
+  const ObjectLabel* legende = dixSeptieme->Etiquette;
+  EXPECT_LE(legende->fontMetrics().horizontalAdvance(QStringLiteral(u"17 n°417")), legende->width());
   static_cast<TAdresse*>(Bus(cmsi, 2))->Selectionner(false);
   EXPECT_EQ(Module(cmsi, 2, 3)->Etiquette->text(), QStringLiteral(u"3 n°203"));
 }
@@ -227,6 +231,56 @@ TEST_F(ImagesVolets, LaSourisSurLesImages) {
   }
 }
 
+// A drag from a picture whose drop moves the object ends with the object chosen in its new place,
+// as a drag from the tree does; a drag that moved nothing leaves the choice as it was.
+TEST_F(ImagesVolets, UnDepotDepuisUneImageChoisitLObjetDeplace) {
+  TCMSI* cmsi = NouvelleCMSI(1, 1);
+  TKOVA* premier = AjouterModule(cmsi, 1);
+  AjouterModule(cmsi, 1);
+  TKOVA* troisieme = AjouterModule(cmsi, 1);
+  SelectionnerNoeudArbre(premier->Noeud);
+  Form1->SelectionnerNoeud(premier->Noeud);
+  ASSERT_EQ(Form1->ObjetCourant, premier);
+
+  Utilisateur().Glisses.push_back([&](QDrag&) {});
+  Glisser(troisieme->Image);
+  EXPECT_EQ(Form1->ObjetCourant, premier);
+  EXPECT_EQ(Form1->TreeMateriel->selectedItems(), QList<QTreeWidgetItem*>{premier->Noeud});
+
+  Utilisateur().Glisses.push_back([&](QDrag&) {
+    premier->ObjetGlisse = troisieme;
+    premier->Image->SurDeposer(premier->Image, nullptr);
+  });
+  Glisser(troisieme->Image);
+  ASSERT_EQ(Utilisateur().GlissesLances, 2);
+  EXPECT_EQ(troisieme->Numero, 1);
+  EXPECT_EQ(premier->Numero, 2);
+  EXPECT_FALSE(Form1->DepotEffectue);
+  EXPECT_EQ(Form1->ObjetCourant, troisieme);
+  EXPECT_EQ(Form1->Selection, QList<QTreeWidgetItem*>{troisieme->Noeud});
+  EXPECT_EQ(Form1->TreeMateriel->selectedItems(), QList<QTreeWidgetItem*>{troisieme->Noeud});
+  EXPECT_EQ(Form1->ImageBus[0]->Tag, Voie(troisieme, 1));
+  EXPECT_EQ(Form1->GroupBoxBus[0]->title(),
+            TexteMulti(52) + QStringLiteral("1") + TexteMulti(53) + QStringLiteral("1"));
+}
+
+// The channel panels of the module shown follow its new number after a renumbering.
+TEST_F(ImagesVolets, LesPanneauxSuiventLeNumeroDuModuleAffiche) {
+  TCMSI* cmsi = NouvelleCMSI(1, 1);
+  AjouterModule(cmsi, 1);
+  TKOVA* second = AjouterModule(cmsi, 1);
+  static_cast<TAdresse*>(second)->Selectionner(false);
+  ASSERT_EQ(Form1->GroupBoxBus[2]->title(),
+            TexteMulti(52) + QStringLiteral("2") + TexteMulti(53) + QStringLiteral("3"));
+  Utilisateur().Reponses.push_back(TReponse::Oui);
+  static_cast<TAdresse*>(Bus(cmsi, 1))->SupprimerEnfant(1);
+  ASSERT_EQ(second->Numero, 1);
+  EXPECT_EQ(Form1->ModuleAffiche, second);
+  EXPECT_EQ(Form1->GroupBoxBus[2]->title(),
+            TexteMulti(52) + QStringLiteral("1") + TexteMulti(53) + QStringLiteral("3"));
+  EXPECT_EQ(Form1->ImageBus[2]->Tag, Voie(second, 3));
+}
+
 // The selection frame is drawn on a copy of the bitmap, in the bitmap's own pixels: red with red
 // bars when selected, black with white bars otherwise; the bitmap stays as loaded.
 TEST_F(ImagesVolets, LeCadreEstDessineSurUneCopie) {
@@ -261,8 +315,10 @@ TEST_F(ImagesVolets, LeCadreEstDessineSurUneCopie) {
 
   TKOVA* module = AjouterModule(cmsi, 1);
   static_cast<TAdresse*>(module)->Selectionner(false);
-  EXPECT_EQ(Couleur(module->Image, {0, 16}), QColor(255, 0, 0));
-  EXPECT_EQ(Couleur(module->Image, {48, 30}), QColor(255, 0, 0));
+  // The module's frame runs along the edges of its bitmap.
+  ASSERT_EQ(module->Bitmap.size(), QSize(49, 33));
+  for (const QPoint bord : {QPoint(0, 16), QPoint(48, 16), QPoint(24, 0), QPoint(24, 32)})
+    EXPECT_EQ(Couleur(module->Image, bord), QColor(255, 0, 0)) << bord.x() << "," << bord.y();
   EXPECT_EQ(module->Bitmap.toImage(), Ressource("ImageKOVA"));
   static_cast<TAdresse*>(module)->Deselectionner();
   EXPECT_EQ(Couleur(module->Image, {0, 16}), QColor(0, 128, 0));

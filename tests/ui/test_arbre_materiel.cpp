@@ -5,9 +5,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDragEnterEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -289,6 +291,25 @@ TEST_F(Arbre, UnGlisserRefuseRendLeChoixAuNoeudCourant) {
   EnvoyerSouris(vue, QEvent::MouseButtonRelease, depart, Qt::LeftButton, Qt::NoButton);
 }
 
+// The tree takes a drag's entry even over a node that refuses the drop (Qt would send it no more
+// moves otherwise, and the next node may take the drop); the move itself is refused.
+TEST_F(Arbre, LArbrePrendLEntreeDUnGlisserMemeRefuse) {
+  TForm1& f = Fenetre();
+  QMimeData donnees;
+  const QPoint point = PointDuNoeud(Zone(ecs, 1)->Noeud);
+  QDragEnterEvent entree(point, Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.TreeMateriel->viewport(), &entree);
+  EXPECT_TRUE(entree.isAccepted());
+  EXPECT_EQ(f.NoeudSurvole, Zone(ecs, 1)->Noeud);
+  EXPECT_TRUE(f.Timer1->isActive());
+  QDragMoveEvent deplacement(point, Qt::MoveAction, &donnees, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f.TreeMateriel->viewport(), &deplacement);
+  EXPECT_FALSE(deplacement.isAccepted());
+  QDragLeaveEvent sortie;
+  QApplication::sendEvent(f.TreeMateriel->viewport(), &sortie);
+  EXPECT_FALSE(f.Timer1->isActive());
+}
+
 // The timer opens the node under a drag after a second, except a module under anything but a
 // function or a UGA, which could go to one of its channels.
 TEST_F(Arbre, LeMinuteurOuvreLeNoeudSurvole) {
@@ -365,7 +386,6 @@ TEST_F(Arbre, RienNeLaisseLeMinuteurTourner) {
 // during a drag are off.
 TEST_F(Arbre, LeGlisserFaitDefilerLArbreDUneLigne) {
   TForm1& f = Fenetre();
-  EXPECT_FALSE(f.TreeMateriel->hasAutoScroll());
   EXPECT_EQ(f.TreeMateriel->autoExpandDelay(), -1);
   EXPECT_FALSE(f.TreeMateriel->dragEnabled());
   f.TreeMateriel->setFixedHeight(120);
@@ -383,6 +403,20 @@ TEST_F(Arbre, LeGlisserFaitDefilerLArbreDUneLigne) {
     f.TreeMaterielDragOver(Module(cmsi, 1, 1), QPoint(10, c.Y), false);
     EXPECT_EQ(barre->value(), c.Position) << c.Y;
   }
+}
+
+// A node chosen from a picture is opened up to and shown in the tree.
+TEST_F(Arbre, UnNoeudChoisiDepuisUneImageSeMontreDansLArbre) {
+  TForm1& f = Fenetre();
+  CliquerNoeud(rack2->Noeud);
+  f.TreeMateriel->collapseAll();
+  auto* fonction = static_cast<TFonction*>(Item(rack2, 1));
+  ASSERT_TRUE(fonction->ImageConstruite);
+  Cliquer(fonction->Image);
+  EXPECT_EQ(f.ObjetCourant, fonction);
+  EXPECT_TRUE(rack2->Noeud->isExpanded());
+  EXPECT_TRUE(f.TreeMateriel->viewport()->rect().contains(
+      f.TreeMateriel->visualItemRect(fonction->Noeud).center()));
 }
 
 // Long labels are shown whole: the tree scrolls sideways instead of cutting them.

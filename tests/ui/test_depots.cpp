@@ -2,7 +2,10 @@
 // rack shown (the slot under the point), onto a link list (a link with the current object).
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDragEnterEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <functional>
 #include <string>
@@ -373,6 +376,22 @@ TEST_F(Depots, EmplacementSousLePoint) {
   for (TAdresse* autre : {static_cast<TAdresse*>(z1), static_cast<TAdresse*>(m1),
                           static_cast<TAdresse*>(rack2), static_cast<TAdresse*>(nullptr)})
     EXPECT_FALSE(f.GroupRackDragOver(autre, QPoint(10, 10)));
+}
+
+// The rack group takes a drag's entry even where it refuses the drop, so that the moves to another
+// slot still reach it; the move itself is refused there.
+TEST_F(Depots, LeRackPrendLEntreeDUnGlisserMemeRefuse) {
+  TForm1& f = Fenetre();
+  Choisir(rack3);
+  QMimeData donnees;
+  QDragEnterEvent entree(QPoint(690, 280), Qt::MoveAction, &donnees, Qt::LeftButton,
+                         Qt::NoModifier);
+  QApplication::sendEvent(f.GroupRack, &entree);
+  EXPECT_TRUE(entree.isAccepted());
+  QDragMoveEvent deplacement(QPoint(690, 280), Qt::MoveAction, &donnees, Qt::LeftButton,
+                             Qt::NoModifier);
+  QApplication::sendEvent(f.GroupRack, &deplacement);
+  EXPECT_FALSE(deplacement.isAccepted());
 }
 
 // The right button on the rack group opens the tree's popup for the rack shown, whatever was
