@@ -66,7 +66,8 @@ bool Compiler(TAdresse* centrale, TFichier& image, const std::filesystem::path& 
     messages.push_back("Erreur de compilation : " + std::string(erreur.what()));
     return false;
   }
-  if (!portee.Valider()) {
+  // Without a scope (the transaction could not be started) each write was kept as it ran.
+  if (portee.Active() && !portee.Valider()) {
     messages.push_back("Les liens de la compilation n'ont pas pu être enregistrés");
     return false;
   }

@@ -12,9 +12,11 @@
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
 #include "model/LiensScenario.h"
+#include "platform/Fichiers.h"
 #include "resources/TexteMulti.h"
 #include "tests/commun/NomDeCas.h"
 #include "tests/transfer/compilateur/AvecCompilation.h"
+#include "transfer/fichier/TFichier.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -289,6 +291,42 @@ TEST_F(ImageCMSI, UneImageIncoherenteNEstPasUtilisable) {
   EXPECT_TRUE(SectionsDansLeProgramme().empty());
   // The link row the zone would have recorded is undone with the compile.
   EXPECT_EQ(Proprietes(cmsi, ecs), -1);
+}
+
+// Nothing that could not be written is offered for download: the image, the section files, the
+// ECS's network file.
+TEST_F(ImageCMSI, UnFichierQuiNePeutEtreEcritFaitEchouerLaCompilation) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  TECS* ecs = AjouterECS(1);
+  const auto absent = Dossier() / "absent";
+  const auto compiler = [&](TAdresse* centrale, const std::filesystem::path& image,
+                            const std::filesystem::path& dossier) {
+    TFichier fichier(image);
+    return CompilerImage(centrale, fichier, dossier);
+  };
+
+  TResultatCompil resultat = compiler(cmsi, absent / "Config.hex", Dossier());
+  EXPECT_EQ(resultat.Issue, TIssueCompil::Echec);
+  ASSERT_FALSE(resultat.Messages.empty());
+  EXPECT_TRUE(resultat.Messages.front().starts_with("Écriture impossible"))
+      << resultat.Messages.front();
+
+  // A temporary folder that cannot hold a folder: a plain file stands in its place.
+  const auto fichier = Dossier() / "un fichier";
+  ASSERT_TRUE(EcrireFichier(fichier, "x"));
+  setenv("TMPDIR", fichier.c_str(), 1);
+  resultat = compiler(cmsi, Dossier() / "Config.hex", Dossier());
+  EXPECT_EQ(resultat.Issue, TIssueCompil::Echec);
+  ASSERT_FALSE(resultat.Messages.empty());
+  EXPECT_TRUE(resultat.Messages.front().starts_with("Dossier temporaire"))
+      << resultat.Messages.front();
+  EXPECT_EQ(std::filesystem::file_size(Dossier() / "Config.hex"), 0u);
+
+  resultat = compiler(ecs, Dossier() / "Config.hex", absent);
+  EXPECT_EQ(resultat.Issue, TIssueCompil::Echec);
+  EXPECT_EQ(resultat.Messages, TMessagesCompil{"Écriture impossible : " +
+                                               AnsiDepuisChemin(absent / "CompilECSn1.net")});
+  EXPECT_TRUE(SectionsDansLeProgramme().empty());
 }
 
 TEST_F(ImageCMSI, LesConstatsSontJournalisesEtLaNonConformiteSignalee) {

@@ -95,10 +95,10 @@ TEST_F(TablesImage, EnregistrementsDesECSEtDesEmplacementsDeZone) {
                      {2, 1}, Long(nomECS1 + TFichier::TailleChamp(ecs1->LireNomBase())),
                      Long(e11 + 55), Mot(1), {std::uint8_t(ecs2->LireModbus())}}));
   // The zone names follow the ECS names in "CompileLabel", slot by slot.
-  int nom = nomECS1 + TFichier::TailleChamp(ecs1->LireNomBase()) + TFichier::TailleChamp(ecs2->LireNomBase());
+  int nom = nomECS1 + TFichier::TailleChamp(ecs1->LireNomBase()) +
+            TFichier::TailleChamp(ecs2->LireNomBase());
   const auto zone = [&](int numero, int code, int liens) {
-    const Octets attendu = Joindre({Mot(numero), {std::uint8_t(code)}, Long(nom), Long(liens)});
-    return attendu;
+    return Joindre({Mot(numero), {std::uint8_t(code)}, Long(nom), Long(liens)});
   };
   const int scenario = Entree(16);
   std::vector<Octets> attendus;
