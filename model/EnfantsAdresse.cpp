@@ -289,10 +289,13 @@ void TAdresse::PlacerDansParent(const std::vector<TAdresse*>& liste, TAdresse* c
   for (std::size_t i = Numero; i < liste.size() && suivant == nullptr; ++i)
     if (liste[i] && liste[i] != this) suivant = liste[i]->Noeud;
   const QSignalBlocker garde(Form1->TreeMateriel);
+  // The node stays the current one if it was (the end of a drag takes the current node).
+  const bool courant = Form1->TreeMateriel->currentItem() == Noeud;
   Noeud->setSelected(false);
   if (QTreeWidgetItem* haut = Noeud->parent()) haut->removeChild(Noeud);
   QTreeWidgetItem* noeudCible = cible->Noeud;
   const int place = suivant ? noeudCible->indexOfChild(suivant) : -1;
   noeudCible->insertChild(place >= 0 ? place : noeudCible->childCount(), Noeud);
   Noeud->setSelected(true);
+  if (courant) Form1->TreeMateriel->setCurrentItem(Noeud, 0, QItemSelectionModel::NoUpdate);
 }

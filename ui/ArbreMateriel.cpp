@@ -30,12 +30,18 @@ QItemSelectionModel::SelectionFlags TArbreMateriel::selectionCommand(
   if (evenement == nullptr) return QTreeWidget::selectionCommand(index, evenement);
   switch (evenement->type()) {
     case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
       return QItemSelectionModel::NoUpdate;
+    case QEvent::MouseButtonRelease: {
+      // A click on no node leaves nothing chosen (Qt settles such a press at the release).
+      const auto* souris = static_cast<const QMouseEvent*>(evenement);
+      return !index.isValid() && !(souris->modifiers() & Qt::ControlModifier)
+                 ? QItemSelectionModel::Clear
+                 : QItemSelectionModel::NoUpdate;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       const auto* souris = static_cast<const QMouseEvent*>(evenement);
-      if (!index.isValid()) return QItemSelectionModel::Clear;
+      if (!index.isValid()) return QItemSelectionModel::NoUpdate;
       QTreeWidgetItem* noeud = itemFromIndex(index);
       if (souris->modifiers() & Qt::ControlModifier) {
         for (const QTreeWidgetItem* choisi : selectedItems())

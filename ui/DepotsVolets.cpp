@@ -13,6 +13,18 @@
 #include "model/VisiterNoeud.h"
 #include "ui/TForm1.h"
 
+namespace {
+
+// The rack a drop on the rack group goes to: the current object when it is a rack, else its
+// parent when that is a rack.
+TRack* RackDuCourant(TAdresse* courant) {
+  if (courant == nullptr) return nullptr;
+  TRack* rack = Comme<TRack>(courant);
+  return rack ? rack : Comme<TRack>(courant->Parent);
+}
+
+}  // namespace
+
 void TForm1::GroupRackMouseDown(Qt::MouseButton bouton) {
   if (bouton == Qt::RightButton) ClicDroitRack = true;
 }
@@ -34,6 +46,9 @@ bool TForm1::GroupRackDragOver(TAdresse* objet, const QPoint& point) {
   const bool uga = objet && objet->Type == tnUGA;
   if (objet == nullptr || (!uga && objet->Type != tnFonction) || RackAffiche == nullptr)
     return false;
+  // A drop would do nothing without a rack to go to (a panel's page shows its rack 1): the
+  // drag-over says so instead of accepting.
+  if (RackDuCourant(ObjetCourant) == nullptr) return false;
   const int x = point.x();
   const int y = point.y();
   const TIHM& g = *Ihm;
@@ -63,8 +78,7 @@ bool TForm1::GroupRackDragOver(TAdresse* objet, const QPoint& point) {
 
 void TForm1::GroupRackDragDrop(TAdresse* objet) {
   ObjetManipule = objet;
-  TRack* cible = Comme<TRack>(ObjetCourant);
-  if (cible == nullptr && ObjetCourant) cible = Comme<TRack>(ObjetCourant->Parent);
+  TRack* cible = RackDuCourant(ObjetCourant);
   if (cible == nullptr || objet == nullptr) return;
   objet->InsererEnfant(EmplacementDepot, cible);
 }

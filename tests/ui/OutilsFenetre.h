@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/commun/Environnement.h"
+#include "tests/commun/Souris.h"
 #include "ui/TForm1.h"
 
 class TestFenetre : public TestAvecBase {

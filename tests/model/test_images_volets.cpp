@@ -1,0 +1,350 @@
+// The pictures of the rack and bus panes: bitmaps and captions, places at the design size, the
+// mouse on them, their frames, and how they follow renumberings and label edits.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDrag>
+#include <QGroupBox>
+#include <QImage>
+#include <QMenu>
+#include <functional>
+
+#include "database/EcrituresAdresse.h"
+#include "database/FireBEmbed.h"
+#include "platform/Ansi.h"
+#include "resources/ImagesMateriel.h"
+#include "resources/TexteMulti.h"
+#include "tests/commun/Souris.h"
+#include "tests/model/AvecInstallation.h"
+#include "ui/ObjectLabel.h"
+
+namespace {
+
+using namespace Installation;
+
+class ImagesVolets : public AvecInstallation {
+ protected:
+  static QColor Couleur(const ObjectLabel* image, QPoint point) {
+    return image->pixmap().toImage().pixelColor(point);
+  }
+  static QImage Ressource(const char* nom) { return BitmapRessource(nom).toImage(); }
+};
+
+// The picture of a function follows its type code, read again when it is refreshed; its
+// description too.
+TEST_F(ImagesVolets, BitmapEtDescriptionParNumFacette) {
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TRack* rack = Rack(cmsi, 2);
+  auto* fonction = AjouterFonction(rack);
+  rack->AfficherVue();
+  struct Cas {
+    int NumFacette;
+    const char* Image;
+    int Texte;  // 0: no description
+  };
+  const Cas cas[] = {{0, "ImageFctCp", 144},     {1, "ImageFctSCp", 145},   {2, "ImageFctCatB", 146},
+                     {3, "ImageFctRupt", 147},   {4, "ImageFctSBtn", 148},  {5, "ImageFctUGAIGH", 149},
+                     {6, "ImageFctRepInf", 150}, {7, "ImageFctMask", 152},  {8, "ImageFctAT", 151},
+                     {9, "ImageFctSBtn", 0}};
+  for (const Cas& c : cas) {
+    FixerFacette(fonction, c.NumFacette);
+    fonction->RafraichirNoeud();
+    EXPECT_EQ(fonction->Bitmap.toImage(), Ressource(c.Image)) << c.NumFacette;
+    EXPECT_EQ(static_cast<TAdresse*>(fonction)->LireDescription(),
+              c.Texte ? TexteMultiAnsi(c.Texte) : std::string())
+        << c.NumFacette;
+  }
+  // Without its function row the type is unknown: no bitmap, no description; the picture is
+  // still made and framed.
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM fonction WHERE IDFonction = " +
+                                          std::to_string(fonction->Identifiant) + ";"));
+  rack->CacherVue();
+  rack->AfficherVue();
+  EXPECT_EQ(fonction->LireNumFacette(), -1);
+  EXPECT_TRUE(fonction->Bitmap.isNull());
+  EXPECT_EQ(static_cast<TAdresse*>(fonction)->LireDescription(), "");
+  static_cast<TAdresse*>(fonction)->Selectionner(false);
+  EXPECT_EQ(Couleur(fonction->Image, {2, 20}), QColor(Qt::red));
+  // A UGA has its one picture.
+  auto* uga = AjouterUGA(rack);
+  EXPECT_EQ(uga->Bitmap.toImage(), Ressource("ImageUGA"));
+}
+
+// Places and captions with the rack group at its design size of 701 x 286 and the module strip
+// at 765 x 96: slots of 175 x 35 in four columns of eight, rack 1's four slots in the lower half
+// of its right column, a UGA 175 x 143, modules 45 x 32 sixteen to a row.
+TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
+  TCMSI* cmsi = NouvelleCMSI(1, 3);
+  Remplir(Rack(cmsi, 1), "FFFF");
+  Remplir(Rack(cmsi, 2), "F.......F......................F");
+  Remplir(Rack(cmsi, 3), "....UUUU");
+  {
+    UneSeuleTransaction lot;
+    for (int i = 0; i < 17; ++i) AjouterModule(cmsi, 1);
+    for (int i = 0; i < 3; ++i) AjouterModule(cmsi, 2);
+  }
+  struct Cas {
+    int Rack;
+    int Emplacement;
+    QRect Image;
+    QPoint Etiquette;
+    int LargeurEtiquette;
+    QString Legende;
+  };
+  const Cas cas[] = {
+      {2, 1, {0, 0, 175, 35}, {99, 11}, 76, QStringLiteral("Fonction2-1 ")},
+      {2, 9, {175, 0, 175, 35}, {274, 11}, 76, QStringLiteral("Fonction2-2 ")},
+      {2, 32, {525, 245, 175, 35}, {624, 256}, 76, QStringLiteral("Fonction2-3 ")},
+      {1, 1, {350, 140, 175, 35}, {449, 151}, 76, QStringLiteral("Fonction1-1 ")},
+      {1, 2, {350, 175, 175, 35}, {449, 186}, 76, QStringLiteral("Fonction1-2 ")},
+      {1, 3, {350, 210, 175, 35}, {449, 221}, 76, QStringLiteral("Fonction1-3 ")},
+      {1, 4, {350, 245, 175, 35}, {449, 256}, 76, QStringLiteral("Fonction1-4 ")},
+      {3, 5, {0, 140, 175, 143}, {102, 255}, 73, QStringLiteral("UGA 3-1 ")},
+  };
+  for (const Cas& c : cas) {
+    TRack* rack = Rack(cmsi, c.Rack);
+    if (Form1->RackAffiche != rack) {
+      if (Form1->RackAffiche) Form1->RackAffiche->CacherVue();
+      rack->AfficherVue();
+    }
+    TAdresse* item = Item(rack, c.Emplacement);
+    const ObjectLabel* image = item->Type == tnUGA ? static_cast<TUGA*>(item)->Image
+                                                    : static_cast<TFonction*>(item)->Image;
+    const ObjectLabel* etiquette = item->Type == tnUGA ? static_cast<TUGA*>(item)->Etiquette
+                                                        : static_cast<TFonction*>(item)->Etiquette;
+    ASSERT_NE(image, nullptr) << c.Rack << "-" << c.Emplacement;
+    EXPECT_EQ(image->geometry(), c.Image) << c.Rack << "-" << c.Emplacement;
+    EXPECT_EQ(etiquette->pos(), c.Etiquette) << c.Rack << "-" << c.Emplacement;
+    EXPECT_EQ(etiquette->width(), c.LargeurEtiquette) << c.Rack << "-" << c.Emplacement;
+    EXPECT_EQ(etiquette->text(), c.Legende) << c.Rack << "-" << c.Emplacement;
+    EXPECT_EQ(image->parentWidget(), Form1->GroupRack);
+  }
+
+  static_cast<TAdresse*>(Bus(cmsi, 1))->Selectionner(false);
+  const TKOVA* seizieme = Module(cmsi, 1, 16);
+  const TKOVA* dixSeptieme = Module(cmsi, 1, 17);
+  EXPECT_EQ(seizieme->Image->geometry(), QRect(707, 10, 45, 32));
+  EXPECT_EQ(dixSeptieme->Image->geometry(), QRect(2, 52, 45, 32));
+  EXPECT_EQ(dixSeptieme->Etiquette->pos(), QPoint(2, 72));
+  EXPECT_EQ(dixSeptieme->Etiquette->width(), 45);
+  EXPECT_EQ(dixSeptieme->Image->parentWidget(), Form1->GroupBus);
+  static_cast<TAdresse*>(Bus(cmsi, 2))->Selectionner(false);
+  EXPECT_EQ(Module(cmsi, 2, 3)->Etiquette->text(), QStringLiteral(u"3 n°203"));
+}
+
+// What the mouse does on each kind of picture: the left button drags (at once, at the first move
+// with the button still down), a double click edits and keeps the next press from arming a drag,
+// the right button chooses the object and opens the tree's popup. The items of rack 0 are chosen
+// and opened but never dragged, and take no drop.
+TEST_F(ImagesVolets, LaSourisSurLesImages) {
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TRack* rack = Rack(cmsi, 2);
+  Remplir(rack, "FUUUU");
+  TKOVA* module = AjouterModule(cmsi, 1);
+  TRack* rack0 = CreerRack0(cmsi);
+  struct Cas {
+    const char* Nom;
+    std::function<ObjectLabel*()> Montrer;  // shows the pane and gives the control
+    TAdresse* Objet;
+    TAdresse* Courant;  // the current object after a click
+    bool Glisse;
+  };
+  auto* fonction = static_cast<TFonction*>(Item(rack, 1));
+  auto* uga = static_cast<TUGA*>(Item(rack, 2));
+  auto* fonction0 = static_cast<TFonction*>(Item(rack0, 7));
+  const auto montrerRack = [](TRack* r) {
+    if (Form1->RackAffiche != r) {
+      if (Form1->RackAffiche) Form1->RackAffiche->CacherVue();
+      r->AfficherVue();
+    }
+  };
+  const Cas cas[] = {
+      {"fonction", [&] { montrerRack(rack); return fonction->Image; }, fonction, fonction, true},
+      {"etiquette d'une fonction", [&] { montrerRack(rack); return fonction->Etiquette; }, fonction,
+       fonction, true},
+      {"UGA", [&] { montrerRack(rack); return uga->Image; }, uga, uga, true},
+      {"module", [&] {
+         static_cast<TAdresse*>(Bus(cmsi, 1))->Selectionner(false);
+         return module->Etiquette;
+       },
+       module, module, true},
+      {"voie", [&] {
+         static_cast<TAdresse*>(module)->Selectionner(false);
+         return Form1->ImageBus[3];
+       },
+       Voie(module, 4), module, true},
+      {"fonction du rack 0", [&] { montrerRack(rack0); return fonction0->Image; }, fonction0,
+       fonction0, false},
+  };
+  int glisses = 0;
+  for (const Cas& c : cas) {
+    ObjectLabel* controle = c.Montrer();
+    ASSERT_NE(controle, nullptr) << c.Nom;
+    EXPECT_EQ(controle->Tag, c.Objet) << c.Nom;
+    EXPECT_EQ(controle->acceptDrops(), c.Glisse) << c.Nom;
+
+    // Each drag that starts is given up at once.
+    if (c.Glisse) Utilisateur().Glisses.push_back([](QDrag&) {});
+    Glisser(controle);
+    if (c.Glisse) ++glisses;
+    EXPECT_EQ(Utilisateur().GlissesLances, glisses) << c.Nom;
+
+    // A double click (the object's dialog, but a module's, opens and is closed), then a press and
+    // a move: no drag; the press after that arms again.
+    if (c.Objet->Type != tnKOVA) {
+      Utilisateur().Dialogues.push_back(
+          [](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    }
+    const QPoint point(2, 2);
+    controle = c.Montrer();
+    EnvoyerSouris(controle, QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::LeftButton);
+    EnvoyerSouris(controle, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+    controle = c.Montrer();
+    Glisser(controle);
+    EXPECT_EQ(Utilisateur().GlissesLances, glisses) << c.Nom;
+    controle = c.Montrer();
+    if (c.Glisse) Utilisateur().Glisses.push_back([](QDrag&) {});
+    Glisser(controle);
+    if (c.Glisse) ++glisses;
+    EXPECT_EQ(Utilisateur().GlissesLances, glisses) << c.Nom;
+
+    // A move without the left button down ends the armed drag.
+    controle = c.Montrer();
+    EnvoyerSouris(controle, QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton);
+    EnvoyerSouris(controle, QEvent::MouseMove, point, Qt::NoButton, Qt::RightButton);
+    EnvoyerSouris(controle, QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton);
+    EXPECT_EQ(Utilisateur().GlissesLances, glisses) << c.Nom;
+    EnvoyerSouris(controle, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+
+    // The right button: the object's node chosen, the popup open.
+    SelectionnerNoeudArbre(cmsi->Noeud);
+    Form1->SelectionnerNoeud(cmsi->Noeud);
+    Cliquer(c.Montrer(), Qt::RightButton);
+    EXPECT_EQ(Form1->ObjetCourant, c.Courant) << c.Nom;
+    EXPECT_EQ(Form1->TreeMateriel->currentItem(), c.Objet->Noeud) << c.Nom;
+    EXPECT_TRUE(Form1->PopupMenu1->isVisible()) << c.Nom;
+    Form1->PopupMenu1->hide();
+  }
+}
+
+// The selection frame is drawn on a copy of the bitmap, in the bitmap's own pixels: red with red
+// bars when selected, black with white bars otherwise; the bitmap stays as loaded.
+TEST_F(ImagesVolets, LeCadreEstDessineSurUneCopie) {
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TRack* rack = Rack(cmsi, 2);
+  Remplir(rack, "FUUUU");
+  auto* fonction = static_cast<TFonction*>(Item(rack, 1));
+  auto* uga = static_cast<TUGA*>(Item(rack, 2));
+  FixerFacette(fonction, 0);
+  rack->AfficherVue();
+  struct Cas {
+    TAdresse* Item;
+    std::function<const ObjectLabel*()> Image;
+    QImage Bitmap;
+    QPoint Cadre, Barre1, Barre2;
+  };
+  const Cas cas[] = {
+      {fonction, [&] { return fonction->Image; }, Ressource("ImageFctCp"), {2, 20}, {140, 6}, {140, 30}},
+      {uga, [&] { return uga->Image; }, Ressource("ImageUGA"), {2, 130}, {150, 120}, {150, 143}},
+  };
+  for (const Cas& c : cas) {
+    c.Item->Selectionner(false);
+    EXPECT_EQ(Couleur(c.Image(), c.Cadre), QColor(Qt::red));
+    EXPECT_EQ(Couleur(c.Image(), c.Barre1), QColor(Qt::red));
+    EXPECT_EQ(Couleur(c.Image(), c.Barre2), QColor(Qt::red));
+    c.Item->Deselectionner();
+    EXPECT_EQ(Couleur(c.Image(), c.Cadre), QColor(Qt::black));
+    EXPECT_EQ(Couleur(c.Image(), c.Barre1), QColor(Qt::white));
+    EXPECT_EQ(Couleur(c.Image(), c.Barre2), QColor(Qt::white));
+    EXPECT_EQ(c.Item->Type == tnUGA ? uga->Bitmap.toImage() : fonction->Bitmap.toImage(), c.Bitmap);
+  }
+
+  TKOVA* module = AjouterModule(cmsi, 1);
+  static_cast<TAdresse*>(module)->Selectionner(false);
+  EXPECT_EQ(Couleur(module->Image, {0, 16}), QColor(255, 0, 0));
+  EXPECT_EQ(Couleur(module->Image, {48, 30}), QColor(255, 0, 0));
+  EXPECT_EQ(module->Bitmap.toImage(), Ressource("ImageKOVA"));
+  static_cast<TAdresse*>(module)->Deselectionner();
+  EXPECT_EQ(Couleur(module->Image, {0, 16}), QColor(0, 128, 0));
+  EXPECT_EQ(module->Bitmap.toImage(), Ressource("ImageKOVA"));
+}
+
+// A picture made again starts without the selection mark, so the next selection frames it and
+// fills the lists again.
+TEST_F(ImagesVolets, UneImageRefaiteSeChoisitDeNouveau) {
+  TCMSI* cmsi = NouvelleCMSI(1, 3);
+  TRack* rack = Rack(cmsi, 2);
+  Remplir(rack, "FF");
+  auto* fonction = static_cast<TFonction*>(Item(rack, 2));
+  static_cast<TAdresse*>(fonction)->Selectionner(false);
+  ASSERT_TRUE(fonction->Selectionne);
+  rack->CacherVue();
+  static_cast<TAdresse*>(Rack(cmsi, 3))->Selectionner(false);
+  static_cast<TAdresse*>(rack)->Selectionner(false);
+  ASSERT_TRUE(fonction->ImageConstruite);
+  EXPECT_FALSE(fonction->Selectionne);
+  EXPECT_EQ(fonction->Image->pixmap().toImage(), fonction->Bitmap.toImage());
+
+  static_cast<TAdresse*>(fonction)->Selectionner(false);
+  EXPECT_TRUE(fonction->Selectionne);
+  EXPECT_EQ(Couleur(fonction->Image, {2, 20}), QColor(Qt::red));
+  EXPECT_EQ(Form1->LabelFonction->text(), fonction->Noeud->text(0));
+}
+
+// A refresh (a renumbering, a move) brings the item's rack or the module's bus up only when that
+// does not take the pane from the page of another current object.
+TEST_F(ImagesVolets, UnRafraichissementNeQuittePasLaPageCourante) {
+  TCMSI* cmsi = NouvelleCMSI(1, 3);
+  TRack* rack = Rack(cmsi, 3);
+  Remplir(rack, "FF");
+  TKOVA* module = AjouterModule(cmsi, 2);
+  TZone* zone = AjouterZone(AjouterECS(1));
+  auto* fonction = static_cast<TFonction*>(Item(rack, 2));
+  struct Cas {
+    const char* Nom;
+    TAdresse* Courant;
+    bool RackMontre;
+    bool BusMontre;
+  };
+  const Cas cas[] = {
+      {"une zone courante", zone, false, false},
+      {"un autre rack courant", Rack(cmsi, 2), false, false},
+      {"le bus 1 courant", Bus(cmsi, 1), false, false},
+      {"aucun objet courant", nullptr, true, true},
+      {"le rack de l'item courant", rack, true, false},
+      {"le bus du module courant", Bus(cmsi, 2), false, true},
+  };
+  for (const Cas& c : cas) {
+    if (Form1->RackAffiche) Form1->RackAffiche->CacherVue();
+    if (Form1->BusAffiche) Form1->BusAffiche->CacherModules();
+    Form1->ObjetCourant = c.Courant;
+    fonction->RafraichirNoeud();
+    module->RafraichirNoeud();
+    EXPECT_EQ(Form1->RackAffiche == rack, c.RackMontre) << c.Nom;
+    EXPECT_EQ(fonction->ImageConstruite, c.RackMontre) << c.Nom;
+    EXPECT_EQ(Form1->BusAffiche == Bus(cmsi, 2), c.BusMontre) << c.Nom;
+    // The tree text follows in every case.
+    EXPECT_EQ(fonction->Noeud->text(0),
+              DepuisAnsi(fonction->Intitule + "2" + fonction->LireSuffixeNom()))
+        << c.Nom;
+  }
+}
+
+// The hint of an item's picture is its label, also after the label is edited.
+TEST_F(ImagesVolets, LaBulleSuitLeLibelle) {
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TRack* rack = Rack(cmsi, 2);
+  Remplir(rack, "FUUUU");
+  rack->AfficherVue();
+  for (TAdresse* item : {Item(rack, 1), Item(rack, 2)}) {
+    const ObjectLabel* image = item->Type == tnUGA ? static_cast<TUGA*>(item)->Image
+                                                   : static_cast<TFonction*>(item)->Image;
+    EXPECT_EQ(image->toolTip(), DepuisAnsi(item->LireNomBase()));
+    ASSERT_TRUE(EcrireLibelleAdresse(BaseConfig, item->Identifiant, "Désenfumage hall"));
+    item->RafraichirNoeud();
+    EXPECT_EQ(image->toolTip(), QStringLiteral(u"Désenfumage hall"));
+    EXPECT_TRUE(item->Noeud->text(0).endsWith(QStringLiteral(u" : Désenfumage hall")));
+  }
+}
+
+}  // namespace
