@@ -78,11 +78,13 @@ bool ReponseConvient(const TRequete& requete, const std::uint8_t* reponse, int l
   if (CodeException(requete, reponse, longueur) >= 0) return true;
   if (reponse[1] != requete[0]) return false;
   switch (requete[0]) {
-    case FctIdentification: return longueur == 3 + reponse[2] + 2;
+    case FctIdentification:
+      return longueur == 3 + reponse[2] + 2;
     case FctLecture: {
       const int demandes = requete.size() >= 7 ? (requete[5] << 8 | requete[6]) : -1;
       return longueur == 3 + demandes + 2;
     }
-    default: return true;
+    default:
+      return true;
   }
 }

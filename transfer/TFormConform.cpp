@@ -22,13 +22,13 @@ TFormConform::TFormConform(QWidget* owner) : QDialog(owner) {
   QFont gras = Memo1->font();
   gras.setBold(true);
   Memo1->setFont(gras);
-  Memo1->setPlainText(QStringLiteral(
-      u"La configuration que vous vous apprétez à télécharger\n"
-      u"comporte des options non conforme à la norme \n"
-      u"francaise!\n"
-      u"\n"
-      u"Si vous désirez utiliser cette configuration vous devez \n"
-      u"retirer la vignette NF du CMSI."));
+  Memo1->setPlainText(
+      QStringLiteral(u"La configuration que vous vous apprétez à télécharger\n"
+                     u"comporte des options non conforme à la norme \n"
+                     u"francaise!\n"
+                     u"\n"
+                     u"Si vous désirez utiliser cette configuration vous devez \n"
+                     u"retirer la vignette NF du CMSI."));
   Memo1->setMinimumSize(440, 130);
 
   Check = new QCheckBox(QStringLiteral(u"je m'engage à retirer la vignette  NF du CMSI"), this);

@@ -127,8 +127,8 @@ TFormTelech::TFormTelech(QWidget* owner, TAdresse* noeud)
   gras.setBold(true);
   Label1 = new QLabel(TexteMulti(TexteEntete), this);
   Label1->setFont(gras);
-  Labelnomcentrale =
-      new QLabel(QStringLiteral(u"CMSI n°") + QString::number(noeud ? noeud->LireNumero() : 0), this);
+  Labelnomcentrale = new QLabel(
+      QStringLiteral(u"CMSI n°") + QString::number(noeud ? noeud->LireNumero() : 0), this);
   Labelnomcentrale->setFont(gras);
 
   BtnConnect = new QPushButton(TexteMulti(TexteConnecter), this);
@@ -301,8 +301,8 @@ bool TFormTelech::ChercherCentrale() {
   Journal(QStringLiteral("Port ") + QString::fromStdString(Liaison()->Description()));
   Journal(TexteMulti(TexteNomCentrale) + DepuisAnsi(NomIdentifie) + QStringLiteral(" - ") +
           DepuisAnsi(SousIdentifiant));
-  Journal(TexteMulti(TexteVersion) + DepuisAnsi(VersionIdentifiee) +
-          TexteMulti(TexteApresVersion) + DepuisAnsi(TexteIdentifie));
+  Journal(TexteMulti(TexteVersion) + DepuisAnsi(VersionIdentifiee) + TexteMulti(TexteApresVersion) +
+          DepuisAnsi(TexteIdentifie));
   BtnTelecharge->setEnabled(true);
   return true;
 }
@@ -323,7 +323,8 @@ bool TFormTelech::IdentifierCentrale() {
       VersionIdentifiee = identite->Version;
       TexteIdentifie = identite->Texte;
       acceptee = identite->Acceptee();
-      if (identite->TropAncienne()) AfficherMessage(TexteVersionTropAncienne(), TIcone::Avertissement);
+      if (identite->TropAncienne())
+        AfficherMessage(TexteVersionTropAncienne(), TIcone::Avertissement);
     }
   }
   if (!acceptee && Liaison() != nullptr) Liaison()->Fermer();
@@ -425,12 +426,23 @@ CodeLiaison TFormTelech::Echanger(const TRequete& requete, std::uint8_t* reponse
 void TFormTelech::AfficherErreurLiaison(int code) {
   QString ligne = TexteMulti(code < LiaisonException ? TexteErreurLiaison : TexteErreurCentrale);
   switch (code) {
-    case LiaisonFermee: ligne += TexteMulti(213); break;
-    case LiaisonDelaiDepasse: ligne += TexteMulti(214); break;
-    case LiaisonErreurCrc: ligne += TexteMulti(215); break;
-    case LiaisonTropLong: ligne += TexteMulti(216); break;
-    case LiaisonException: ligne += TexteMulti(217); break;
-    default: break;
+    case LiaisonFermee:
+      ligne += TexteMulti(213);
+      break;
+    case LiaisonDelaiDepasse:
+      ligne += TexteMulti(214);
+      break;
+    case LiaisonErreurCrc:
+      ligne += TexteMulti(215);
+      break;
+    case LiaisonTropLong:
+      ligne += TexteMulti(216);
+      break;
+    case LiaisonException:
+      ligne += TexteMulti(217);
+      break;
+    default:
+      break;
   }
   Journal(ligne);
 }
@@ -515,9 +527,9 @@ int TFormTelech::RecevoirImage() {
     int ecrits = 0;
     for (int i = 0; i < blocs && code == LiaisonOk; ++i) {
       ProgressTransfert->setValue(i);
-      code = Echanger(RequeteLecture(static_cast<std::uint32_t>(i) * TailleBlocTransfert,
-                                     TailleBlocTransfert),
-                      reponse);
+      code = Echanger(
+          RequeteLecture(static_cast<std::uint32_t>(i) * TailleBlocTransfert, TailleBlocTransfert),
+          reponse);
       if (code != LiaisonOk) {
         Journal(TexteMulti(TexteLectureBloc) + QString::number(i));
         AfficherErreurLiaison(code);

@@ -79,12 +79,6 @@ QStringList TestFenetreTransfert::Journal() {
   return Fenetre().Memo->toPlainText().split(QChar('\n'), Qt::SkipEmptyParts);
 }
 
-std::vector<QString> TestFenetreTransfert::PrendreBoites() {
-  std::vector<QString> textes = Utilisateur().Textes();
-  Utilisateur().Boites.clear();
-  return textes;
-}
-
 TOctets TrameAttendue(TOctets corps) {
   corps.insert(corps.begin(), 0xFF);
   AjouterCrcModbus(corps);

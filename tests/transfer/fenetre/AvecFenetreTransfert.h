@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "tests/commun/Environnement.h"
-#include "transfer/fichier/TFichier.h"
 #include "tests/commun/Installation.h"
 #include "tests/transfer/liaison/FauxUsb.h"
 #include "tools/simulateur/SimulateurCentrale.h"
 #include "transfer/TFormTelech.h"
+#include "transfer/fichier/TFichier.h"
 
 class TestFenetreTransfert : public TestAvecBase {
  protected:
@@ -44,8 +44,6 @@ class TestFenetreTransfert : public TestAvecBase {
   std::unique_ptr<TFichier> EcrireImage(const std::vector<std::uint8_t>& octets);
   // The log's lines.
   QStringList Journal();
-  // The boxes shown since the last call, taken (texts).
-  std::vector<QString> PrendreBoites();
 
   std::filesystem::path DossierCom;
 

@@ -10,14 +10,16 @@
 TEST(FormConform, AccepterNEstPossibleQuEngageEtChaqueSortieASonResultat) {
   TFormConform dialogue(nullptr);
   EXPECT_EQ(dialogue.windowTitle(), QStringLiteral("NON CONFORMITE"));
-  EXPECT_EQ(dialogue.Memo1->toPlainText().split('\n'),
-            (QStringList{QStringLiteral(u"La configuration que vous vous apprétez à télécharger"),
-                         QStringLiteral(u"comporte des options non conforme à la norme "),
-                         QStringLiteral("francaise!"), QString(),
-                         QStringLiteral(u"Si vous désirez utiliser cette configuration vous devez "),
-                         QStringLiteral("retirer la vignette NF du CMSI.")}));
+  EXPECT_EQ(
+      dialogue.Memo1->toPlainText().split('\n'),
+      (QStringList{QStringLiteral(u"La configuration que vous vous apprétez à télécharger"),
+                   QStringLiteral(u"comporte des options non conforme à la norme "),
+                   QStringLiteral("francaise!"), QString(),
+                   QStringLiteral(u"Si vous désirez utiliser cette configuration vous devez "),
+                   QStringLiteral("retirer la vignette NF du CMSI.")}));
   EXPECT_TRUE(dialogue.Memo1->font().bold());
-  EXPECT_EQ(dialogue.Check->text(), QStringLiteral(u"je m'engage à retirer la vignette  NF du CMSI"));
+  EXPECT_EQ(dialogue.Check->text(),
+            QStringLiteral(u"je m'engage à retirer la vignette  NF du CMSI"));
   EXPECT_EQ(dialogue.BtnAccepte->text(), QStringLiteral(u"J'accepte"));
   EXPECT_EQ(dialogue.BtnRefuse->text(), QStringLiteral(u"Je refuse"));
   EXPECT_EQ(dialogue.minimumSize(), dialogue.maximumSize());

@@ -84,29 +84,25 @@ TEST_F(Connexion, LaReponseDIdentificationDansSesDeuxDispositions) {
   } cas[] = {
       {"nouvelle disposition", {}, true, "BRENLOW", "", "1.6", "STANDARD", false},
       // Accepted just before: nothing of that panel may remain.
-      {"aucune disposition",
-       Panneau([](TCentraleSimulee& c) {
+      {"aucune disposition", Panneau([](TCentraleSimulee& c) {
          c.AncienneDisposition = true;
          c.Nom = "XRENLOW";
        }),
        false, "", "", "", "", false},
-      {"ancienne disposition",
-       Panneau([](TCentraleSimulee& c) {
+      {"ancienne disposition", Panneau([](TCentraleSimulee& c) {
          c.AncienneDisposition = true;
          c.SousIdentifiant = 3;
          c.VersionMineure = 7;
          c.Texte = "ABCDEFGH";
        }),
        true, "BRENLOW", "3", "1.7", "ABCDEFGH", false},
-      {"groupe remonte en fin de donnees",
-       Panneau([](TCentraleSimulee& c) {
+      {"groupe remonte en fin de donnees", Panneau([](TCentraleSimulee& c) {
          c.RemplissageApresNom = 5;
          c.SousIdentifiant = 2;
          c.Texte = "REMONTE.";
        }),
        true, "BRENLOW", "2", "1.6", "REMONTE.", false},
-      {"nom qui deborde sur le groupe",
-       Panneau([](TCentraleSimulee& c) {
+      {"nom qui deborde sur le groupe", Panneau([](TCentraleSimulee& c) {
          c.NomDansGroupe = 3;
          c.SousIdentifiant = 9;
          c.VersionMineure = 8;
@@ -115,20 +111,18 @@ TEST_F(Connexion, LaReponseDIdentificationDansSesDeuxDispositions) {
        true, "BRENLOW", "9", "1.8", "TARDIF12", false},
       {"groupe sans place", Panneau([](TCentraleSimulee& c) { c.NomDansGroupe = 6; }), false, "",
        "", "", "", false},
-      {"version 1.5", Panneau([](TCentraleSimulee& c) { c.VersionMineure = 5; }), false,
-       "BRENLOW", "", "1.5", "STANDARD", true},
-      {"version 1.10", Panneau([](TCentraleSimulee& c) { c.VersionMineure = 10; }), true,
-       "BRENLOW", "", "1.10", "STANDARD", false},
-      {"version 2.0",
-       Panneau([](TCentraleSimulee& c) {
+      {"version 1.5", Panneau([](TCentraleSimulee& c) { c.VersionMineure = 5; }), false, "BRENLOW",
+       "", "1.5", "STANDARD", true},
+      {"version 1.10", Panneau([](TCentraleSimulee& c) { c.VersionMineure = 10; }), true, "BRENLOW",
+       "", "1.10", "STANDARD", false},
+      {"version 2.0", Panneau([](TCentraleSimulee& c) {
          c.VersionMajeure = 2;
          c.VersionMineure = 0;
        }),
        true, "BRENLOW", "", "2.0", "STANDARD", false},
-      {"autre casse", Panneau([](TCentraleSimulee& c) { c.Nom = "Brenlow"; }), false, "Brenlow",
-       "", "1.6", "STANDARD", false},
-      {"autre centrale trop ancienne",
-       Panneau([](TCentraleSimulee& c) {
+      {"autre casse", Panneau([](TCentraleSimulee& c) { c.Nom = "Brenlow"; }), false, "Brenlow", "",
+       "1.6", "STANDARD", false},
+      {"autre centrale trop ancienne", Panneau([](TCentraleSimulee& c) {
          c.Nom = "AUTRE";
          c.VersionMineure = 2;
        }),
@@ -150,20 +144,19 @@ TEST_F(Connexion, LaReponseDIdentificationDansSesDeuxDispositions) {
     EXPECT_EQ(Fenetre().TexteIdentifie, c.Texte);
     // A refused panel's port is closed.
     EXPECT_EQ(Fenetre().LiaisonSerie->EstOuvert(), c.Acceptee);
-    EXPECT_EQ(PrendreBoites(), c.BoiteVersion ? std::vector<QString>{TexteVersionTropAncienne()}
-                                              : std::vector<QString>{});
+    EXPECT_EQ(Utilisateur().PrendreTextes(), c.BoiteVersion
+                                                 ? std::vector<QString>{TexteVersionTropAncienne()}
+                                                 : std::vector<QString>{});
     Fenetre().LiaisonSerie->Fermer();
   }
 }
 
 TEST_F(Connexion, LaRecherchePasseLesPortsTenusMuetsOuTropAnciensJusquALaCentrale) {
   TSimulateurCentrale& tenu = Simulateur(1);
-  TSimulateurCentrale& ancienne = Simulateur(2, Panneau([](TCentraleSimulee& c) {
-                                               c.VersionMineure = 5;
-                                             }));
-  TSimulateurCentrale& muette = Simulateur(3, Panneau([](TCentraleSimulee& c) {
-                                             c.PanneRemanente = {TGenrePanne::Silence};
-                                           }));
+  TSimulateurCentrale& ancienne =
+      Simulateur(2, Panneau([](TCentraleSimulee& c) { c.VersionMineure = 5; }));
+  TSimulateurCentrale& muette = Simulateur(
+      3, Panneau([](TCentraleSimulee& c) { c.PanneRemanente = {TGenrePanne::Silence}; }));
   TSimulateurCentrale& bonne = Simulateur(5, Panneau([](TCentraleSimulee& c) {
                                             c.SousIdentifiant = 4;
                                             c.Texte = "SITE-B";
@@ -183,7 +176,7 @@ TEST_F(Connexion, LaRecherchePasseLesPortsTenusMuetsOuTropAnciensJusquALaCentral
   EXPECT_EQ(Identifications(muette), 2);  // once more after the time-out
   EXPECT_EQ(Identifications(bonne), 1);
   EXPECT_EQ(Identifications(apres), 0);
-  EXPECT_EQ(PrendreBoites(), std::vector<QString>{TexteVersionTropAncienne()});
+  EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteVersionTropAncienne()});
   EXPECT_FALSE(Fenetre().ViaUsb);
   EXPECT_EQ(Fenetre().LiaisonSerie->NomPort, "COM5");
   EXPECT_TRUE(Fenetre().LiaisonSerie->EstOuvert());
@@ -206,9 +199,9 @@ TEST_F(Connexion, UneCentraleUsbRefuseeNeFaitPasChercherSurLesPortsSerie) {
   usb.VersionMineure = 4;
   TSimulateurCentrale& serie = Simulateur(0);
   EXPECT_FALSE(Connecter());
-  EXPECT_EQ(Journal(), (QStringList{TexteMulti(197), QStringLiteral("Test ->USB"),
-                                    TexteMulti(196)}));
-  EXPECT_EQ(PrendreBoites(), std::vector<QString>{TexteVersionTropAncienne()});
+  EXPECT_EQ(Journal(),
+            (QStringList{TexteMulti(197), QStringLiteral("Test ->USB"), TexteMulti(196)}));
+  EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteVersionTropAncienne()});
   EXPECT_EQ(Identifications(serie), 0);
   EXPECT_FALSE(Fenetre().ViaUsb);
   EXPECT_FALSE(Fenetre().LiaisonUsb->EstOuvert());
@@ -233,9 +226,8 @@ TEST_F(Connexion, DeconnecterFermeLeLienEtRevientALEtatDeDepart) {
 TEST_F(Connexion, FermerPendantUnEchangeAttendSaFinEtUnSecondClicEstIgnore) {
   // The first identification goes unanswered: the window waits out its time-out and a second
   // chance.
-  TSimulateurCentrale& simulateur = Simulateur(0, Panneau([](TCentraleSimulee& c) {
-                                                  c.Pannes = {{TGenrePanne::Silence}};
-                                                }));
+  TSimulateurCentrale& simulateur =
+      Simulateur(0, Panneau([](TCentraleSimulee& c) { c.Pannes = {{TGenrePanne::Silence}}; }));
   Fenetre().show();
   bool fermeePendant = true;
   QTimer::singleShot(100, &Fenetre(), [&] {
@@ -272,7 +264,7 @@ TEST_F(Connexion, UneReponseTropLongueFermeLeLienEtLaFenetreResteUtilisable) {
   const QStringList journal = Journal();
   EXPECT_TRUE(journal.contains(QStringLiteral("Buffer OverFlow")));
   EXPECT_TRUE(journal.contains(TexteMulti(211) + TexteMulti(216)));
-  EXPECT_TRUE(PrendreBoites().empty());
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
   // The user connects again.
   EXPECT_TRUE(Connecter());
 }
@@ -304,5 +296,6 @@ TEST_F(Connexion, LaTroisiemeCommandeDAjoutDUnPanneauOuvreLaFenetre) {
     throw std::runtime_error("Port indisponible");
   };
   EXPECT_TRUE(Cmsi->AjouterEnfant(0, 2));
-  EXPECT_EQ(PrendreBoites(), std::vector<QString>{QStringLiteral("Port indisponible")});
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
+            std::vector<QString>{QStringLiteral("Port indisponible")});
 }

@@ -126,7 +126,7 @@ TEST_F(Relecture, LesEchecsLaissentLaFenetreDeconnectee) {
     EXPECT_EQ(Journal(), c.Journal);
     EXPECT_EQ(Relue(), c.Relue);
     VerifierDeconnecte();
-    EXPECT_EQ(PrendreBoites(), c.Boites);
+    EXPECT_EQ(Utilisateur().PrendreTextes(), c.Boites);
     ASSERT_TRUE(Connecter());
     Fenetre().LiaisonSerie->DelaiReception = 300;
   }

@@ -15,9 +15,20 @@ TEST(RequetesCentrale, LeJourDeLaSemaineCompteDuLundi) {
     heure.tm_hour = 23;
     heure.tm_min = 59;
     heure.tm_sec = 58;
-    const TRequete attendue = {0x10, 0xFF, 0xF8, 0, 4, 8, 0x07, 0xE8, 3,
-                               static_cast<std::uint8_t>(4 + jour), static_cast<std::uint8_t>(jour),
-                               23, 59, 58};
+    const TRequete attendue = {0x10,
+                               0xFF,
+                               0xF8,
+                               0,
+                               4,
+                               8,
+                               0x07,
+                               0xE8,
+                               3,
+                               static_cast<std::uint8_t>(4 + jour),
+                               static_cast<std::uint8_t>(jour),
+                               23,
+                               59,
+                               58};
     EXPECT_EQ(RequeteMiseAHeure(heure), attendue) << jour;
   }
 }
@@ -36,8 +47,8 @@ TEST(RequetesCentrale, LesAutresRequetes) {
 }
 
 TEST(RequetesCentrale, BlocsDUneImage) {
-  const std::pair<int, int> cas[] = {{0, 0},   {1, 8},    {32, 8},     {33, 8},
-                                     {100, 8}, {256, 8},  {257, 16},   {1 << 20, 32768}};
+  const std::pair<int, int> cas[] = {{0, 0},   {1, 8},   {32, 8},   {33, 8},
+                                     {100, 8}, {256, 8}, {257, 16}, {1 << 20, 32768}};
   for (const auto& [taille, blocs] : cas) EXPECT_EQ(NombreBlocs(taille), blocs) << taille;
 }
 

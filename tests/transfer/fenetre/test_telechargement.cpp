@@ -72,9 +72,7 @@ QString EnHexadecimal(const TOctets& trame) {
 
 class Telechargement : public TestFenetreTransfert {
  protected:
-  int Envoyer(const TOctets& image) {
-    return Fenetre().EnvoyerImage(*EcrireImage(image));
-  }
+  int Envoyer(const TOctets& image) { return Fenetre().EnvoyerImage(*EcrireImage(image)); }
 };
 
 }  // namespace
@@ -115,7 +113,7 @@ TEST_F(Telechargement, UneImageVaALaCentraleBlocParBlocPuisLHeureEtLaFin) {
   EXPECT_EQ(journal.back(), TexteMulti(205));
   EXPECT_EQ(journal[journal.size() - 2], "Rx->" + EnHexadecimal(TrameAttendue({0x66})));
   EXPECT_EQ(journal[journal.size() - 3], "Tx->" + EnHexadecimal(attendues.back()));
-  EXPECT_TRUE(PrendreBoites().empty());
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
 }
 
 TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
@@ -138,7 +136,12 @@ TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
     std::vector<QString> Boites;
     int DureeMin;  // milliseconds the exchange must at least have waited
   } cas[] = {
-      {"silence une fois", {bloc0(TGenrePanne::Silence)}, LiaisonOk, 2, {TexteMulti(205)}, {},
+      {"silence une fois",
+       {bloc0(TGenrePanne::Silence)},
+       LiaisonOk,
+       2,
+       {TexteMulti(205)},
+       {},
        1300},
       {"silence deux fois",
        {bloc0(TGenrePanne::Silence), bloc0(TGenrePanne::Silence)},
@@ -200,7 +203,7 @@ TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
     });
     const QStringList journal = Journal();
     EXPECT_EQ(journal.mid(journal.size() - c.FinJournal.size()), c.FinJournal);
-    EXPECT_EQ(PrendreBoites(), c.Boites);
+    EXPECT_EQ(Utilisateur().PrendreTextes(), c.Boites);
   }
 }
 
@@ -227,7 +230,8 @@ TEST_F(Telechargement, LHeureRefuseeNEmpechePasLaFinEtUneFinRefuseeEstUnEchec) {
     c.Pannes = {{TGenrePanne::Exception, 2, 0, 0x10, 0}};
   });
   EXPECT_EQ(Envoyer(ImageDe(40)), LiaisonOk);
-  EXPECT_EQ(PrendreBoites(), std::vector<QString>{QStringLiteral(" Adresse Invalide!!")});
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
+            std::vector<QString>{QStringLiteral(" Adresse Invalide!!")});
   simulateur.Centrale([](TCentraleSimulee& c) { EXPECT_TRUE(c.DerniereFinCorrecte); });
 
   // The panel finds another CRC: its fatal error.
@@ -235,7 +239,8 @@ TEST_F(Telechargement, LHeureRefuseeNEmpechePasLaFinEtUneFinRefuseeEstUnEchec) {
     c.Pannes = {{TGenrePanne::Exception, 255, 0, 0x66, 0}};
   });
   EXPECT_EQ(Envoyer(ImageDe(40)), LiaisonException);
-  EXPECT_EQ(PrendreBoites(), std::vector<QString>{QStringLiteral(" ERREUR FATALE Transfert!!")});
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
+            std::vector<QString>{QStringLiteral(" ERREUR FATALE Transfert!!")});
   const QStringList journal = Journal();
   EXPECT_EQ(journal.mid(journal.size() - 3),
             (QStringList{TexteMulti(203), TexteMulti(212) + TexteMulti(217), TexteMulti(204)}));
