@@ -2,6 +2,8 @@
 # and the layers below it. Run by the build (target "couches"), so a wrong include fails it.
 #   platform <- resources <- database <- model + ui <- transfer (image compiler, transfer window)
 #   platform <- transfer/liaison (frames, serial, USB), transfer/fichier (binary files)
+# The program entry (ui/main.cpp, in no library) stands above them all: it puts the layers
+# together.
 # Usage: cmake -DRACINE=<source folder> -P VerifierCouches.cmake
 
 cmake_policy(VERSION 3.25)
@@ -15,10 +17,13 @@ set(permis_model platform resources database transfer/fichier model ui)
 set(permis_ui ${permis_model})
 set(permis_transfer ${permis_model} transfer/liaison transfer)
 set(permis_tools platform resources database transfer/liaison tools)
+set(permis_programme ${permis_transfer})
 
 # The layer a path (relative to the source folder) belongs to.
 function(couche_de chemin sortie)
-  if(chemin MATCHES "^transfer/(liaison|fichier)/")
+  if(chemin STREQUAL "ui/main.cpp")
+    set(${sortie} "programme" PARENT_SCOPE)
+  elseif(chemin MATCHES "^transfer/(liaison|fichier)/")
     set(${sortie} "transfer/${CMAKE_MATCH_1}" PARENT_SCOPE)
   else()
     string(REGEX MATCH "^[^/]+" premier "${chemin}")

@@ -42,12 +42,15 @@ bool TAdresse::AjouterEnfant(int numero, int genre) {
             // Only a rack's refusal is told to the caller (which then offers the free slots).
             if (genre == 0) cmsi.AjouterRack();
             if (genre == 1) cmsi.AjouterNemro();
-            // genre 2 opens the transfer window, with the window's add commands
+            if (genre == 2 && Form1 != nullptr) Form1->OuvrirTelechargement();
             return true;
           },
           [numero, genre](TECS& ecs) {
-            // genre 2 opens the transfer window, with the window's add commands
-            if (genre != 2) ecs.AjouterZone(numero);
+            if (genre == 2) {
+              if (Form1 != nullptr) Form1->OuvrirTelechargement();
+            } else {
+              ecs.AjouterZone(numero);
+            }
             return true;
           },
           [](TBus& bus) {

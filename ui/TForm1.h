@@ -15,6 +15,7 @@
 // - the images of the tree and the list views come from the image list of ui/ListeImages.h by
 //   index (listeImage).
 #include <QAction>
+#include <QDialog>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -211,6 +213,15 @@ class TForm1 : public QMainWindow {
   void OublierNoeud(QTreeWidgetItem* noeud, const TAdresse* objet);
   // The link list views: the form's five, then the five of the bus panels.
   std::vector<QTreeWidget*> ListesDeLiens() const;
+
+  // ---- The transfer window ----
+  // Builds the transfer window of a panel node (CMSI or ECS). The window belongs to a layer above
+  // this one: the program's start sets this; without it the command does nothing.
+  std::function<std::unique_ptr<QDialog>(QWidget* proprietaire, TAdresse* centrale)>
+      CreerFenetreTransfert;
+  // The transfer window for the current object, shown modally and freed afterwards; an error on
+  // the way is shown in a box.
+  void OuvrirTelechargement();
 
   // ---- Start and end ----
   // The first configuration: the project file named by the arguments (joined by blanks), else

@@ -1,9 +1,11 @@
 #include <exception>
+#include <memory>
 
 #include "database/FireBEmbed.h"
 #include "platform/Application.h"
 #include "platform/Dossiers.h"
 #include "platform/Interaction.h"
+#include "transfer/TFormTelech.h"
 #include "ui/TForm1.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +18,9 @@ int main(int argc, char** argv) {
   try {
     TForm1 fenetre;
     Form1 = &fenetre;
+    fenetre.CreerFenetreTransfert = [](QWidget* proprietaire, TAdresse* centrale) {
+      return std::unique_ptr<QDialog>(std::make_unique<TFormTelech>(proprietaire, centrale));
+    };
     fenetre.ChoisirConfigurationDeDepart(application.arguments().mid(1));
     if (!ArretDemande()) {
       fenetre.show();
