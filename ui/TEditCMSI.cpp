@@ -82,6 +82,8 @@ TEditCMSI::TEditCMSI(QWidget* owner, TCMSI* panneau) : QDialog(owner), Centrale(
   Label4 = new QLabel(QStringLiteral(u"n° esclave ModBus"), this);
   EsclaveModBus = new QLineEdit(this);
   EsclaveModBus->setMaxLength(3);
+  EsclaveModBus->setMaximumWidth(
+      EsclaveModBus->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
   EsclaveModBus->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
   RenumModBus = new QPushButton(QStringLiteral(u"Réorganiser les adresses modbus"), this);
@@ -105,6 +107,10 @@ TEditCMSI::TEditCMSI(QWidget* owner, TCMSI* panneau) : QDialog(owner), Centrale(
   GroupLogo = new QGroupBox(TexteMulti(235), this);
   Logo = new QLabel(GroupLogo);
   Logo->setFixedSize(LargeurLogo, HauteurLogo);
+  // Hidden, the picture keeps its place: the groups do not move when the choice changes.
+  QSizePolicy place = Logo->sizePolicy();
+  place.setRetainSizeWhenHidden(true);
+  Logo->setSizePolicy(place);
   Logo->hide();
   RadioLogoDef = new QRadioButton(TexteMulti(244), GroupLogo);
   RadioNoLogo = new QRadioButton(TexteMulti(245), GroupLogo);
@@ -123,7 +129,8 @@ TEditCMSI::TEditCMSI(QWidget* owner, TCMSI* panneau) : QDialog(owner), Centrale(
   champs->addWidget(Edit1, 0, 1, 1, 2);
   champs->addWidget(Label4, 1, 0);
   champs->addWidget(EsclaveModBus, 1, 1);
-  champs->addWidget(RenumModBus, 1, 2);
+  champs->addWidget(RenumModBus, 1, 2, Qt::AlignRight);
+  champs->setColumnStretch(2, 1);
   auto* codes = new QGridLayout(GroupCode);
   codes->addWidget(Label1, 0, 0);
   codes->addWidget(EditNiv2, 0, 1);
@@ -137,7 +144,6 @@ TEditCMSI::TEditCMSI(QWidget* owner, TCMSI* panneau) : QDialog(owner), Centrale(
   options->addStretch();
   auto* logo = new QGridLayout(GroupLogo);
   logo->addWidget(Logo, 0, 0, 4, 1, Qt::AlignTop);
-  logo->setColumnMinimumWidth(0, LargeurLogo);
   logo->addWidget(RadioLogoDef, 0, 1);
   logo->addWidget(RadioNoLogo, 1, 1);
   logo->addWidget(RadioLogoImp, 2, 1);
