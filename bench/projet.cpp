@@ -40,6 +40,7 @@ class TInteractionTerminal final : public TInteraction {
     return std::nullopt;
   }
   int Montrer(QDialog&) override { return 0; }
+  bool ChoisirImprimante(QPrinter&) override { return false; }
   void Glisser(QDrag&) override {}
 };
 

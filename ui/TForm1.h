@@ -208,6 +208,12 @@ class TForm1 : public QMainWindow {
   // The link list views: the form's five, then the five of the bus panels.
   std::vector<QTreeWidget*> ListesDeLiens() const;
 
+  // ---- The scenario viewer and the rack print ----
+  // The scenario viewer of ObjetManipule (the tree popup's scenario item), shown modally.
+  void OuvrirScenario();
+  // The print dialog, then the rack shown printed on the printer chosen, fitted to the page.
+  void BtnRackImprimClick();
+
   // ---- Start and end ----
   // The first configuration: the project file named by the arguments (joined by blanks), else
   // the start menu. Nothing is loaded when the database session is not connected.

@@ -40,6 +40,14 @@ int TInteractionScriptee::Montrer(QDialog& dialogue) {
   return script(dialogue);
 }
 
+bool TInteractionScriptee::ChoisirImprimante(QPrinter& imprimante) {
+  ++ImpressionsDemandees;
+  if (Impressions.empty()) return false;
+  auto script = std::move(Impressions.front());
+  Impressions.pop_front();
+  return script(imprimante);
+}
+
 void TInteractionScriptee::Glisser(QDrag& glisse) {
   ++GlissesLances;
   if (Glisses.empty()) return;
