@@ -35,8 +35,8 @@ class TInteractionTerminal final : public TInteraction {
   std::optional<QString> FichierAOuvrir(const QString&, const QString&, const QString&) override {
     return std::nullopt;
   }
-  std::optional<QString> FichierAEnregistrer(const QString&, const QString&,
-                                             const QString&) override {
+  std::optional<QString> FichierAEnregistrer(const QString&, const QString&, const QString&,
+                                             int*) override {
     return std::nullopt;
   }
   int Montrer(QDialog&) override { return 0; }

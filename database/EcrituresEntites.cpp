@@ -5,6 +5,7 @@
 #include "database/Ecriture.h"
 #include "database/EcrituresAdresse.h"
 #include "database/TexteAcceptable.h"
+#include "database/TexteLogo.h"
 #include "database/ValeurSql.h"
 
 bool EcrireInfoBase(FireBEmbed* base, const std::string& nomInstallateur,
@@ -35,7 +36,7 @@ bool EcrireTempoZone(FireBEmbed* base, int idZone, int tempo, int noBlocage) {
 
 bool EcrireOptionsCMSI(FireBEmbed* base, int idCMSI, bool sortie12, bool blocEteHiver, bool maskAno,
                        bool maskDgt, const std::string& codNiv2, const std::string& codNiv3,
-                       int optionLogo, const std::array<std::uint8_t, 48>& image) {
+                       int optionLogo, const TOctetsLogo& image) {
   if (!ControlerTextes({codNiv2, codNiv3})) return false;
   std::string liste = sortie12 ? "Sortie12 = 1 " : "Sortie12 = 0 ";
   liste += blocEteHiver ? ", BlocETEhiver = 1" : ", BlocETEhiver = 0";
@@ -43,9 +44,8 @@ bool EcrireOptionsCMSI(FireBEmbed* base, int idCMSI, bool sortie12, bool blocEte
   liste += maskDgt ? ", MaskDgt = 1" : ", MaskDgt = 0";
   if (codNiv2 != "NULL") liste += ", CodNiv2 = " + ValeurSql(codNiv2);
   if (codNiv3 != "NULL") liste += ", CodNiv3 = " + ValeurSql(codNiv3);
-  liste += ", OptionLogo = " + std::to_string(optionLogo) + " , ImageLogo = '";
-  for (std::uint8_t octet : image) liste += std::to_string(octet) + "-";
-  liste += "'";
+  liste += ", OptionLogo = " + std::to_string(optionLogo) + " , ImageLogo = '" + TexteLogo(image) +
+           "'";
   return Ecrire(base,
                 "UPDATE cmsi SET " + liste + " WHERE cmsi.IdCMSI =" + std::to_string(idCMSI) + ";");
 }

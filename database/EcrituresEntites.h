@@ -2,11 +2,10 @@
 // Updates of the information row and of the entity rows of panels, zones, functions, channels and
 // repeaters. Each marks the configuration as changed and returns true when its statement ran; a
 // text that a project file could not hold is refused (message, false, nothing written).
-#include <array>
-#include <cstdint>
 #include <string>
 
 #include "database/Affectations.h"
+#include "database/TexteLogo.h"
 
 class FireBEmbed;
 
@@ -19,7 +18,7 @@ bool EcrireTempoZone(FireBEmbed* base, int idZone, int tempo, int noBlocage);
 // An access code given as the text "NULL" is left as stored.
 bool EcrireOptionsCMSI(FireBEmbed* base, int idCMSI, bool sortie12, bool blocEteHiver, bool maskAno,
                        bool maskDgt, const std::string& codNiv2, const std::string& codNiv3,
-                       int optionLogo, const std::array<std::uint8_t, 48>& image);
+                       int optionLogo, const TOctetsLogo& image);
 bool EcrireChampsFonction(FireBEmbed* base, int idFonction, const TAffectations& affectations);
 bool EcrireChampsVoie(FireBEmbed* base, int idVoie, const TAffectations& affectations);
 bool EcrireChampsNemro(FireBEmbed* base, int idNemro, const TAffectations& affectations);

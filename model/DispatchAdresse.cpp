@@ -133,9 +133,9 @@ void TAdresse::Deselectionner() {
 
 // Each kind with a property dialog opens it here.
 void TAdresse::Editer() {
-  VisiterNoeud(*this, Cas{Pour<TECS, TZone, TNEMRO, TFonction, TUGA, TVoieTrans>(
+  VisiterNoeud(*this, Cas{Pour<TCMSI, TECS, TZone, TNEMRO, TFonction, TUGA, TVoieTrans>(
                               [](auto& noeud) { noeud.Editer(); }),
-                          Rien<TCMSI, TBus, TKOVA, TRack>()});
+                          Rien<TBus, TKOVA, TRack>()});
 }
 
 // Links are kept by channels, racks (mirrors), functions, UGAs, zones and repeaters.

@@ -11,7 +11,9 @@
 #include "model/TNEMRO.h"
 #include "model/TRack.h"
 #include "model/VisiterNoeud.h"
+#include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
+#include "ui/TEditCMSI.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -172,3 +174,11 @@ void RemettreBoutonsAjout() {
 }
 
 void TCMSI::Deselectionner() { RemettreBoutonsAjout(); }
+
+void TCMSI::Editer() {
+  TEditCMSI dialogue(Form1, this);
+  EditeurCMSI = &dialogue;
+  Interaction().Montrer(dialogue);
+  EditeurCMSI = nullptr;
+  RafraichirNom();
+}

@@ -54,6 +54,8 @@ class TCMSI : public TAdresse {
 
   void Selectionner();
   void Deselectionner();
+  // The panel dialog, shown modally; then the tree text from the label in the database.
+  void Editer();
 
   // What the configuration image counts of the panel: racks 1 to 30, a UGA once.
   // Rows of eight slots in use in racks 2 to 30.

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/Ansi.h"
 #include "platform/Application.h"
@@ -39,13 +40,15 @@ class TInteractionQt final : public TInteraction {
   }
 
   std::optional<QString> FichierAEnregistrer(const QString& titre, const QString& filtre,
-                                             const QString& dossier) override {
+                                             const QString& dossier, int* type) override {
     if (ArretDemande()) return std::nullopt;
     // The program asks its own overwrite question on the final name.
+    QString choisi;
     const QString nom = QFileDialog::getSaveFileName(QApplication::activeWindow(), titre, dossier,
-                                                     filtre, nullptr,
+                                                     filtre, &choisi,
                                                      QFileDialog::DontConfirmOverwrite);
     if (nom.isEmpty()) return std::nullopt;
+    if (type) *type = std::max<qsizetype>(0, filtre.split(QStringLiteral(";;")).indexOf(choisi));
     return nom;
   }
 

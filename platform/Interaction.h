@@ -23,8 +23,10 @@ class TInteraction {
                          const QString& titre) = 0;
   virtual std::optional<QString> FichierAOuvrir(const QString& titre, const QString& filtre,
                                                 const QString& dossier) = 0;
+  // With type, receives the type chosen among those of the filter ("a (*.a);;b (*.b)"), from 0.
   virtual std::optional<QString> FichierAEnregistrer(const QString& titre, const QString& filtre,
-                                                     const QString& dossier) = 0;
+                                                     const QString& dossier,
+                                                     int* type = nullptr) = 0;
   // Shows a dialog modally; the dialog's result code.
   virtual int Montrer(QDialog& dialogue) = 0;
   // The print dialog on that printer: true when the user chose to print, the printer then set up

@@ -66,7 +66,6 @@ class Transaction {
   // Starting a started transaction leaves it started.
   void Start();
   bool Started() const { return handle_ != nullptr; }
-  // Ends the transaction, unless it is held.
   void Commit();
   void Rollback();
 

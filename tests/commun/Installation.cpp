@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
 
 #include "database/Affectations.h"
@@ -10,6 +11,7 @@
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
 #include "database/LecturesEnregistrements.h"
+#include "database/Transactions.h"
 #include "model/TBus.h"
 #include "model/TCMSI.h"
 #include "model/TECS.h"
@@ -49,6 +51,21 @@ TAdresse* Nouveau(const std::vector<TAdresse*>& avant, const std::vector<TAdress
   return nullptr;
 }
 
+// What an add writes is committed at once, as one transaction of the program's: the rows are the
+// same, the disk is spared a commit for each.
+template <class F>
+auto EnUneTransaction(F&& ajouter) {
+  TPorteeTransaction portee(BaseConfig);
+  if constexpr (std::is_void_v<decltype(ajouter())>) {
+    ajouter();
+    Exiger(portee.Valider(), "the rows of an add were not committed");
+  } else {
+    auto objet = ajouter();
+    Exiger(portee.Valider(), "the rows of an add were not committed");
+    return objet;
+  }
+}
+
 template <class T>
 T* Entree(const std::vector<T*>& liste, int index) {
   return index >= 0 && index < static_cast<int>(liste.size()) ? liste[index] : nullptr;
@@ -68,23 +85,25 @@ TAdresse* AjouterItem(TRack* rack, int emplacement, int genre, const char* quoi)
 }  // namespace
 
 TCMSI* AjouterCMSI(int numero) {
-  TForm1& fenetre = Fenetre();
-  Exiger(numero >= 1 && numero <= 5 && fenetre.TabCMSI[numero - 1] == nullptr,
-         "CMSI " + std::to_string(numero) + " cannot be added");
-  fenetre.IgnorerChangement = true;
-  auto* cmsi = new TCMSI(numero);
-  fenetre.TabCMSI[numero - 1] = cmsi;
-  cmsi->FixerIdentifiant(
-      InsererCMSI(BaseConfig, numero, fenetre.PremiereAdresseEsclaveLibre(true)));
-  for (int bus = 1; bus <= 4; ++bus) cmsi->AjouterBus(bus);
-  cmsi->Enfants.push_back(nullptr);  // the place of rack 0
-  cmsi->AjouterRack();
-  ++fenetre.CompteurCMSI;
-  fenetre.IgnorerChangement = false;
-  Exiger(cmsi->Identifiant > 0 && cmsi->LireNbEnfants() == EmplacementRack(1) + 1 &&
-             cmsi->Enfants.back()->Identifiant > 0,
-         "CMSI " + std::to_string(numero) + " incomplete");
-  return cmsi;
+  return EnUneTransaction([numero] {
+    TForm1& fenetre = Fenetre();
+    Exiger(numero >= 1 && numero <= 5 && fenetre.TabCMSI[numero - 1] == nullptr,
+           "CMSI " + std::to_string(numero) + " cannot be added");
+    fenetre.IgnorerChangement = true;
+    auto* cmsi = new TCMSI(numero);
+    fenetre.TabCMSI[numero - 1] = cmsi;
+    cmsi->FixerIdentifiant(
+        InsererCMSI(BaseConfig, numero, fenetre.PremiereAdresseEsclaveLibre(true)));
+    for (int bus = 1; bus <= 4; ++bus) cmsi->AjouterBus(bus);
+    cmsi->Enfants.push_back(nullptr);  // the place of rack 0
+    cmsi->AjouterRack();
+    ++fenetre.CompteurCMSI;
+    fenetre.IgnorerChangement = false;
+    Exiger(cmsi->Identifiant > 0 && cmsi->LireNbEnfants() == EmplacementRack(1) + 1 &&
+               cmsi->Enfants.back()->Identifiant > 0,
+           "CMSI " + std::to_string(numero) + " incomplete");
+    return cmsi;
+  });
 }
 
 TECS* AjouterECS(int numero) {
@@ -113,21 +132,25 @@ TRack* AjouterRack(TCMSI* cmsi) {
 
 TRack* AjouterRacksJusquA(TCMSI* cmsi, int numero) {
   Exiger(numero >= 1 && numero <= 30, "rack " + std::to_string(numero) + " cannot be added");
-  while (Rack(cmsi, numero) == nullptr) AjouterRack(cmsi);
-  return Rack(cmsi, numero);
+  return EnUneTransaction([cmsi, numero] {
+    while (Rack(cmsi, numero) == nullptr) AjouterRack(cmsi);
+    return Rack(cmsi, numero);
+  });
 }
 
 TRack* CreerRack0(TCMSI* cmsi) {
-  Exiger(cmsi != nullptr && cmsi->CreerRack0(),
-         "rack 0 refused by CMSI " + std::to_string(cmsi ? cmsi->Numero : 0));
-  return Rack(cmsi, 0);
+  Exiger(cmsi != nullptr, "rack 0 of a missing CMSI");
+  return EnUneTransaction([cmsi] {
+    Exiger(cmsi->CreerRack0(), "rack 0 refused by CMSI " + std::to_string(cmsi->Numero));
+    return Rack(cmsi, 0);
+  });
 }
 
 TKOVA* AjouterModule(TCMSI* cmsi, int bus) {
   TBus* leBus = cmsi ? Bus(cmsi, bus) : nullptr;
   Exiger(leBus != nullptr, "module on a missing bus " + std::to_string(bus));
   const std::vector<TAdresse*> avant = leBus->Enfants;
-  static_cast<TAdresse*>(leBus)->AjouterEnfant(0, 0);
+  EnUneTransaction([leBus] { return static_cast<TAdresse*>(leBus)->AjouterEnfant(0, 0); });
   TAdresse* module = Nouveau(avant, leBus->Enfants);
   Exiger(module != nullptr && module->Identifiant > 0 && module->LireNbEnfants() == 5,
          "module refused by bus " + std::to_string(bus));
@@ -143,17 +166,19 @@ TUGA* AjouterUGA(TRack* rack, int emplacement) {
 }
 
 void Remplir(TRack* rack, const std::string& plan) {
-  for (std::size_t i = 0; i < plan.size(); ++i) {
-    const int emplacement = static_cast<int>(i) + 1;
-    if (plan[i] == 'F') {
-      AjouterFonction(rack, emplacement);
-    } else if (plan.compare(i, 4, "UUUU") == 0) {
-      AjouterUGA(rack, emplacement);
-      i += 3;
-    } else {
-      Exiger(plan[i] == '.', "unreadable rack plan \"" + plan + "\"");
+  EnUneTransaction([rack, &plan] {
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+      const int emplacement = static_cast<int>(i) + 1;
+      if (plan[i] == 'F') {
+        AjouterFonction(rack, emplacement);
+      } else if (plan.compare(i, 4, "UUUU") == 0) {
+        AjouterUGA(rack, emplacement);
+        i += 3;
+      } else {
+        Exiger(plan[i] == '.', "unreadable rack plan \"" + plan + "\"");
+      }
     }
-  }
+  });
 }
 
 TZone* AjouterZone(TECS* ecs, int numero) {
@@ -182,8 +207,10 @@ TNEMRO* AjouterNemro(TCMSI* cmsi) {
 
 void FixerFacette(TAdresse* fonction, int numFacette) {
   Exiger(fonction != nullptr && fonction->Type == tnFonction, "type code of a non-function");
-  const int type = LireEntier(BaseConfig, "SELECT MIN(IDTypeFonction) FROM typefonction WHERE "
-                                          "NUMFACETTE = " + std::to_string(numFacette) + ";");
+  const int type = LireEntier(BaseConfig,
+                              "SELECT MIN(IDTypeFonction) FROM typefonction WHERE "
+                              "NUMFACETTE = " +
+                                  std::to_string(numFacette) + ";");
   Exiger(type > 0 && EcrireChampsFonction(BaseConfig, fonction->Identifiant,
                                           TAffectations().Entier("IDTypeFonction", type)),
          "type code " + std::to_string(numFacette) + " not written");
@@ -213,13 +240,13 @@ void Reconstruire() { Exiger(Fenetre().ReconstruireDepuisBase(), "rebuild failed
 TCMSI* CMSI(int numero) {
   const auto& panneaux = Fenetre().TabCMSI;
   return numero >= 1 && numero <= static_cast<int>(panneaux.size()) ? panneaux[numero - 1]
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 TECS* ECS(int numero) {
   const auto& panneaux = Fenetre().TabECS;
   return numero >= 1 && numero <= static_cast<int>(panneaux.size()) ? panneaux[numero - 1]
-                                                                     : nullptr;
+                                                                    : nullptr;
 }
 
 TBus* Bus(TCMSI* cmsi, int numero) {
@@ -243,9 +270,7 @@ TVoieTrans* Voie(TKOVA* module, int numero) {
 
 TAdresse* Item(TRack* rack, int emplacement) { return Entree(rack->Enfants, emplacement - 1); }
 
-TZone* Zone(TECS* ecs, int numero) {
-  return static_cast<TZone*>(Entree(ecs->Enfants, numero - 1));
-}
+TZone* Zone(TECS* ecs, int numero) { return static_cast<TZone*>(Entree(ecs->Enfants, numero - 1)); }
 
 TNEMRO* Nemro(TCMSI* cmsi, int numero) { return Entree(cmsi->Nemros, numero - 1); }
 

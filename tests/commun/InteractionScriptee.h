@@ -1,9 +1,23 @@
 #pragma once
-// Plays the user's part in tests: records every box, chooser, dialog and drag the program shows
-// and answers from scripts; with no scripted answer a question gets "Annuler" (or "Non"), a
-// chooser nothing, a dialog "rejected", the print dialog is cancelled and a drag is given up at
-// once, so no test can ever block
-// on a real modal loop.
+// Plays the user's part in tests, strictly: whatever the program shows that the test did not
+// script fails the test when it ends, naming the text or the dialog.
+// - A question (a box with a choice) takes the next answer of Reponses.
+// - A message (a box with "OK" only) is expected by taking it: Prendre() hands the test every box
+//   shown since the last take, questions included, and empties the record.
+// - A file chooser takes the next entry of Fichiers (nullopt: the user cancels).
+// - A dialog showing takes the next script of Dialogues, a print dialog the next script of
+//   Impressions, a drag the next script of Glisses.
+// A scripted answer, file, dialog, print dialog or drag left unused fails the test too: what it
+// was for never came. Unscripted, a question gets "Non" (or "Annuler"), a chooser nothing, a
+// dialog "rejected", the print dialog is cancelled and a drag is given up at once, so no test
+// can block on a real modal loop. A fresh user is installed before each test and checked after
+// it (main_tests.cpp), whatever its fixture.
+//
+//   Utilisateur().Reponses.push_back(TReponse::Oui);  // answers the question that comes
+//   bus->SupprimerEnfant(1);
+//   EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteMulti(253)});
+//   EXPECT_FALSE(rack->AjouterFonction(0));            // the database refuses: a message
+//   EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
 #include <QString>
 #include <deque>
 #include <functional>
@@ -17,6 +31,7 @@ struct TBoiteVue {
   QString Titre;
   TBoutons Boutons;
   TIcone Icone;
+  bool Repondue = false;  // a question answered from Reponses
 };
 
 class TInteractionScriptee final : public TInteraction {
@@ -26,14 +41,15 @@ class TInteractionScriptee final : public TInteraction {
   std::optional<QString> FichierAOuvrir(const QString& titre, const QString& filtre,
                                         const QString& dossier) override;
   std::optional<QString> FichierAEnregistrer(const QString& titre, const QString& filtre,
-                                             const QString& dossier) override;
+                                             const QString& dossier, int* type) override;
   int Montrer(QDialog& dialogue) override;
   bool ChoisirImprimante(QPrinter& imprimante) override;
   void Glisser(QDrag& glisse) override;
 
-  std::vector<TBoiteVue> Boites;
   std::deque<TReponse> Reponses;
   std::deque<std::optional<QString>> Fichiers;
+  // A save chooser that asks which type of file was chosen takes the next one (0 when none).
+  std::deque<int> TypesFichier;
   // Each showing takes the next script: it may fill the dialog and returns its result code.
   std::deque<std::function<int(QDialog&)>> Dialogues;
   int DialoguesMontres = 0;
@@ -45,11 +61,23 @@ class TInteractionScriptee final : public TInteraction {
   std::deque<std::function<void(QDrag&)>> Glisses;
   int GlissesLances = 0;
 
-  // The texts shown, in order.
-  std::vector<QString> Textes() const;
+  // The boxes shown since the last take, in order; the record is emptied.
+  std::vector<TBoiteVue> Prendre();
+  // Their texts.
+  std::vector<QString> PrendreTextes();
+
+  // What the test did not script, one line each; empty when all went as scripted.
+  std::vector<QString> Imprevus() const;
+
+ private:
+  std::vector<TBoiteVue> Boites;
+  // Choosers, dialogs and drags shown without a script.
+  std::vector<QString> SansScript;
 };
 
 // The scripted interaction installed for the current test.
 TInteractionScriptee& Utilisateur();
 // Installs a fresh one (done before each test).
 void ReinitialiserUtilisateur();
+// Fails the current test with each thing its user did not script (done after each test).
+void VerifierUtilisateur();

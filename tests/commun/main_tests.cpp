@@ -1,5 +1,6 @@
 // Entry of every test program: one offscreen application for the widgets, and a scripted user
-// installed from the start so that nothing can open a real modal box.
+// installed from the start so that nothing can open a real modal box: a fresh one before each
+// test, checked after it (fixture teardown included) for anything the test did not script.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +8,17 @@
 
 #include "platform/Application.h"
 #include "tests/commun/InteractionScriptee.h"
+
+namespace {
+
+// Test end events reach the listeners in reverse order: this one's failures are recorded before
+// the result printer reports the test.
+class UtilisateurStrict : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo&) override { ReinitialiserUtilisateur(); }
+  void OnTestEnd(const ::testing::TestInfo&) override { VerifierUtilisateur(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -18,6 +30,7 @@ int main(int argc, char** argv) {
   TApplication application(argc, argv);
   ReinitialiserUtilisateur();
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new UtilisateurStrict);
   const int resultat = RUN_ALL_TESTS();
   if (verrousPropres) {
     std::error_code ignoree;

@@ -27,7 +27,6 @@ class ConfigurationExemple : public TestAvecBase {
     Fonction = Creer("select ID_FONCTION from INSERT_FONCTION(2," + T(Rack) + ",'Fonction',4,0,12,0);");
     Uga = Creer("select ID_FONCTION from INSERT_FONCTION(5," + T(Rack) + ",'UGA',9,30,13,0);");
     Nemro = Creer("select ID_NEMRO from INSERTNEMRO(2," + T(Cmsi) + ",'Nemro 2',40);");
-    ASSERT_TRUE(Utilisateur().Boites.empty());
   }
 
   static std::string T(int valeur) { return std::to_string(valeur); }

@@ -36,8 +36,11 @@ class ControleModbus : public AvecBase {
     return InsererFonction(BaseConfig, numero, Panneaux[panneau - 1].Rack, 3, false, modbus);
   }
 
-  QString DernierMessage() const {
-    return Utilisateur().Boites.empty() ? QString() : Utilisateur().Boites.back().Texte;
+  // The boxes shown since the last take, their texts one after the other; empty for none.
+  static QString MessagesPris() {
+    QString messages;
+    for (const QString& texte : Utilisateur().PrendreTextes()) messages += texte;
+    return messages;
   }
 
   struct TPanneau {
@@ -73,17 +76,13 @@ TEST_F(ControleModbus, LesBornesDeChaquePlageSontIncluses) {
       {"sous-adresse", VerifierModbusSousAdresse, sousAdresse, 21481, false},
   };
   for (const Cas& c : cas) {
-    Utilisateur().Boites.clear();
     EXPECT_EQ(c.verifier(BaseConfig, c.id, c.modbus), c.accepte) << c.genre << " " << c.modbus;
-    if (c.accepte)
-      EXPECT_TRUE(Utilisateur().Boites.empty()) << c.genre << " " << c.modbus;
-    else
-      EXPECT_EQ(DernierMessage(), HorsPlage) << c.genre << " " << c.modbus;
+    EXPECT_EQ(MessagesPris(), c.accepte ? QString() : HorsPlage) << c.genre << " " << c.modbus;
   }
   // -1 is out of range whatever the base.
   BaseConfig->BaseModbusFonction = -5;
   EXPECT_FALSE(VerifierModbusFonction(BaseConfig, fonction, -1));
-  EXPECT_EQ(DernierMessage(), HorsPlage);
+  EXPECT_EQ(MessagesPris(), HorsPlage);
   EXPECT_TRUE(BaseConfig->ConfigSauvee);
 }
 
@@ -93,17 +92,17 @@ TEST_F(ControleModbus, UneAdresseDejaPriseDansLeMemePanneauEstRefuseeEnNommantSo
   const int voie = InsererVoie(BaseConfig, 1, Panneaux[0].Module, 1150);
   BaseConfig->ConfigSauvee = true;
   EXPECT_FALSE(VerifierModbusFonction(BaseConfig, candidate, 1005));
-  EXPECT_EQ(DernierMessage(),
+  EXPECT_EQ(MessagesPris(),
             u" l' adresse MODBUS 1005  est déjà occupée par la fonction 12 RACK 3\n"
             u" la modification ne sera pas prise en compte.");
 
   EXPECT_FALSE(VerifierModbusVoie(BaseConfig, voie, 1101));
-  EXPECT_EQ(DernierMessage(),
+  EXPECT_EQ(MessagesPris(),
             u" l' adresse MODBUS 1101  est déjà occupée par la voie 5 KOVA 4 BUS 2\n"
             u" la modification ne sera pas prise en compte.");
 
   EXPECT_FALSE(VerifierModbusNouvelleSousAdresse(BaseConfig, 1, 1201));
-  EXPECT_EQ(DernierMessage(),
+  EXPECT_EQ(MessagesPris(),
             u" l' adresse MODBUS 1201  est déjà occupée par l' adresse 6 voie 5 KOVA 4 BUS 2\n"
             u" la modification ne sera pas prise en compte.");
   EXPECT_TRUE(BaseConfig->ConfigSauvee);
@@ -135,7 +134,6 @@ TEST_F(ControleModbus, UneAdresseEstLibreAilleursPourSonPorteurEtPourLesAutresGe
        VerifierModbusSousAdresse(BaseConfig, Panneaux[0].SousAdresse, 1101)},
   };
   for (const Cas& c : cas) EXPECT_TRUE(c.accepte) << c.quoi;
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 TEST_F(ControleModbus, DeuxPorteursDansDeuxPanneauxRefusentQuelQueSoitLeurOrdre) {
@@ -147,7 +145,7 @@ TEST_F(ControleModbus, DeuxPorteursDansDeuxPanneauxRefusentQuelQueSoitLeurOrdre)
     const int candidate = Fonction(1, 22, 1060 + modbus);
 
     EXPECT_FALSE(VerifierModbusFonction(BaseConfig, candidate, modbus)) << premierAilleurs;
-    EXPECT_EQ(DernierMessage(), QStringLiteral(" l' adresse MODBUS %1  est déjà occupée par la "
+    EXPECT_EQ(MessagesPris(), QStringLiteral(" l' adresse MODBUS %1  est déjà occupée par la "
                                                "fonction 20 RACK 3\n la modification ne sera pas "
                                                "prise en compte.")
                                     .arg(modbus));
@@ -157,8 +155,8 @@ TEST_F(ControleModbus, DeuxPorteursDansDeuxPanneauxRefusentQuelQueSoitLeurOrdre)
 TEST_F(ControleModbus, UneErreurDeLaBaseRefuseLAdresse) {
   const int fonction = Fonction(1, 1, 1000);
   Session->BaseDonnees->Disconnect();
-  Utilisateur().Boites.clear();
   EXPECT_FALSE(VerifierModbusFonction(BaseConfig, fonction, 1010));
-  EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
   EXPECT_FALSE(VerifierModbusNouvelleSousAdresse(BaseConfig, 1, 1210));
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
 }

@@ -116,7 +116,6 @@ TEST_F(Ecritures, ChaqueNoeudCreePorteSonLibelleParDefautSonParentEtSonType) {
   EXPECT_EQ(Compter("Nemro", "IdNemro = " + N(nemro)), 1);
   EXPECT_EQ(Compter("fonction", "IDFonction = " + N(fonction)), 1);
   EXPECT_EQ(Compter("voietrans", "IDVoieTrans = " + N(voie)), 0);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 TEST_F(Ecritures, UneFonctionPrendLeTypeDeSonRackOuCeluiDeLUGA) {
@@ -224,7 +223,6 @@ TEST_F(Ecritures, LesMisesAJourDesLignesDEntiteEcriventLeursColonnes) {
       BaseConfig, nemro, TAffectations().Entier("BUZZ_ON_ALARM", 1).Texte("CODENIV2", "ABCD")));
   EXPECT_EQ(Entier("SELECT BUZZ_ON_ALARM FROM Nemro WHERE IdNemro = " + N(nemro) + ";"), 1);
   EXPECT_EQ(Texte("SELECT CODENIV2 FROM Nemro WHERE IdNemro = " + N(nemro) + ";"), "ABCD");
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 TEST_F(Ecritures, LesOptionsDUneCMSIGardentUnCodeDonneCommeNULL) {
@@ -273,8 +271,8 @@ TEST_F(Ecritures, UnTexteInacceptableEstRefuseSansRienEcrire) {
   // Everything a refused write could have touched.
   auto etat = [&] {
     return Texte(
-               "SELECT LIST(Libelle || ':' || COALESCE(MODBUS, -1), '/') FROM "
-               "(SELECT Libelle, MODBUS FROM adresse ORDER BY IDAdresse);") +
+               "SELECT CAST(LIST(Libelle || ':' || COALESCE(MODBUS, -1), '/') AS VARCHAR(500)) "
+               "FROM (SELECT Libelle, MODBUS FROM adresse ORDER BY IDAdresse);") +
            "#" + Texte("SELECT NomInstallateur || NomConfig FROM infobase;") + "#" +
            Texte("SELECT CodNiv2 || CodNiv3 || Sortie12 || MaskDgt || OptionLogo FROM cmsi;") +
            "#" + Texte("SELECT COALESCE(CODENIV2, '-') FROM Nemro;");
@@ -307,11 +305,11 @@ TEST_F(Ecritures, UnTexteInacceptableEstRefuseSansRienEcrire) {
   for (const char interdit : {';', '|', '"', '\r', '\n'}) {
     for (const auto& [nom, ecriture] : ecritures) {
       BaseConfig->ConfigSauvee = true;
-      Utilisateur().Boites.clear();
       EXPECT_FALSE(ecriture(std::string("A") + interdit + "B")) << nom << " " << int(interdit);
       EXPECT_TRUE(BaseConfig->ConfigSauvee) << nom;
-      ASSERT_EQ(Utilisateur().Boites.size(), 1u) << nom;
-      EXPECT_EQ(Utilisateur().Boites[0].Texte,
+      const std::vector<QString> textes = Utilisateur().PrendreTextes();
+      ASSERT_EQ(textes.size(), 1u) << nom;
+      EXPECT_EQ(textes[0],
                 QStringLiteral("Le texte \"A%1B\" ne peut pas être enregistré : les caractères ; | "
                                "\" et les retours à la ligne sont interdits.")
                     .arg(QChar(interdit)))
@@ -369,12 +367,11 @@ TEST_F(Ecritures, UneCommandeQuiEchoueMarqueQuandMemeLaConfiguration) {
   const int bus = InsererBus(BaseConfig, 1, cmsi);
   const int voie = InsererVoie(BaseConfig, 1, InsererKOVA(BaseConfig, 1, bus, 101), 2000);
   InsererVoieTrans(BaseConfig, voie);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 
   BaseConfig->ConfigSauvee = true;
   InsererVoieTrans(BaseConfig, voie);  // the channel has its row already
   EXPECT_FALSE(BaseConfig->ConfigSauvee);
-  EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
   EXPECT_EQ(Compter("voietrans", "IDVoieTrans = " + N(voie)), 1);
 }
 
@@ -450,7 +447,6 @@ TEST_F(Suppressions, UnNoeudPartAvecSaLigneEtSesLiensSelonSonGenre) {
         << n.Nom;
     ExecuterSql(BaseConfig, "DELETE FROM matricage WHERE AdresseMaitre <> " + N(Cmsi) + ";");
   }
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 TEST_F(Suppressions, UneSuppressionQuiEchoueEnCoursDeRouteLaisseToutEnPlace) {
@@ -470,14 +466,14 @@ TEST_F(Suppressions, UneSuppressionQuiEchoueEnCoursDeRouteLaisseToutEnPlace) {
 
   for (std::size_t i = 0; i < noeuds.size(); ++i) {
     const NoeudASupprimer& n = noeuds[i];
-    Utilisateur().Boites.clear();
     BaseConfig->ConfigSauvee = true;
 
     n.Supprimer(ids[i]);
 
     EXPECT_FALSE(BaseConfig->ConfigSauvee) << n.Nom;
-    ASSERT_EQ(Utilisateur().Boites.size(), 1u) << n.Nom;
-    EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(u"adresse row kept")) << n.Nom;
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    ASSERT_EQ(textes.size(), 1u) << n.Nom;
+    EXPECT_TRUE(textes[0].contains(u"adresse row kept")) << n.Nom;
     EXPECT_EQ(Compter("adresse", "IDAdresse = " + N(ids[i])), 1) << n.Nom;
     if (n.Table) {
       EXPECT_EQ(Compter(n.Table, std::string(n.Cle) + " = " + N(ids[i])), 1) << n.Nom;

@@ -37,7 +37,6 @@ TEST_F(TestProjet, EnregistrerOuvrirEnregistrerDonneLesMemesOctets) {
   EXPECT_TRUE(premier.starts_with("INSERT INTO infobase "));
   const auto lignes = LignesInstructions(premier);
   EXPECT_EQ(premier, AvecCrc(lignes));  // CR LF everywhere, CRC line last
-  EXPECT_EQ(Utilisateur().Boites.size(), 0u);
 
   BaseConfig->BaseModbusFonction = 0;
   BaseConfig->Colonne12 = 0;
@@ -54,7 +53,6 @@ TEST_F(TestProjet, EnregistrerOuvrirEnregistrerDonneLesMemesOctets) {
 
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("copie.brn")));
   EXPECT_EQ(Octets("copie.brn"), premier);
-  EXPECT_EQ(Utilisateur().Boites.size(), 0u);
 }
 
 TEST_F(TestProjet, LeMarqueurTientLieuDeLigneCrc) {
@@ -89,6 +87,7 @@ TEST_F(TestProjet, UnFichierRefuseLaisseLaConfigurationVide) {
   struct Cas {
     const char* nom;
     std::string octets;
+    std::size_t messages = 0;  // the database's, for a statement that fails
   };
   const std::vector<Cas> cas = {
       {"octet change", Remplacer(plan, "aile nord", "aile sud ")},
@@ -99,7 +98,7 @@ TEST_F(TestProjet, UnFichierRefuseLaisseLaConfigurationVide) {
       {"table inconnue", plus("INSERT INTO inconnue (IDAdresse) VALUES (1);")},
       {"colonne inconnue", plus("INSERT INTO zone (IdZone, Couleur) VALUES (1, 2);")},
       {"valeur calculee", plus("INSERT INTO zone (IdZone) VALUES ((SELECT 1 FROM RDB$DATABASE));")},
-      {"instruction en echec", plus(lignes[lignes.size() - 3])},  // the same key twice
+      {"instruction en echec", plus(lignes[lignes.size() - 3]), 1},  // the same key twice
       {"version 1.01", version("1.01")},
       {"version 1.05", version("1.05")},
       {"version illisible", version("1/../../x")},
@@ -111,6 +110,7 @@ TEST_F(TestProjet, UnFichierRefuseLaisseLaConfigurationVide) {
     ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version)) << c.nom;
     Ecrire("refuse.brn", c.octets);
     EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), false, Version)) << c.nom;
+    EXPECT_EQ(Utilisateur().Prendre().size(), c.messages) << c.nom;
     EXPECT_EQ(Configuration(), vide) << c.nom;
     EXPECT_EQ(FichierAffiche, "") << c.nom;
     std::vector<std::string> tables;
@@ -135,12 +135,11 @@ TEST_F(TestProjet, UnFichierRefuseNeToucheARien) {
     autres.insert(autres.begin() + 1, "INSERT INTO ecs (IdECS, NumPort) VALUES (77, 1);");
     autres.push_back(derniere);
     Ecrire("refuse.brn", AvecCrc(autres));
-    Utilisateur().Boites.clear();
     FichierAffiche = "<aucun>";
     EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), false, Version)) << derniere;
     EXPECT_EQ(Configuration(), avant) << derniere;
     // The user is told which file is missing, and the caption keeps naming what is loaded.
-    const auto textes = Utilisateur().Textes();
+    const auto textes = Utilisateur().PrendreTextes();
     EXPECT_EQ(std::count_if(textes.begin(), textes.end(),
                             [&](const QString& texte) {
                               return texte.contains(DepuisAnsi(Nom("000.sql")));
@@ -170,7 +169,7 @@ TEST_F(TestProjet, UnEnregistrementImpossibleEstSignale) {
   EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("fichier/plan.brn")));
   EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("absent/plan.brn")));
   EXPECT_FALSE(BaseConfig->ConfigSauvee);
-  EXPECT_EQ(Utilisateur().Boites.size(), 2u);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 2u);
   EXPECT_EQ(Octets("fichier"), "pas un dossier");
 }
 
@@ -214,10 +213,9 @@ TEST_F(TestProjet, InitialiserInfoBaseEtLireInfoBase) {
 
   // Texts that would make the saved file unreadable are refused, with a message, unwritten.
   for (const std::string interdit : {";", "|", "\"", "\n", "\r"}) {
-    Utilisateur().Boites.clear();
     EXPECT_FALSE(InitialiserInfoBase(BaseConfig, "Jean", "Site" + interdit + "2", 0)) << interdit;
     EXPECT_FALSE(InitialiserInfoBase(BaseConfig, "Je" + interdit + "an", "Site", 0)) << interdit;
-    EXPECT_EQ(Utilisateur().Boites.size(), 2u) << interdit;
+    EXPECT_EQ(Utilisateur().Prendre().size(), 2u) << interdit;
     EXPECT_EQ(LireInfoBase(BaseConfig).NomConfig, "Site \xB0" "1 50%");
   }
 }
@@ -240,10 +238,9 @@ TEST_F(TestProjet, UneLigneIllisibleFaitEchouerLEnregistrement) {
     ASSERT_TRUE(ExecuterSql(BaseConfig, "UPDATE adresse SET Libelle = '" + libelle +
                                             "' WHERE IDAdresse = 41;"));
     BaseConfig->ConfigSauvee = false;
-    Utilisateur().Boites.clear();
     EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("plan.brn"))) << libelle;
     EXPECT_FALSE(BaseConfig->ConfigSauvee) << libelle;
-    EXPECT_EQ(Utilisateur().Boites.size(), 1u) << libelle;
+    EXPECT_EQ(Utilisateur().Prendre().size(), 1u) << libelle;
     EXPECT_EQ(Octets("plan.brn"), avant) << libelle;
   }
 }
@@ -305,7 +302,6 @@ TEST_F(TestProjet, LesValeursDuFichierSontDesDonnees) {
   };
   const std::string avant = Configuration();
   for (const Cas& c : cas) {
-    Utilisateur().Boites.clear();
     auto autres = lignes;
     autres.push_back(c.ligne);
     Ecrire("cas.brn", AvecCrc(autres));
@@ -322,7 +318,7 @@ TEST_F(TestProjet, LesValeursDuFichierSontDesDonnees) {
       EXPECT_EQ(Configuration(), avant) << c.nom;
     }
     // Beside the message that the empty configuration is missing.
-    auto textes = Utilisateur().Textes();
+    auto textes = Utilisateur().PrendreTextes();
     std::erase_if(textes, [](const QString& t) { return t.contains(QStringLiteral("000.sql")); });
     ASSERT_EQ(textes.size(), c.message.empty() ? 0u : 1u) << c.nom;
     if (!c.message.empty()) {
@@ -342,6 +338,9 @@ TEST_F(TestProjet, UnFichierAncienAuTexteIllisibleNEstPasMisAJour) {
   const std::string octets = AvecCrc(lignes);
   Ecrire("ancien.brn", octets);
   EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("ancien.brn"), false, Version));
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral("contient un caract"))) << textes[0].toStdString();
   EXPECT_EQ(Octets("ancien.brn"), octets);
   EXPECT_FALSE(Existe("ancien-1.03.brn"));
   EXPECT_FALSE(Existe("ancien.brn.sav"));
@@ -391,7 +390,6 @@ TEST_F(TestProjet, UnFichierEditeALaMainAdmetLesLignesBlanches) {
     EXPECT_EQ(ChargerFichierProjet(BaseConfig, Nom("main.brn"), false, Version), c.ouvert) << c.nom;
     EXPECT_EQ(Nombre("adresse"), c.ouvert ? 3 : 0) << c.nom;
   }
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // A label holding '"' (stored by another road than the checked writes) would be written as a
@@ -405,7 +403,8 @@ TEST_F(TestProjet, UnLibelleAGuillemetFaitEchouerLEnregistrement) {
   BaseConfig->ConfigSauvee = false;
   EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
   EXPECT_FALSE(BaseConfig->ConfigSauvee);
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(QStringLiteral("ADRESSE")));
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral("ADRESSE")));
   EXPECT_EQ(Octets("plan.brn"), avant);
 }

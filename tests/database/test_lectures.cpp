@@ -22,7 +22,7 @@ class Lectures : public ConfigurationExemple {
   }
 };
 
-TEST_F(Lectures, IntegerReadsGiveTheValueOrMinusOne) {
+TEST_F(Lectures, LesLecturesDEntiersDonnentLaValeurOuMoinsUn) {
   Executer("UPDATE cmsi SET OptionLogo = 2 WHERE IdCMSI = " + T(Cmsi) + ";");
   Executer("UPDATE ecs SET NumPort = 4 WHERE IdECS = " + T(Ecs) + ";");
   Executer("INSERT INTO voietrans(IDVoieTrans) VALUES (" + T(Voie) + ");");
@@ -50,10 +50,9 @@ TEST_F(Lectures, IntegerReadsGiveTheValueOrMinusOne) {
     EXPECT_EQ(c.SurAbsent, -1) << c.Nom;
   }
   EXPECT_NE(facette, -1);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
-TEST_F(Lectures, TextReadsGiveTheTextOrEmpty) {
+TEST_F(Lectures, LesLecturesDeTexteDonnentLeTexteOuRien) {
   Executer("UPDATE cmsi SET ImageLogo = '1-2-255-' WHERE IdCMSI = " + T(Cmsi) + ";");
   Executer("INSERT INTO voietrans(IDVoieTrans) VALUES (" + T(Voie) + ");");
   Executer("UPDATE voietrans SET IdMode = 2, ModeSortie = 'emission' WHERE IDVoieTrans = " + T(Voie) + ";");
@@ -67,7 +66,7 @@ TEST_F(Lectures, TextReadsGiveTheTextOrEmpty) {
   EXPECT_EQ(LireModeSortieVoie(BaseConfig, Voie5), "");
 }
 
-TEST_F(Lectures, CountsOfChildrenAndFieldModules) {
+TEST_F(Lectures, ComptesDesEnfantsEtDesModulesDeTerrain) {
   EXPECT_EQ(CompterEnfants(BaseConfig, Voie), 2);
   EXPECT_EQ(CompterEnfants(BaseConfig, Absent), 0);
   EXPECT_EQ(LireNombreRuna(BaseConfig, Cmsi), 3);
@@ -76,27 +75,27 @@ TEST_F(Lectures, CountsOfChildrenAndFieldModules) {
   EXPECT_EQ(CompterSousAdressesBus(BaseConfig, Absent), 0);
 }
 
-TEST_F(Lectures, LargestIdAndMinusOneForAnEmptyTable) {
+TEST_F(Lectures, PlusGrandIdentifiantEtMoinsUnPourUneTableVide) {
   EXPECT_EQ(LireMaxIdAdresse(BaseConfig), Nemro);
   Executer("DELETE FROM adresse;");
   EXPECT_EQ(LireMaxIdAdresse(BaseConfig), -1);
 }
 
-TEST_F(Lectures, ZoneTempoIsTrueUnlessZero) {
+TEST_F(Lectures, LaTemporisationDUneZoneEstVraieSaufAZero) {
   EXPECT_FALSE(LireTempoZone(BaseConfig, Zone));
   Executer("UPDATE zone SET Tempo = 1 WHERE IdZone = " + T(Zone) + ";");
   EXPECT_TRUE(LireTempoZone(BaseConfig, Zone));
   EXPECT_TRUE(LireTempoZone(BaseConfig, Absent));
 }
 
-TEST_F(Lectures, ModuleNumberFromItsRowOrFromItsAddress) {
+TEST_F(Lectures, NumeroDuModuleParSaLigneOuParSonAdresse) {
   EXPECT_EQ(LireNumeroKOVA(BaseConfig, Module), 203);
   Executer("DELETE FROM KOVA;");
   EXPECT_EQ(LireNumeroKOVA(BaseConfig, Module), 3);
   EXPECT_EQ(LireNumeroKOVA(BaseConfig, Absent), -1);
 }
 
-TEST_F(Lectures, ChildListsAreEmptiedThenFilled) {
+TEST_F(Lectures, LesListesDEnfantsSontVideesPuisRemplies) {
   TListe liste;
   liste.Ajouter(777);
   LireIdsEnfants(BaseConfig, Module, &liste);
@@ -118,7 +117,7 @@ TEST_F(Lectures, ChildListsAreEmptiedThenFilled) {
   EXPECT_TRUE(libelles.empty());
 }
 
-TEST_F(Lectures, LinkListsByPropertiesValue) {
+TEST_F(Lectures, ListesDeLiensParValeurDeProprietes) {
   for (const auto& [maitre, esclave, proprietes] :
        {std::tuple{Zone, Fonction, 0}, {Zone, Uga, 4}, {Fonction, Uga, 0}, {Voie, Fonction, 0}})
     Executer("INSERT INTO matricage VALUES ('" + T(maitre) + "','" + T(esclave) + "'," + T(proprietes) + ");");
@@ -135,7 +134,7 @@ TEST_F(Lectures, LinkListsByPropertiesValue) {
   EXPECT_EQ(Valeurs(liste), std::vector<int>{Zone});
 }
 
-TEST_F(Lectures, FunctionTypeNamesInIdOrder) {
+TEST_F(Lectures, NomsDesTypesDeFonctionDansLOrdreDesIdentifiants) {
   std::vector<std::string> noms;
   LireNomsTypesFonction(BaseConfig, noms);
   std::vector<std::string> attendus;
@@ -150,7 +149,7 @@ Chemin Champs(const TCheminAdresse& c) {
   return {c.Racine, c.Centrale, c.Groupe, c.Module, c.Element, c.SousAdresse};
 }
 
-TEST_F(Lectures, PathNumbersUpToThePanel) {
+TEST_F(Lectures, NumerosDuCheminJusquAuPanneau) {
   const struct {
     const char* Nom;
     int Id;
@@ -171,7 +170,7 @@ TEST_F(Lectures, PathNumbersUpToThePanel) {
 }
 
 // Parents that loop (a damaged file) must not hang the walk.
-TEST_F(Lectures, PathWalkEndsOnAParentCycle) {
+TEST_F(Lectures, LeCheminSArreteSurUneBoucleDeParents) {
   Executer("UPDATE adresse SET Parent = " + T(Runa) + " WHERE IDAdresse = " + T(Cmsi) + ";");
   EXPECT_EQ(Champs(LireCheminAdresse(BaseConfig, Runa)), (Chemin{0, 1, 2, 3, 4, 6}));
   Executer("INSERT INTO adresse (IDAdresse, Parent, Adresse, IdType) VALUES (60000, 60000, 4, 7);");

@@ -13,7 +13,7 @@ namespace {
 
 class LecturesEnregistrements : public ConfigurationExemple {};
 
-TEST_F(LecturesEnregistrements, FunctionRow) {
+TEST_F(LecturesEnregistrements, LigneDeFonction) {
   Executer("UPDATE fonction SET NumInterdiction = 3, Synthese = 1, Mirroir = 5, Duree = 6, "
            "Temporisation = 7, ComUGA = 1, FDO = 1, FLAG = 9 WHERE IDFonction = " + T(Fonction) + ";");
   const TInfoFonct f = LireInfoFonct(BaseConfig, Fonction);
@@ -28,7 +28,7 @@ TEST_F(LecturesEnregistrements, FunctionRow) {
   EXPECT_EQ(absente.Libelle, "");
 }
 
-TEST_F(LecturesEnregistrements, CmsiRow) {
+TEST_F(LecturesEnregistrements, LigneDeCMSI) {
   Executer("UPDATE cmsi SET Sortie12 = 1, BlocETEhiver = 0, CodNiv2 = 'ABCD', CodNiv3 = 'DCBA', "
            "OptionLogo = 2, ImageLogo = '255-0-', MaskDgt = 1, MaskAno = 0 WHERE IdCMSI = " + T(Cmsi) + ";");
   const TInfoCMSI c = LireInfoCMSI(BaseConfig, Cmsi);
@@ -39,7 +39,7 @@ TEST_F(LecturesEnregistrements, CmsiRow) {
   EXPECT_EQ(LireInfoCMSI(BaseConfig, Ecs).IdCMSI, -1);
 }
 
-TEST_F(LecturesEnregistrements, ChannelRowAndAChannelNeverSaved) {
+TEST_F(LecturesEnregistrements, LigneDeVoieEtVoieJamaisEnregistree) {
   const TInfoVoie jamais = LireInfoVoie(BaseConfig, Voie);
   EXPECT_EQ(jamais.IDVoieTrans, -1);
   EXPECT_EQ(std::vector<int>({jamais.IdMode, jamais.MODBUS, jamais.NbRuna}), std::vector<int>({0, 0, 0}));
@@ -57,7 +57,7 @@ TEST_F(LecturesEnregistrements, ChannelRowAndAChannelNeverSaved) {
             std::vector<std::string>({"holv212", "impulsionnel", "Voie-n\xB0" "4"}));
 }
 
-TEST_F(LecturesEnregistrements, ZoneRow) {
+TEST_F(LecturesEnregistrements, LigneDeZone) {
   Executer("UPDATE zone SET Tempo = 1, NoBlocage = 0 WHERE IdZone = " + T(Zone) + ";");
   TInfoZone z = LireInfoZone(BaseConfig, Zone);
   EXPECT_TRUE(z.Tempo);
@@ -74,7 +74,7 @@ TEST_F(LecturesEnregistrements, ZoneRow) {
   EXPECT_EQ(absente.Reserve, 0);
 }
 
-TEST_F(LecturesEnregistrements, RepeaterRowWithEachFlagInItsField) {
+TEST_F(LecturesEnregistrements, LigneDeNemroChaqueIndicateurDansSonChamp) {
   // Every other flag set, so that a shifted column shows.
   Executer("UPDATE Nemro SET STOP_SON_TO_ECS = 1, REARM_TO_CMSI = 1, ACCEPT_STOP_SON_DGT = 1, "
            "BUZZ_ON_ALARM = 1, BUZZ_ONLY_LOCAL_ZONE = 1, CODENIV2 = 'AB', CODENIV3 = 'CD' "
@@ -90,7 +90,7 @@ TEST_F(LecturesEnregistrements, RepeaterRowWithEachFlagInItsField) {
   EXPECT_EQ(LireInfoNemro(BaseConfig, Cmsi).IdNemro, -1);
 }
 
-TEST_F(LecturesEnregistrements, EcsPortAndSlaveAddress) {
+TEST_F(LecturesEnregistrements, PortEtAdresseEsclaveDUnECS) {
   Executer("UPDATE ecs SET NumPort = 4 WHERE IdECS = " + T(Ecs) + ";");
   const TInfoPortECS e = LirePortModbusECS(BaseConfig, Ecs);
   EXPECT_EQ(e.NumPort, 4);
@@ -101,15 +101,14 @@ TEST_F(LecturesEnregistrements, EcsPortAndSlaveAddress) {
 }
 
 // The error is not shown: it reaches the caller, and the session still works afterwards.
-TEST_F(LecturesEnregistrements, DatabaseErrorPassesToTheCaller) {
+TEST_F(LecturesEnregistrements, UneErreurDeLaBaseRemonteALAppelant) {
   Executer("DROP VIEW DUMPFCT;");
   Executer("ALTER TABLE fonction DROP FDO;");
   EXPECT_THROW(LireInfoFonct(BaseConfig, Fonction), fb::Error);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(LireNumeroAdresse(BaseConfig, Fonction), 2);
 }
 
-TEST_F(LecturesEnregistrements, ModesOfAKindInIdOrderFromTheFirstRecord) {
+TEST_F(LecturesEnregistrements, ModesDUneSorteDansLOrdreDesIdentifiantsDesLaPremiereFiche) {
   Executer("UPDATE modedas SET Voie5 = 0 WHERE IDModeDas IN (6, 9);");
   TTableModesDas table{};
   LireModesDas(BaseConfig, "entree", table, true);
@@ -135,7 +134,7 @@ TEST_F(LecturesEnregistrements, ModesOfAKindInIdOrderFromTheFirstRecord) {
 }
 
 // More modes of one kind than the table holds: the first 35 by id, nothing written beyond.
-TEST_F(LecturesEnregistrements, AtMostThirtyFiveModesAreKept) {
+TEST_F(LecturesEnregistrements, TrenteCinqModesAuPlusSontGardes) {
   for (int id = 101; id <= 140; ++id)
     Executer("INSERT INTO modedas VALUES (" + T(id) + ", 'mode " + T(id) + "', '', 0, 'systeme', 0);");
   const int existants = LireEntier(BaseConfig, "select count(*) from modedas where ENTREESORTIE = 'systeme' and IDModeDas < 100;");
@@ -145,7 +144,7 @@ TEST_F(LecturesEnregistrements, AtMostThirtyFiveModesAreKept) {
   EXPECT_EQ(table[NbModesDas - 1].IDModeDas, 101 + NbModesDas - existants - 1);
 }
 
-TEST_F(LecturesEnregistrements, ChildrenInNumberOrderUpToTheCapacity) {
+TEST_F(LecturesEnregistrements, EnfantsDansLOrdreDesNumerosJusquALaCapacite) {
   // The bus holds module 3; 40 more, numbered 4 to 43, are added in a scrambled order.
   auto libelle = [](int numero) { return "module " + std::string(30, 'x') + T(numero); };
   for (int i = 0; i < 40; ++i) {

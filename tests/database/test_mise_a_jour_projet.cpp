@@ -67,7 +67,6 @@ TEST_F(TestMiseAJour, LesLignesDuScriptSelonLaVersion) {
     for (const char* f : {"plan.brn.sav", "plan-1.02.brn", "plan-1.2.brn", "plan-1.03.brn",
                           "plan-1.4.brn"})
       std::filesystem::remove(Dossier() / f);
-    Utilisateur().Boites.clear();
     const std::string original = EcrirePlan(c.version);
     EXPECT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version)) << c.version;
     EXPECT_EQ(Liens(), c.liens) << c.version;
@@ -76,7 +75,6 @@ TEST_F(TestMiseAJour, LesLignesDuScriptSelonLaVersion) {
     EXPECT_EQ(FichierAffiche, Nom("plan.brn"));
     const std::string copie = "plan-" + c.version + ".brn";
     if (c.version == "1.04") {
-      EXPECT_TRUE(Utilisateur().Boites.empty());
       EXPECT_FALSE(Existe(copie));
       EXPECT_EQ(Octets("plan.brn"), original);
       continue;
@@ -85,8 +83,9 @@ TEST_F(TestMiseAJour, LesLignesDuScriptSelonLaVersion) {
     EXPECT_EQ(Octets(copie), original) << c.version;
     EXPECT_EQ(Octets("plan.brn.sav"), original) << c.version;
     EXPECT_NE(Octets("plan.brn").find("VALUES ('1.04', 1,"), std::string::npos) << c.version;
-    ASSERT_EQ(Utilisateur().Boites.size(), 1u) << c.version;
-    const QString texte = Utilisateur().Boites[0].Texte;
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    ASSERT_EQ(textes.size(), 1u) << c.version;
+    const QString texte = textes[0];
     EXPECT_TRUE(texte.startsWith(u" votre fichier de configuration est une ancienne version. \n "
                                  u"\t\t\t\t\t\t\t\til sera mis à jour"));
     EXPECT_TRUE(texte.contains(u"au minimum de version 1.6. \n"));
@@ -103,10 +102,9 @@ TEST_F(TestMiseAJour, LeScriptLivreMetUnFichier102AJour) {
   EXPECT_EQ(VersionLue(), "1.04");
   EXPECT_EQ(Nombre("adresse"), 3);
   EXPECT_TRUE(Existe("plan-1.02.brn"));
-  // The file saved back opens as a current one.
-  Utilisateur().Boites.clear();
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);  // the notice of the upgrade
+  // The file saved back opens as a current one, without a notice.
   EXPECT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // A missing script or a failing line fails the open: the file stays as it was and the empty
@@ -115,10 +113,11 @@ TEST_F(TestMiseAJour, UneMiseAJourEnEchecLaisseLeFichierIntact) {
   struct Cas {
     const char* nom;
     std::optional<std::string> script;
+    const char* raison;  // in the message that follows the notice of the upgrade
   };
   const std::vector<Cas> cas = {
-      {"script absent", std::nullopt},
-      {"ligne en echec", ScriptTemoin + "UPDATE inconnue SET x = 1;\r\n"},
+      {"script absent", std::nullopt, "introuvable"},
+      {"ligne en echec", ScriptTemoin + "UPDATE inconnue SET x = 1;\r\n", "INCONNUE"},
   };
   Remplir();
   for (const Cas& c : cas) {
@@ -129,6 +128,9 @@ TEST_F(TestMiseAJour, UneMiseAJourEnEchecLaisseLeFichierIntact) {
     ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM matricage WHERE AdresseMaitre < 10;"));
     const std::string original = EcrirePlan("1.03");
     EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version)) << c.nom;
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    ASSERT_EQ(textes.size(), 2u) << c.nom;
+    EXPECT_TRUE(textes[1].contains(QString::fromLatin1(c.raison))) << textes[1].toStdString();
     EXPECT_EQ(Octets("plan.brn"), original) << c.nom;
     EXPECT_FALSE(Existe("plan.brn.sav")) << c.nom;
     EXPECT_EQ(Nombre("adresse"), 0) << c.nom;

@@ -68,7 +68,6 @@ TEST_F(Portee, LeTravailEstValideUneFoisALaFin) {
   }
   EXPECT_EQ(VusDAilleurs(), 4);
   EXPECT_FALSE(BaseConfig->DansUnePortee());
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // However the scope ends without Valider, its work is undone.
@@ -85,7 +84,6 @@ TEST_F(Portee, UnePorteeNonValideeDefaitSonTravail) {
     EXPECT_FALSE(BaseConfig->Transaction->Started());
     EXPECT_FALSE(BaseConfig->DansUnePortee());
   }
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // An inner scope joins the outer one: undone, only its own work goes; kept, it still waits for
@@ -124,7 +122,7 @@ TEST_F(Portee, UnePorteeInterieureNeDefaitQueSonTravail) {
     EXPECT_TRUE(exterieure.Valider());
   }
   EXPECT_EQ(Ids(), (std::vector<std::string>{"1", "2", "3", "5", "7"}));
-  EXPECT_EQ(Utilisateur().Boites.size(), 1u);  // the duplicate key
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);  // the duplicate key
 }
 
 // A failing statement inside a scope shows its message and fails alone; a record read's error
@@ -144,7 +142,7 @@ TEST_F(Portee, UneErreurDansLaPorteeNeDefaitQueSonInstruction) {
     EXPECT_TRUE(portee.Valider());
   }
   EXPECT_EQ(Ids(), (std::vector<std::string>{"1", "2", "3", "4"}));
-  EXPECT_EQ(Utilisateur().Boites.size(), 2u);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 2u);
 }
 
 // Outside a scope a read sees what was committed only, and cannot write: an insert procedure
@@ -155,10 +153,9 @@ TEST_F(Portee, HorsPorteeUneLectureNeVoitQueLeValideEtNEcritPas) {
   EXPECT_EQ(LireEntier(BaseConfig, "select count(*) from ESSAI"), 2);
   BaseConfig->Transaction->Commit();
   EXPECT_EQ(LireEntier(BaseConfig, "select count(*) from ESSAI"), 3);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 
   EXPECT_EQ(LireEntier(BaseConfig, "select ID_BUS from INSERT_BUS(1,'Bus',1);"), -1);
-  EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
   EXPECT_EQ(LireEntier(BaseConfig, "select count(*) from adresse"), 0);
   TPorteeTransaction portee(BaseConfig);
   EXPECT_GT(LireEntier(BaseConfig, "select ID_BUS from INSERT_BUS(1,'Bus',1);"), 0);
@@ -171,13 +168,12 @@ TEST_F(TestDossier, UnePorteeSurUneSessionNonConnecteeResteInactive) {
   // A folder that does not exist: no database can be put there.
   FireBEmbed session(Dossier() / "absent" / NomBaseConfiguration);
   ASSERT_FALSE(session.Connecte);
-  Utilisateur().Boites.clear();
+  ASSERT_EQ(Utilisateur().Prendre().size(), 1u);  // the failed connection's
   TPorteeTransaction portee(&session);
   EXPECT_FALSE(portee.Active());
   EXPECT_FALSE(session.DansUnePortee());
   EXPECT_FALSE(ExecuterSql(&session, "delete from ESSAI"));
   EXPECT_FALSE(portee.Valider());
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 }  // namespace

@@ -67,7 +67,7 @@ std::set<std::string> EnEnsemble(const std::vector<std::string>& liste) {
 
 class Schema : public TestAvecBase {};
 
-TEST_F(Schema, HoldsEveryTableViewAndProcedureByName) {
+TEST_F(Schema, ContientChaqueTableVueEtProcedureParSonNom) {
   std::vector<std::string> tables;
   ASSERT_TRUE(ListerTables(BaseConfig, tables));
   std::set<std::string> attendues;
@@ -83,10 +83,9 @@ TEST_F(Schema, HoldsEveryTableViewAndProcedureByName) {
   EXPECT_EQ(LireEntier(BaseConfig, "select count(*) from RDB$GENERATORS "
                                    "where RDB$GENERATOR_NAME = 'GEN_ADRESSE_ID';"),
             1);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
-TEST_F(Schema, TablesKeepTheirColumnOrder) {
+TEST_F(Schema, LesTablesGardentLOrdreDeLeursColonnes) {
   for (const auto& [table, colonnes] : Tables) {
     EXPECT_EQ(Textes("select trim(RDB$FIELD_NAME) from RDB$RELATION_FIELDS where "
                      "RDB$RELATION_NAME = '" + table + "' order by RDB$FIELD_POSITION;"),
@@ -104,7 +103,7 @@ TEST_F(Schema, TablesKeepTheirColumnOrder) {
 
 // Every column refuses NULL and has a default; texts are VARCHAR; no foreign key ties tables;
 // texts are bytes.
-TEST_F(Schema, ColumnsAreNotNullWithDefaultsVarcharAndUnbound) {
+TEST_F(Schema, ColonnesNonNullesAvecDefautTextesVarcharSansCleEtrangere) {
   const std::string colonnesDeTables =
       " from RDB$RELATION_FIELDS rf join RDB$RELATIONS r on r.RDB$RELATION_NAME = "
       "rf.RDB$RELATION_NAME join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE where "
@@ -156,7 +155,7 @@ int Lignes(const std::string& table, const std::string& cle, int id) {
 
 // Each procedure, called the way the program calls it, adds its node (and entity row) under its
 // parent and returns an id that no node had before.
-TEST_F(Schema, InsertProceduresAddTheirNodeAndReturnANewId) {
+TEST_F(Schema, LesProceduresDInsertionAjoutentLeurNoeudEtRendentUnIdNeuf) {
   std::set<int> ids;
   auto nouveau = [&](const std::string& sql) {
     const int id = CreerNoeud(BaseConfig, sql);
@@ -210,32 +209,31 @@ TEST_F(Schema, InsertProceduresAddTheirNodeAndReturnANewId) {
   const int autre = nouveau("select IDADRESSE from INSERT_CMSI('CMSI-n\xB0" "2',2,3);");
   EXPECT_EQ(LireEntier(BaseConfig, "SELECT NB_RUNA FROM COUNT_RUNA (" + t(autre) + "); "), 0);
   EXPECT_EQ(LireEntier(BaseConfig, "select count(*) from adresse;"), static_cast<int>(ids.size()));
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // After a load the generator is set to the largest id; new nodes number on from there.
-TEST_F(Schema, NewNodesNumberAfterTheGeneratorValue) {
+TEST_F(Schema, LesNouveauxNoeudsSontNumerotesApresLeGenerateur) {
   ASSERT_TRUE(ExecuterSql(BaseConfig, "SET GENERATOR GEN_ADRESSE_ID TO 500;"));
   EXPECT_EQ(CreerNoeud(BaseConfig, "select ID_BUS from INSERT_BUS(1,'BUS-n\xB0" "1',1);"), 501);
 }
 
 // A label longer than the column is refused by the database, not cut.
-TEST_F(Schema, InsertProcedureRefusesAnOverlongLabel) {
+TEST_F(Schema, UneProcedureDInsertionRefuseUnLibelleTropLong) {
   EXPECT_EQ(CreerNoeud(BaseConfig, "select ID_BUS from INSERT_BUS(1,'" + std::string(41, 'x') +
                                        "',1);"),
             -1);
-  EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
   EXPECT_EQ(LireEntier(BaseConfig, "select count(*) from adresse;"), 0);
 }
 
-TEST_F(Schema, InformationRowOfAFreshDatabase) {
+TEST_F(Schema, LigneInformationDUneBaseNeuve) {
   EXPECT_EQ(Textes("select VersionFichier || '|' || ID || '|' || VersionConfig || '|' || "
                    "BaseModbusFonction || '|' || BaseModbusVoie || '|' || BaseModbusSousAdresse "
                    "|| '|' || Colonne11 || '|' || Colonne12 || '|' || MODERESEAU from infobase;"),
             Colonnes{"1.04|1|0|1|1|1|0|0|0"});
 }
 
-TEST_F(Schema, AddressTypeRowsMatchTheCodes) {
+TEST_F(Schema, LesTypesDAdresseSuiventLesCodes) {
   std::vector<std::string> attendus;
   for (int code : {itaRacine, itaCMSI, itaECS, itaRack, itaBus, itaKOVA, itaVoie, itaFonction,
                    itaZone, itaSousAdresse, itaNemro})
@@ -247,7 +245,7 @@ TEST_F(Schema, AddressTypeRowsMatchTheCodes) {
 // on racks 1 to 30, 9 the UGA, 10 a rack-0 function ("fil de l'eau" lives at code 7), 5 the
 // function that carries a duration like a UGA (code 5); the list offered on racks 1 to 30
 // (every name but the 9th to 11th) reaches every code but the rack-0 one.
-TEST_F(Schema, FunctionTypesCoverEveryCodeTheModelKnows) {
+TEST_F(Schema, LesTypesDeFonctionCouvrentChaqueCodeDuModele) {
   const auto ids = Textes("select IDTypeFonction from typefonction order by IDTypeFonction;");
   const auto codes = Textes("select NUMFACETTE from typefonction order by IDTypeFonction;");
   ASSERT_EQ(ids, (Colonnes{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
@@ -301,7 +299,7 @@ const Mode Modes[] = {
     {30, u"Actif sur anomalie PS", "systeme"},
 };
 
-TEST_F(Schema, ChannelModesCarryTheirNamesAndKinds) {
+TEST_F(Schema, LesModesDeVoiePortentLeursNomsEtLeursSortes) {
   const auto noms = Textes("select NomMode from modedas order by IDModeDas;");
   const auto genres = Textes("select ENTREESORTIE from modedas order by IDModeDas;");
   const auto ids = Textes("select IDModeDas from modedas order by IDModeDas;");
@@ -317,7 +315,7 @@ TEST_F(Schema, ChannelModesCarryTheirNamesAndKinds) {
 
 // Channel 5 is an input: it offers input and command modes only, and some of each. No kind has
 // more modes than the channel dialog's table of 35 holds.
-TEST_F(Schema, ChannelFiveModesAndModeCountsPerKind) {
+TEST_F(Schema, ModesDeLaVoieCinqEtNombreDeModesParSorte) {
   EXPECT_EQ(EnEnsemble(Textes("select distinct ENTREESORTIE from modedas where Voie5 = 1;")),
             (std::set<std::string>{"entree", "commande"}));
   EXPECT_LE(LireEntier(BaseConfig, "select max(n) from (select count(*) n from modedas "

@@ -81,7 +81,6 @@ class Primitives : public TestAvecBase {
     ASSERT_TRUE(ExecuterSql(BaseConfig, "create table ESSAI_VIDE (ID integer)"));
     ASSERT_TRUE(ExecuterSql(BaseConfig, "insert into ESSAI_LIGNE values (1, 10, null, 30, 'un')"));
     ASSERT_TRUE(ExecuterSql(BaseConfig, "insert into ESSAI_LIGNE values (2, 40, 50, null, 'deux')"));
-    ASSERT_TRUE(Utilisateur().Boites.empty());
   }
 
   int NombreDeLignes() { return LireEntier(BaseConfig, "select count(*) from ESSAI_LIGNE"); }
@@ -91,7 +90,6 @@ class PrimitivesCas : public Primitives, public ::testing::WithParamInterface<TC
 
 TEST_P(PrimitivesCas, ResultatSansMessage) {
   EXPECT_EQ(GetParam().Executer(BaseConfig), GetParam().Attendu);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_FALSE(BaseConfig->Transaction->Started());
 }
 
@@ -140,16 +138,16 @@ class PrimitivesEnErreur : public Primitives, public ::testing::WithParamInterfa
 
 TEST_P(PrimitivesEnErreur, ValeurDEchecUnMessagePuisLaSuiteFonctionne) {
   EXPECT_EQ(GetParam().Executer(BaseConfig), GetParam().Attendu);
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
-  EXPECT_EQ(Utilisateur().Boites[0].Boutons, TBoutons::Ok);
-  EXPECT_FALSE(Utilisateur().Boites[0].Texte.isEmpty());
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].Titre, QStringLiteral("Brenlow-PC"));
+  EXPECT_EQ(boites[0].Boutons, TBoutons::Ok);
+  EXPECT_FALSE(boites[0].Texte.isEmpty());
 
   // The transaction left started does not stop the next primitive, whose commit ends it.
   EXPECT_TRUE(ExecuterSql(BaseConfig, "insert into ESSAI_LIGNE (ID) values (3)"));
   EXPECT_EQ(NombreDeLignes(), 3);
   EXPECT_FALSE(BaseConfig->Transaction->Started());
-  EXPECT_EQ(Utilisateur().Boites.size(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,9 +184,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Primitives, LeMessageEstLeTexteDeLaBase) {
   EXPECT_FALSE(ExecuterSql(BaseConfig, "delete from ESSAI_ABSENTE"));
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(u"Table unknown"));
-  EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(u"ESSAI_ABSENTE"));
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(u"Table unknown"));
+  EXPECT_TRUE(textes[0].contains(u"ESSAI_ABSENTE"));
 }
 
 TEST_F(Primitives, DansLaTransactionDeLAppelant) {
@@ -203,7 +202,6 @@ TEST_F(Primitives, DansLaTransactionDeLAppelant) {
   EXPECT_TRUE(ExecuterDansTransaction(BaseConfig, "insert into ESSAI_LIGNE (ID) values (3)"));
   BaseConfig->Transaction->Commit();
   EXPECT_EQ(NombreDeLignes(), 3);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // Emptying a view would delete through it or fail: only base tables are listed, without the
@@ -228,7 +226,6 @@ TEST_F(Primitives, ListerTablesNeDonneQueLesTables) {
     EXPECT_EQ(nom.rfind("RDB$", 0), std::string::npos) << nom;
     EXPECT_EQ(nom.rfind("MON$", 0), std::string::npos) << nom;
   }
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // A session that could not connect: one message at construction, then every primitive gives its
@@ -245,8 +242,7 @@ class SessionNonConnectee : public TestDossier {
 
 TEST_F(SessionNonConnectee, ChaquePrimitiveEchoueSansMessage) {
   ASSERT_FALSE(Session->Connecte);
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  Utilisateur().Boites.clear();
+  ASSERT_EQ(Utilisateur().Prendre().size(), 1u);  // the failed connection's
   FireBEmbed* b = Session.get();
   const std::vector<TCas> cas = {
       {"command", [](auto b) { return std::to_string(ExecuterSql(b, "delete from T")); }, "0"},
@@ -260,15 +256,15 @@ TEST_F(SessionNonConnectee, ChaquePrimitiveEchoueSansMessage) {
       {"tables", [](auto b) { return Tables(b); }, "0 []"},
   };
   for (const TCas& c : cas) EXPECT_EQ(c.Executer(b), c.Attendu) << c.Nom;
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 TEST_F(TestDossier, UnEchecDeConnexionMontreUnSeulMessage) {
   FireBEmbed session(Dossier() / "absent" / NomBaseConfiguration);
   EXPECT_FALSE(session.Connecte);
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
-  EXPECT_FALSE(Utilisateur().Boites[0].Texte.isEmpty());
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].Titre, QStringLiteral("Brenlow-PC"));
+  EXPECT_FALSE(boites[0].Texte.isEmpty());
   EXPECT_FALSE(std::filesystem::exists(Dossier() / "absent"));
 }
 
@@ -292,7 +288,6 @@ TEST_F(TestDossier, UneBaseEndommageeEstMiseDeCoteEtRemplacee) {
       if (entree.path().filename().string().find("endommagee") != std::string::npos)
         std::filesystem::remove(entree.path());
     std::ofstream(fichier, std::ios::binary | std::ios::trunc) << octets;
-    Utilisateur().Boites.clear();
 
     FireBEmbed session(fichier);
 
@@ -306,8 +301,9 @@ TEST_F(TestDossier, UneBaseEndommageeEstMiseDeCoteEtRemplacee) {
     std::ifstream source(ecartees[0], std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()),
               octets);
-    ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-    const QString texte = Utilisateur().Boites[0].Texte;
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    ASSERT_EQ(textes.size(), 1u);
+    const QString& texte = textes[0];
     EXPECT_TRUE(texte.contains(QString::fromStdString(fichier.string())));
     EXPECT_TRUE(texte.contains(QString::fromStdString(ecartees[0].string())));
   }
@@ -319,7 +315,6 @@ TEST_F(TestDossier, LaSessionCreeLaBaseAbsente) {
   FireBEmbed session(fichier);
   EXPECT_TRUE(session.Connecte);
   EXPECT_TRUE(std::filesystem::is_regular_file(fichier));
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   std::vector<std::string> tables;
   EXPECT_TRUE(ListerTables(&session, tables));
   EXPECT_EQ(LireEntier(&session, "select 42 from RDB$DATABASE"), 42);
@@ -330,5 +325,6 @@ TEST_F(TestDossier, LaSessionCreeLaBaseAbsente) {
 // A record read on a session whose connection failed raises the library's error to its caller.
 TEST_F(SessionNonConnectee, UneLectureDeFicheLeveLErreurSansPlanter) {
   ASSERT_FALSE(Session->Connecte);
+  ASSERT_EQ(Utilisateur().Prendre().size(), 1u);  // the failed connection's
   EXPECT_THROW(LireInfoFonct(Session.get(), 1), fb::Error);
 }

@@ -108,13 +108,12 @@ class VuesDump : public TestAvecBase {
     ASSERT_TRUE(ExecuterSql(BaseConfig, "UPDATE infobase SET NomConfig = 'Tour d''angle', "
                                         "NomInstallateur = 'Jos\xE9', Creation = '2013-03-05' "
                                         "WHERE ID = 1;"));
-    ASSERT_TRUE(Utilisateur().Boites.empty());
   }
 
   std::string Cmsi, Voie;
 };
 
-TEST_F(VuesDump, EveryViewGivesOneWellFormedStatementPerRow) {
+TEST_F(VuesDump, ChaqueVueDonneUneInstructionBienFormeeParLigne) {
   for (const auto& [vue, table] : VuesEtTables) {
     const auto chaines = Textes("select CHAINE from " + vue);
     EXPECT_EQ(static_cast<int>(chaines.size()),
@@ -125,7 +124,7 @@ TEST_F(VuesDump, EveryViewGivesOneWellFormedStatementPerRow) {
   }
 }
 
-TEST_F(VuesDump, TextsDatesAndKeyOnlyRowsAreWrittenInFull) {
+TEST_F(VuesDump, TextesDatesEtLignesALaSeuleCleEcritsEnEntier) {
   const auto lignes = Decharger();
   auto contient = [&](const std::string& attendue) {
     return std::find(lignes.begin(), lignes.end(), attendue) != lignes.end();
@@ -145,7 +144,7 @@ TEST_F(VuesDump, TextsDatesAndKeyOnlyRowsAreWrittenInFull) {
 }
 
 // Emptying every table and running the lines in order gives back the same configuration.
-TEST_F(VuesDump, LinesRestoreTheConfiguration) {
+TEST_F(VuesDump, LesLignesRestaurentLaConfiguration) {
   const auto avant = Decharger();
   std::vector<std::string> tables;
   ASSERT_TRUE(ListerTables(BaseConfig, tables));

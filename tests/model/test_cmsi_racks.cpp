@@ -81,7 +81,7 @@ TEST_F(CMSIRacks, UnRack0SansLigneNeLaissePasDObjet) {
   EXPECT_EQ(Rack(cmsi, 0), nullptr);
   EXPECT_EQ(CompterLignes("adresse"), lignes);
   EXPECT_EQ(cmsi->Noeud->childCount(), 5);
-  EXPECT_FALSE(Utilisateur().Boites.empty());
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);  // the database's message
 }
 
 TEST_F(CMSIRacks, ApresRenumerotationLesFonctionsPartentDeZeroSansTrou) {

@@ -94,11 +94,10 @@ TEST_F(ComptesCMSI, ModulesDeTerrainEtErreurDeBase) {
     ASSERT_GT(InsererRuna(BaseConfig, numero, module->Enfants[voie - 1]->Identifiant, "R", 90),
               0);
   EXPECT_EQ(cmsi->CompterRuna(), 3);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 
   ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP PROCEDURE COUNT_RUNA;"));
   EXPECT_EQ(cmsi->CompterRuna(), std::nullopt);
-  EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
 }
 
 // Modules bus by bus in slot order, whatever the order they were added in.
@@ -249,7 +248,6 @@ class TablesLiens : public ComptesCMSI {
     sirene->Lier(uga);
     for (TAdresse* item : {f3, g1, uga}) z1->Lier(item);
     z2->Lier(uga);
-    ASSERT_TRUE(Utilisateur().Boites.empty()) << Utilisateur().Textes().front().toStdString();
 
     // CMSI 2 compiled first leaves g1 with index 1, which is f1's in this panel.
     TListeCompil autre;
@@ -459,7 +457,6 @@ TEST_F(LiensReseau, PartenairesDesAutresPanneaux) {
   a[5]->Lier(b[3], false);  // both ways, but no mirror row
   a[5]->Lier(b[3], true);
   LierMiroir(ua, ub);
-  ASSERT_TRUE(Utilisateur().Boites.empty());
   ASSERT_EQ(static_cast<TFonction*>(a[5])->Sorties, std::vector<TAdresse*>{b[3]});
   ASSERT_EQ(static_cast<TFonction*>(a[5])->Entrees, std::vector<TAdresse*>{b[3]});
 

@@ -76,7 +76,6 @@ TEST_F(EnregFonctions, FonctionsMiroirOctetParOctet) {
   // The UGA re-arms the reported function outside evacuation.
   uga->Lier(source, false);
   uga->FixerProprietes(source, lsRearmHorsEvac);
-  ASSERT_TRUE(Utilisateur().Boites.empty());
   ASSERT_EQ(Elements(ListeCompil(cmsi)), (std::vector<TAdresse*>{uga, miroir, source}));
 
   TFichier fichier(Section("CompileConf.hex"));
@@ -121,7 +120,6 @@ TEST_F(EnregFonctions, UGAOctetParOctetAvantEtApresReouverture) {
   TVoieTrans* contact = Voie(AjouterModule(cmsi, 1), 4);
   Regler(contact, {.IdMode = 4});
   contact->Lier(uga);
-  ASSERT_TRUE(Utilisateur().Boites.empty());
 
   const auto ecrire = [this](TAdresse* item, Octets& voies) {
     Messages.clear();

@@ -96,7 +96,6 @@ TEST_F(EnregModules, UnModuleOctetParOctet) {
   position->Lier(das);
   contact->Lier(uga);
   dm->Lier(catB);
-  ASSERT_TRUE(Utilisateur().Boites.empty());
   const TListeCompil compil = ListeCompil(cmsi);
   ASSERT_EQ(Elements(compil), (std::vector<TAdresse*>{uga, das, catB}));
 

@@ -2,6 +2,8 @@
 // mouse on them, their frames, and how they follow renumberings and label edits.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QDrag>
 #include <QGroupBox>
 #include <QImage>
 #include <QMenu>
@@ -181,11 +183,18 @@ TEST_F(ImagesVolets, LaSourisSurLesImages) {
     EXPECT_EQ(controle->Tag, c.Objet) << c.Nom;
     EXPECT_EQ(controle->acceptDrops(), c.Glisse) << c.Nom;
 
+    // Each drag that starts is given up at once.
+    if (c.Glisse) Utilisateur().Glisses.push_back([](QDrag&) {});
     Glisser(controle);
     if (c.Glisse) ++glisses;
     EXPECT_EQ(Utilisateur().GlissesLances, glisses) << c.Nom;
 
-    // A double click, then a press and a move: no drag; the press after that arms again.
+    // A double click (the object's dialog, but a module's, opens and is closed), then a press and
+    // a move: no drag; the press after that arms again.
+    if (c.Objet->Type != tnKOVA) {
+      Utilisateur().Dialogues.push_back(
+          [](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    }
     const QPoint point(2, 2);
     controle = c.Montrer();
     EnvoyerSouris(controle, QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::LeftButton);
@@ -194,6 +203,7 @@ TEST_F(ImagesVolets, LaSourisSurLesImages) {
     Glisser(controle);
     EXPECT_EQ(Utilisateur().GlissesLances, glisses) << c.Nom;
     controle = c.Montrer();
+    if (c.Glisse) Utilisateur().Glisses.push_back([](QDrag&) {});
     Glisser(controle);
     if (c.Glisse) ++glisses;
     EXPECT_EQ(Utilisateur().GlissesLances, glisses) << c.Nom;

@@ -83,7 +83,7 @@ TEST_F(LiensFonctions, LienRefusLienRetireEtSuppression) {
   // The fil-de-l'eau function refuses to drive a function: nothing is stored on either side,
   // though the driven function had nothing against it.
   autre->Lier(masque, true);
-  EXPECT_EQ(Utilisateur().Textes(),
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
             std::vector<QString>{QStringLiteral("Choix incompatible avec le mode fil de l'eau")});
   EXPECT_FALSE(Contient(static_cast<TFonction*>(autre)->Entrees, masque));
   EXPECT_TRUE(static_cast<TFonction*>(masque)->Sorties.empty());

@@ -102,7 +102,6 @@ TEST_F(Miroirs, CopieLiensLibellesEtAnnulation) {
   Miroir->ActualiserMiroir();
   VerifierCopie("source raccourcie");
   VerifierReservoirs(Cmsi2);
-  EXPECT_TRUE(Utilisateur().Textes().empty());
 
   Miroir->DelierMiroir(Source, true);
   EXPECT_EQ(Libelle(Miroir), "Rack n°3");
@@ -127,7 +126,6 @@ TEST_F(Miroirs, SourceAuFilDeLEau) {
   FixerFilDeLEau(Item(Source, 2));
   Miroir->Lier(Source, true);
   VerifierCopie("source au fil de l'eau");
-  EXPECT_TRUE(Utilisateur().Textes().empty());
   Miroir->ActualiserMiroir();
   VerifierCopie("actualisé");
 }

@@ -114,7 +114,7 @@ TEST_F(Panneaux, UneInsertionRateeNeLaissePasDObjet) {
   EXPECT_EQ(Bus(cmsi, 1)->LireNbEnfants(), 0);
   EXPECT_EQ(Bus(cmsi, 1)->Noeud->childCount(), 0);
   EXPECT_EQ(NombreAdresses(), avant);
-  EXPECT_FALSE(Utilisateur().Boites.empty());
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);  // the database's message
 }
 
 // Bus 3's row cannot be made: the refused bus leaves the slots as they were, and no rack is then
@@ -134,6 +134,7 @@ TEST_F(Panneaux, UnBusRefuseNeDecalePasLesEmplacements) {
     EXPECT_EQ(cmsi->AjouterBus(bus), bus != 3) << bus;
     if (bus == 3) {
       EXPECT_EQ(cmsi->Enfants, avant);
+      EXPECT_EQ(Utilisateur().Prendre().size(), 1u);  // the database's message
     }
   }
   cmsi->Enfants.push_back(nullptr);
@@ -156,6 +157,7 @@ TEST_F(Panneaux, UnAjoutRefuseSurUnPanneauRepondVrai) {
   const int enfants = cmsi->LireNbEnfants();
   EXPECT_TRUE(static_cast<TAdresse*>(cmsi)->AjouterEnfant(0, 0));
   EXPECT_TRUE(static_cast<TAdresse*>(cmsi)->AjouterEnfant(0, 1));
+  EXPECT_EQ(Utilisateur().Prendre().size(), 2u);  // the database's message, once for each
   EXPECT_EQ(NombreAdresses(), lignes);
   EXPECT_EQ(cmsi->LireNbEnfants(), enfants);
   EXPECT_TRUE(cmsi->Nemros.empty());
@@ -275,7 +277,8 @@ TEST_F(Panneaux, UnModulePasseSurUnAutreBusSaufSIlEstPlein) {
   EXPECT_EQ(un->LireNbEnfants(), 3);
   EXPECT_EQ(deux->LireNbEnfants(), 32);
 
-  static_cast<TAdresse*>(deux)->SupprimerEnfant(32);  // unanswered: No
+  Utilisateur().Reponses.push_back(TReponse::Non);
+  static_cast<TAdresse*>(deux)->SupprimerEnfant(32);
   Utilisateur().Reponses.push_back(TReponse::Oui);
   deux->SupprimerEnfant(32);
   static_cast<TAdresse*>(deux)->Deposer(module);

@@ -231,6 +231,7 @@ TEST_F(CompteursRack, UnItemSansLigneNEstPasCree) {
   ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP PROCEDURE INSERT_FONCTION;"));
   EXPECT_FALSE(rack->AjouterFonction(0));
   EXPECT_FALSE(rack->AjouterUGA(0));
+  EXPECT_EQ(Utilisateur().Prendre().size(), 2u);  // the database's message, once for each
   EXPECT_EQ(Plan(rack), "F");
   EXPECT_EQ(cmsi->NbCasesFonction, 1);
   EXPECT_EQ(cmsi->ModbusFonctions.PremierLibre(), libre);

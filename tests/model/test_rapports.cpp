@@ -121,7 +121,6 @@ class Rapports : public AvecInstallation {
     Voie(module, 2)->Lier(Fonction);
     Uga->Lier(Voie(module, 4), false);
     Report->Lier(distante, false);
-    ASSERT_TRUE(Utilisateur().Boites.empty()) << Utilisateur().Textes().front().toStdString();
     // The links that the reports leave out are there.
     ASSERT_TRUE(Contient(Report->Sorties, distante));
     ASSERT_TRUE(Contient(Fonction->Entrees, Voie(module, 2)));
@@ -167,7 +166,6 @@ TEST_F(Rapports, RapportTexteConformeALaReference) {
   ConstruireInstallation();
   const auto chemin = Fichier("cmsi.txt");
   ASSERT_TRUE(Cmsi->RapportTexte(Ansi(chemin)));
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(LireFichier(chemin), LireFichier(Reference("rapport.txt")));
 }
 
@@ -177,7 +175,6 @@ TEST_F(Rapports, ExportXmlConformeALaReferenceEtBienForme) {
   ConstruireInstallation();
   const auto chemin = Fichier("cmsi.xml");
   ASSERT_TRUE(Cmsi->RapportXml(Ansi(chemin)));
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(LireFichier(chemin), LireFichier(Reference("rapport.xml")));
 
   QString erreur;
@@ -340,11 +337,10 @@ TEST_F(Rapports, FichierImpossibleAEcrireSignaleSansRienLaisser) {
     for (const char* extension : {".txt", ".xml"}) {
       const std::string cible = Ansi(Fichier(nom)) + extension;
       SCOPED_TRACE(cible);
-      Utilisateur().Boites.clear();
       const bool ecrit = extension == std::string(".txt") ? Cmsi->RapportTexte(cible)
                                                           : Cmsi->RapportXml(cible);
       EXPECT_FALSE(ecrit);
-      EXPECT_EQ(Utilisateur().Textes(),
+      EXPECT_EQ(Utilisateur().PrendreTextes(),
                 std::vector<QString>{DepuisAnsi("Impossible d'enregistrer le fichier " + cible)});
     }
   }
@@ -361,11 +357,10 @@ TEST_F(Rapports, ErreurDeLaBaseSignaleeFichierIntact) {
   ASSERT_TRUE(ExecuterSql(BaseConfig, "ALTER TABLE fonction DROP FDO;"));
   for (const bool texte : {true, false}) {
     SCOPED_TRACE(texte);
-    Utilisateur().Boites.clear();
     EXPECT_FALSE(texte ? Cmsi->RapportTexte(Ansi(chemin)) : Cmsi->RapportXml(Ansi(chemin)));
-    ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-    EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(QStringLiteral("FDO")))
-        << Utilisateur().Boites[0].Texte.toStdString();
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_TRUE(textes[0].contains(QStringLiteral("FDO"))) << textes[0].toStdString();
     EXPECT_EQ(LireFichier(chemin), std::optional<std::string>("rapport précédent"));
   }
 }

@@ -121,7 +121,7 @@ TEST_P(TableSuppressions, Table) {
   const CasSuppression& cas = GetParam();
   TAdresse* parent = cas.parent();
   std::vector<TAdresse*> avant(parent->Enfants.begin() + cas.debut, parent->Enfants.end());
-  Utilisateur().Reponses.push_back(cas.reponse);
+  if (cas.question) Utilisateur().Reponses.push_back(cas.reponse);
   const int lignes = CompterLignes("adresse");
   const int voies = LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE IdType = 7;");
   if (cas.refus) {
@@ -135,7 +135,7 @@ TEST_P(TableSuppressions, Table) {
 
   std::vector<QString> attendus;
   if (cas.question) attendus.push_back(TexteMulti(cas.question));
-  std::vector<QString> textes = Utilisateur().Textes();
+  std::vector<QString> textes = Utilisateur().PrendreTextes();
   if (cas.refus) {
     // The database's message, then which object stays.
     ASSERT_EQ(textes.size(), attendus.size() + 2);

@@ -166,7 +166,7 @@ TEST_F(Voies, UneSortiePiloteeParUneUGAResteSeule) {
   EXPECT_EQ(voie->Liens, std::vector<TAdresse*>{uga});
 
   voie->Lier(fonction);
-  EXPECT_EQ(Utilisateur().Textes().back(), TexteMulti(174));
+  EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteMulti(174)});
   EXPECT_EQ(Lignes(-1, voie->Identifiant), 1);
   EXPECT_TRUE(static_cast<TFonction*>(fonction)->Sorties.empty());
 
@@ -175,7 +175,7 @@ TEST_F(Voies, UneSortiePiloteeParUneUGAResteSeule) {
   autre->Lier(fonction);
   EXPECT_EQ(Proprietes(fonction, autre), 0);
   autre->Lier(uga);
-  EXPECT_EQ(Utilisateur().Textes().back(), TexteMulti(173));
+  EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteMulti(173)});
   EXPECT_EQ(autre->Liens, std::vector<TAdresse*>{fonction});
   EXPECT_EQ(Lignes(uga->Identifiant, autre->Identifiant), 0);
 
@@ -235,7 +235,8 @@ TEST_F(Voies, UnLienNEstGardeQuAccepteDesDeuxCotes) {
   TVoieTrans* systeme = Voie(module, 2);
   Regler(systeme, gvEntreeSysteme, stAlim);
   systeme->Lier(masque);
-  EXPECT_EQ(Utilisateur().Textes().back(), QStringLiteral("Choix incompatible avec le mode fil de l'eau"));
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
+            std::vector<QString>{QStringLiteral("Choix incompatible avec le mode fil de l'eau")});
   EXPECT_TRUE(systeme->Liens.empty());
   EXPECT_EQ(masque->Entrees, std::vector<TAdresse*>{entree});
   EXPECT_EQ(LignesNommant(systeme), 0);

@@ -101,7 +101,6 @@ TEST_F(Zones, TableDesLiensDUneZone) {
     TAdresse* item = c.Facette == -1 ? static_cast<TAdresse*>(AjouterUGA(Rack(cmsi, 3), 1))
                                      : FonctionDeType(rack, emplacement++, c.Facette);
     if (c.FilDeLEau) FixerFilDeLEau(item);
-    const std::size_t boites = Utilisateur().Boites.size();
     if (zone->AccepteDepot(item)) zone->Deposer(item);
     const int lignes = c.Lie ? 1 : 0;
     EXPECT_EQ(Lignes(zone->Identifiant, item->Identifiant), lignes) << c.Facette;
@@ -111,14 +110,12 @@ TEST_F(Zones, TableDesLiensDUneZone) {
     EXPECT_EQ(entrees.size(), static_cast<std::size_t>(lignes)) << c.Facette;
     EXPECT_EQ(Contient(zone->Sorties, item), c.Lie);
     if (c.FilDeLEau) {
-      ASSERT_EQ(Utilisateur().Boites.size(), boites + 1);
-      EXPECT_EQ(Utilisateur().Textes().back(),
-                QStringLiteral("Choix incompatible avec le mode fil de l'eau"));
+      const std::vector<QString> refus{
+          QStringLiteral("Choix incompatible avec le mode fil de l'eau")};
+      EXPECT_EQ(Utilisateur().PrendreTextes(), refus);
       item->Lier(zone, true);  // from the item's side, the same refusal
-      EXPECT_EQ(Utilisateur().Boites.size(), boites + 2);
+      EXPECT_EQ(Utilisateur().PrendreTextes(), refus);
       EXPECT_EQ(LignesNommant(item), 0);
-    } else {
-      EXPECT_EQ(Utilisateur().Boites.size(), boites);
     }
     // The same link again adds nothing.
     if (c.Lie) {

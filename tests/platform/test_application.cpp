@@ -26,12 +26,7 @@ class TPiege : public QObject {
   }
 };
 
-class ExceptionDansUnEvenement : public ::testing::Test {
- protected:
-  void SetUp() override { ReinitialiserUtilisateur(); }
-};
-
-TEST_F(ExceptionDansUnEvenement, MontreeDansUneBoitePuisLeProgrammeContinue) {
+TEST(ExceptionDansUnEvenement, MontreeDansUneBoitePuisLeProgrammeContinue) {
   TPiege piege;
   QEvent evenement(QEvent::User);
   EXPECT_FALSE(QCoreApplication::sendEvent(&piege, &evenement));
@@ -39,23 +34,22 @@ TEST_F(ExceptionDansUnEvenement, MontreeDansUneBoitePuisLeProgrammeContinue) {
   QCoreApplication::sendPostedEvents(&piege);
   EXPECT_TRUE(QCoreApplication::sendEvent(&piege, &evenement));
   EXPECT_EQ(piege.Recus, 3);
-  ASSERT_EQ(Utilisateur().Boites.size(), 2u);
-  EXPECT_EQ(Utilisateur().Boites[0].Texte,
-            QString::fromUtf16(u"Adresse Modbus d\u00E9j\u00E0 utilis\u00E9e"));
-  EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
-  EXPECT_EQ(Utilisateur().Boites[0].Icone, TIcone::Erreur);
-  EXPECT_FALSE(Utilisateur().Boites[1].Texte.isEmpty());
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_EQ(boites[0].Texte, QString::fromUtf16(u"Adresse Modbus d\u00E9j\u00E0 utilis\u00E9e"));
+  EXPECT_EQ(boites[0].Titre, QStringLiteral("Brenlow-PC"));
+  EXPECT_EQ(boites[0].Icone, TIcone::Erreur);
+  EXPECT_FALSE(boites[1].Texte.isEmpty());
 }
 
-TEST_F(ExceptionDansUnEvenement, DepuisUnSlotDeMinuterie) {
+TEST(ExceptionDansUnEvenement, DepuisUnSlotDeMinuterie) {
   int suite = 0;
   QTimer::singleShot(0, [] { throw std::runtime_error("panne"); });
   QTimer::singleShot(0, [&suite] { ++suite; });
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_EQ(suite, 1);
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_EQ(Utilisateur().Boites[0].Texte, QStringLiteral("panne"));
+  EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{QStringLiteral("panne")});
 }
 
 // Qt's standard dialogs speak the program's French: the buttons of a question and the chooser

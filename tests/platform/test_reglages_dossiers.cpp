@@ -34,13 +34,14 @@ TEST_F(TestDossier, LesBoitesDuProgramme) {
   AfficherMessage(std::string("Temp\xE9rature 20\xB0"), TIcone::Avertissement);
   Utilisateur().Reponses.push_back(TReponse::Oui);
   EXPECT_EQ(PoserQuestion(std::string("Enregistrer ?"), TBoutons::OuiNonAnnuler), TReponse::Oui);
-  ASSERT_EQ(Utilisateur().Boites.size(), 2u);
-  EXPECT_EQ(Utilisateur().Boites[0].Texte, QString::fromUtf16(u"Temp\u00E9rature 20\u00B0"));
-  EXPECT_EQ(Utilisateur().Boites[0].Titre, QStringLiteral("Brenlow-PC"));
-  EXPECT_EQ(Utilisateur().Boites[0].Boutons, TBoutons::Ok);
-  EXPECT_EQ(Utilisateur().Boites[0].Icone, TIcone::Avertissement);
-  EXPECT_EQ(Utilisateur().Boites[1].Boutons, TBoutons::OuiNonAnnuler);
-  EXPECT_EQ(Utilisateur().Boites[1].Titre, QStringLiteral("Brenlow-PC"));
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_EQ(boites[0].Texte, QString::fromUtf16(u"Temp\u00E9rature 20\u00B0"));
+  EXPECT_EQ(boites[0].Titre, QStringLiteral("Brenlow-PC"));
+  EXPECT_EQ(boites[0].Boutons, TBoutons::Ok);
+  EXPECT_EQ(boites[0].Icone, TIcone::Avertissement);
+  EXPECT_EQ(boites[1].Boutons, TBoutons::OuiNonAnnuler);
+  EXPECT_EQ(boites[1].Titre, QStringLiteral("Brenlow-PC"));
 }
 
 }  // namespace

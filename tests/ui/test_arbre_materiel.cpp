@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -201,6 +202,8 @@ TEST_F(Arbre, UnDoubleClicNArmePasLAppuiSuivant) {
   QWidget* vue = f.TreeMateriel->viewport();
   const QPoint point = PointDuNoeud(noeud);
   CliquerNoeud(noeud);
+  // The double click opens the zone's dialog, which is closed.
+  Utilisateur().Dialogues.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
   EnvoyerSouris(vue, QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::LeftButton);
   EnvoyerSouris(vue, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
   EXPECT_TRUE(f.DoubleClicFait);

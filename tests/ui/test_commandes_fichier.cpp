@@ -46,12 +46,13 @@ TEST_P(Ouverture, ChargeLesSeulsFichiersBrn) {
   ASSERT_TRUE(fenetre.OuvrirAuDemarrage(Chemin("plan 2.brn"), true, true));
   fenetre.Enregistrer1->setEnabled(true);
   ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Avant", 0));
-  if (cas.Choisi) Utilisateur().Fichiers.push_back(Chemin(*cas.Choisi));
+  // Without a choice the chooser is cancelled.
+  Utilisateur().Fichiers.push_back(cas.Choisi ? std::optional(Chemin(*cas.Choisi)) : std::nullopt);
   if (cas.SansVide) std::filesystem::remove(Dossier() / "000.sql");
 
   fenetre.Ouvrir1->trigger();
 
-  const auto textes = Utilisateur().Textes();
+  const auto textes = Utilisateur().PrendreTextes();
   EXPECT_EQ(std::count(textes.begin(), textes.end(), TexteMulti(26)), cas.Message26 ? 1 : 0);
   ASSERT_EQ(textes.size(), static_cast<std::size_t>(cas.Message26 + cas.NomRefuse + cas.SansVide));
   if (cas.NomRefuse) {
@@ -115,9 +116,10 @@ TEST_P(EnregistrerSous, EcritLeNomFinal) {
 
   EXPECT_EQ(fenetre.Enregistrersous1Click(), !cas.Ecrit.empty());
 
-  EXPECT_EQ(Utilisateur().Boites.size(), cas.Existant ? 1u : 0u);
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), cas.Existant ? 1u : 0u);
   if (cas.Existant) {
-    EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(Chemin(cible)));
+    EXPECT_TRUE(textes[0].contains(Chemin(cible)));
   }
   EXPECT_EQ(fenetre.Enregistrer1->isEnabled(), !cas.Ecrit.empty());
   if (cas.Ecrit.empty()) {
@@ -154,7 +156,7 @@ TEST_F(TestFenetre, UnEnregistrementSousRateNeChangeRienDAutre) {
 
   EXPECT_FALSE(fenetre.Enregistrersous1Click());
 
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);  // the writer's message
+  ASSERT_EQ(Utilisateur().Prendre().size(), 1u);  // the writer's message
   EXPECT_TRUE(fenetre.Enregistrer1->isEnabled());
   EXPECT_TRUE(fenetre.isEnabled());
   EXPECT_EQ(fenetre.FichierCourant, VersAnsi(Chemin("plan 2.brn")));
@@ -248,7 +250,6 @@ TEST_F(TestFenetre, NouveauAvecCartesReseauNeVoitPlusLesAnciennesCentrales) {
 
   fenetre.Nouveau1->trigger();
 
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(LireInfoBase(Session.get()).ModeReseau, 1);
   EXPECT_EQ(std::count(fenetre.TabCMSI.begin(), fenetre.TabCMSI.end(), nullptr), 5);
   EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 0);
@@ -261,8 +262,9 @@ TEST_F(TestFenetre, LaBoiteInformationMontreLaConfigurationEtLaVersion) {
 
   fenetre.Information1->trigger();
 
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  const TBoiteVue& boite = Utilisateur().Boites[0];
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 1u);
+  const TBoiteVue& boite = boites[0];
   EXPECT_EQ(boite.Titre, QStringLiteral("InfoBase"));
   EXPECT_EQ(boite.Icone, TIcone::Information);
   EXPECT_EQ(boite.Boutons, TBoutons::Ok);

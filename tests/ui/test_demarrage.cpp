@@ -57,8 +57,11 @@ TEST_P(Demarrage, ChoisitLaPremiereConfiguration) {
     EcrireReglage(QStringLiteral("LastNameConf"), QStringLiteral("Ancien"));
     EcrireReglage(QStringLiteral("LastVersConf"), QStringLiteral("3"));
   }
-  if (cas.FichierChoisi) Utilisateur().Fichiers.push_back(Chemin(*cas.FichierChoisi));
-  Utilisateur().Dialogues.push_back([&cas](QDialog& dialogue) {
+  if (cas.FichierChoisi)
+    Utilisateur().Fichiers.push_back(Chemin(*cas.FichierChoisi));
+  else if (cas.Menu == TMenu::Ouvrir || cas.Menu == TMenu::OuvrirAnnulePuisDernier)
+    Utilisateur().Fichiers.push_back(std::nullopt);  // the chooser cancelled
+  if (cas.Menu != TMenu::Absent) Utilisateur().Dialogues.push_back([&cas](QDialog& dialogue) {
     auto& menu = dynamic_cast<TMenuConfig&>(dialogue);
     switch (cas.Menu) {
       case TMenu::Dernier:
@@ -107,7 +110,7 @@ TEST_P(Demarrage, ChoisitLaPremiereConfiguration) {
   EXPECT_EQ(fenetre.windowTitle(),
             cas.FichierDuTitre ? QStringLiteral("Brenlow-PC : ") + Chemin(*cas.FichierDuTitre)
                                : QStringLiteral("Brenlow-PC"));
-  const auto textes = Utilisateur().Textes();
+  const auto textes = Utilisateur().PrendreTextes();
   EXPECT_EQ(std::count(textes.begin(), textes.end(), TexteMulti(65)), cas.Message65 ? 1 : 0);
   const auto raisons = std::count_if(textes.begin(), textes.end(), [](const QString& texte) {
     return texte.contains(QStringLiteral("plan.txt")) && texte.contains(QStringLiteral(".brn"));

@@ -294,7 +294,6 @@ TEST_P(TableDepots, Table) {
   if (cas.Accepte) cas.Sur.Deposer(*this, source);
   if (!cas.Accepte) EXPECT_EQ(Etat(), avant);
   if (cas.Verifier) cas.Verifier(*this);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cas, TableDepots, ::testing::ValuesIn(Cas),

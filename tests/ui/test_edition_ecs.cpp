@@ -53,7 +53,7 @@ TEST_F(EditionECS, EditerMontreLECSEtEcritCeQueLUtilisateurValide) {
   EXPECT_EQ(ecs->LireModbus(), 17);
   EXPECT_FALSE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(ecs->Noeud->text(0), TexteMulti(41) + QStringLiteral(u"1 : Chaufferie d'en bas"));
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);  // the refused label
+  ASSERT_EQ(Utilisateur().Prendre().size(), 1u);  // the refused label
 }
 
 TEST_F(EditionECS, AnnulerNEcritRien) {
@@ -129,8 +129,7 @@ TEST_P(AdresseECS, AccepteOuRefuseSelonLeModeEtLePort) {
   dialogue.Button1->click();
 
   if (cas.Refus) {
-    ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-    EXPECT_EQ(Utilisateur().Boites[0].Texte, DepuisAnsi(*cas.Refus));
+    EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{DepuisAnsi(*cas.Refus)});
     // Nothing written, and the user's input is still there to correct.
     EXPECT_TRUE(dialogue.isVisible());
     EXPECT_EQ(dialogue.EditModBus->text(), QString::fromLatin1(cas.Saisie));
@@ -139,7 +138,6 @@ TEST_P(AdresseECS, AccepteOuRefuseSelonLeModeEtLePort) {
     EXPECT_EQ(ecs->LireNumPort(), 0);
     EXPECT_EQ(Libelle(ecs->Identifiant), "ECS-n\xB0" "1");
   } else {
-    EXPECT_TRUE(Utilisateur().Boites.empty());
     EXPECT_EQ(dialogue.result(), QDialog::Accepted);
     EXPECT_EQ(ecs->LireModbus(), QString::fromLatin1(cas.Saisie).toInt());
     EXPECT_EQ(Libelle(ecs->Identifiant), "Nouveau nom");

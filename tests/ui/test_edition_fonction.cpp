@@ -92,7 +92,6 @@ TEST_P(TypeStocke, EstReluPuisReecritALIdentique) {
       std::to_string(cas.Drapeau) + " modbus " + std::to_string(modbus) +
       " libelle Désenfumage l'escalier";
   EXPECT_EQ(LigneFonction(item), attendu);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 
   // Opened and validated again, the row does not change.
   Editer<TFormEditFonct>(item, [](TFormEditFonct& d) { Valider(d); });
@@ -136,7 +135,6 @@ TEST_F(EditionFonction, ChaqueEntreeDeLaListeEcritSonType) {
                                                            "WHERE IDTypeFonction = " +
                                                                std::to_string(types[index]) + ";"));
   }
-  EXPECT_TRUE(Utilisateur().Boites.empty());  // no link: no question
 }
 
 // ---- Slider labels ----
@@ -238,7 +236,6 @@ TEST_P(ChangementDeType, DUneFonctionLieeDemandeAvantDeRetirerSesLiens) {
   static_cast<TAdresse*>(nemro)->Lier(fonction, false);
   ASSERT_TRUE(Contient(fonction->Entrees, entree));
   ASSERT_TRUE(Contient(nemro->Fonctions, fonction));
-  ASSERT_TRUE(Utilisateur().Boites.empty());
   const std::string avant = LigneFonction(fonction);
   const bool oui = GetParam().Reponse == TReponse::Oui;
 
@@ -252,10 +249,11 @@ TEST_P(ChangementDeType, DUneFonctionLieeDemandeAvantDeRetirerSesLiens) {
     EXPECT_EQ(d.LabelFonction->text(), QStringLiteral("Volets"));
   });
 
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_EQ(Utilisateur().Boites[0].Texte, TexteMulti(226));
-  EXPECT_EQ(Utilisateur().Boites[0].Icone, TIcone::Avertissement);
-  EXPECT_EQ(Utilisateur().Boites[0].Boutons, TBoutons::OuiNon);
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].Texte, TexteMulti(226));
+  EXPECT_EQ(boites[0].Icone, TIcone::Avertissement);
+  EXPECT_EQ(boites[0].Boutons, TBoutons::OuiNon);
   if (oui) {
     EXPECT_EQ(LireInfoFonct(BaseConfig, fonction->Identifiant).IDTypeFonction, 1);
     EXPECT_EQ(LireLibelleAdresse(BaseConfig, fonction->Identifiant), "Volets");
@@ -292,7 +290,7 @@ TEST_F(EditionFonction, LeFilDeLEauDUneFonctionDuRack0DemandeAvantDEtreEcrit) {
     d.CheckFDO->setChecked(true);
     Valider(d);
   });
-  EXPECT_EQ(Utilisateur().Textes(), std::vector<QString>{TexteMulti(226)});
+  EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteMulti(226)});
   EXPECT_EQ(LireInfoFonct(BaseConfig, fonction->Identifiant).FDO, 1);
   EXPECT_TRUE(fonction->EstFilDeLEau());
 }
@@ -323,7 +321,6 @@ TEST_P(Miroir, SuitLesLiensDeLaFonction) {
   TFonction* p = AjouterFonction(rack);
   TFonction* q = AjouterFonction(rack);
   cas.Preparer(f, p, q);
-  ASSERT_TRUE(Utilisateur().Boites.empty());
   const std::size_t liens = f->Entrees.size() + f->Sorties.size();
   if (cas.Reponse) Utilisateur().Reponses.push_back(*cas.Reponse);
 
@@ -333,10 +330,9 @@ TEST_P(Miroir, SuitLesLiensDeLaFonction) {
     Valider(d);
   });
 
-  if (cas.Boite)
-    EXPECT_EQ(Utilisateur().Textes(), std::vector<QString>{DepuisAnsi(cas.Boite)});
-  else
-    EXPECT_TRUE(Utilisateur().Boites.empty());
+  if (cas.Boite) {
+    EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{DepuisAnsi(cas.Boite)});
+  }
   EXPECT_EQ(f->Entrees.size() + f->Sorties.size(), cas.LiensRestent ? liens : 0u);
   EXPECT_EQ(Proprietes(f, p), cas.VersP);
   EXPECT_EQ(Proprietes(p, f), cas.DepuisP);
@@ -464,26 +460,23 @@ TEST_F(EditionFonction, UneAdresseModbusRefuseeLaisseLAncienneEtEnregistreLeRest
   };
   for (const TCas& cas : refus) {
     SCOPED_TRACE(cas.Tapee);
-    Utilisateur().Boites.clear();
     Editer<TFormEditFonct>(fonction, [&](TFormEditFonct& d) {
       d.EditJBus->setText(QString::number(cas.Tapee));
       d.BarGroupe->setValue(9);
       Valider(d);
       EXPECT_EQ(d.result(), QDialog::Accepted);
     });
-    EXPECT_EQ(Utilisateur().Textes(), std::vector<QString>{cas.Message});
+    EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{cas.Message});
     EXPECT_EQ(LireModbusAdresse(BaseConfig, fonction->Identifiant), ancienne);
     EXPECT_EQ(LireInfoFonct(BaseConfig, fonction->Identifiant).NumInterdiction, 9);
     EXPECT_TRUE(DansPool(cmsi->ModbusFonctions, ancienne));
   }
 
   const int libre = base + 200;
-  Utilisateur().Boites.clear();
   Editer<TFormEditFonct>(fonction, [&](TFormEditFonct& d) {
     d.EditJBus->setText(QString::number(libre));
     Valider(d);
   });
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(LireModbusAdresse(BaseConfig, fonction->Identifiant), libre);
   EXPECT_TRUE(DansPool(cmsi->ModbusFonctions, libre));
   EXPECT_FALSE(DansPool(cmsi->ModbusFonctions, ancienne));
@@ -500,7 +493,7 @@ TEST_F(EditionFonction, UnLibelleQuUnFichierNePourraitTenirGardeLeDialogueOuvert
     EXPECT_EQ(d.result(), 0);
     EXPECT_EQ(d.LabelFonction->text(), QStringLiteral("Volets;1"));
   });
-  EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
   EXPECT_EQ(LigneFonction(fonction), avant);
 }
 

@@ -194,16 +194,15 @@ TEST_F(EditionNemro, LesCodesNAdmettentQueABCEtD) {
   Taper(dialogue.EditNiv2, QLatin1Char('b'));
   Taper(dialogue.EditNiv2, QLatin1Char('d'));
   EXPECT_EQ(dialogue.EditNiv2->text(), QStringLiteral("BD"));
-  EXPECT_TRUE(Utilisateur().Boites.empty());
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
   Taper(dialogue.EditNiv2, QLatin1Char('e'));
   EXPECT_EQ(dialogue.EditNiv2->text(), QString());
   Taper(dialogue.EditNiv3, QLatin1Char('1'));
   EXPECT_EQ(dialogue.EditNiv3->text(), QStringLiteral("DCBA"));  // full: nothing more is taken
   dialogue.EditNiv3->setText(QStringLiteral("AB1"));
   EXPECT_EQ(dialogue.EditNiv3->text(), QString());
-  ASSERT_EQ(Utilisateur().Boites.size(), 2u);
-  EXPECT_EQ(Utilisateur().Boites[0].Texte, TexteMulti(249));
-  EXPECT_EQ(Utilisateur().Boites[1].Texte, TexteMulti(250));
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
+            (std::vector<QString>{TexteMulti(249), TexteMulti(250)}));
 }
 
 // Codes of other than 4 letters (an empty one included), an address refused or a label that a
@@ -234,8 +233,9 @@ TEST_P(RefusNemro, GardeLeDialogueOuvertSansRienEcrire) {
 
   dialogue.Button1->click();
 
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_EQ(Utilisateur().Boites[0].Texte.left(cas.Message.size()), cas.Message);
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_EQ(textes[0].left(cas.Message.size()), cas.Message);
   EXPECT_TRUE(dialogue.isVisible());
   EXPECT_EQ(dialogue.EditNemro->text(), cas.Libelle);
   EXPECT_EQ(dialogue.EsclaveModBus->text(), QString::fromLatin1(cas.Adresse));
@@ -287,12 +287,10 @@ TEST_P(AdresseNemro, AccepteOuRefuseSelonLesPorteurs) {
   dialogue.Button1->click();
 
   if (cas.Refus) {
-    ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-    EXPECT_EQ(Utilisateur().Boites[0].Texte, DepuisAnsi(*cas.Refus));
+    EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{DepuisAnsi(*cas.Refus)});
     EXPECT_TRUE(dialogue.isVisible());
     EXPECT_EQ(nemro->LireModbus(), 1);
   } else {
-    EXPECT_TRUE(Utilisateur().Boites.empty());
     EXPECT_EQ(dialogue.result(), QDialog::Accepted);
     EXPECT_EQ(nemro->LireModbus(), cas.Adresse);
   }
@@ -328,7 +326,6 @@ TEST_F(EditionNemro, SaPropreAdresseResteAcceptee) {
   TFormEditNemro dialogue(nullptr, nemro);
   dialogue.Button1->click();
   EXPECT_EQ(dialogue.result(), QDialog::Accepted);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // The Nemro row refuses the update: the failure is reported, the dialog closes as cancelled and the
@@ -350,8 +347,9 @@ TEST_F(EditionNemro, UneSauvegardeRateeLaisseLaLigneCommeElleEtait) {
 
   static_cast<TAdresse*>(nemro)->Editer();
 
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_TRUE(Utilisateur().Boites[0].Texte.contains(QStringLiteral("Nemro verrouille")));
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral("Nemro verrouille")));
   const TInfoNemro info = LireInfoNemro(BaseConfig, nemro->Identifiant);
   EXPECT_EQ(info.Libelle, "Nemro 1");
   EXPECT_EQ(info.MODBUS, 1);

@@ -71,7 +71,6 @@ class EditionVoie : public TestEdition {
       d.BarNbRuna->setValue(modules);
       Valider(d);
     });
-    ASSERT_TRUE(Utilisateur().Boites.empty());
   }
   TCMSI* Centrale = nullptr;
   TKOVA* Kova = nullptr;
@@ -100,7 +99,6 @@ TEST_P(Sauver, EcritLesColonnesDuModeEtSeRelit) {
     Valider(d);
     EXPECT_EQ(d.result(), QDialog::Accepted);
   });
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(LigneVoie(voie), cas.Ligne);
   EXPECT_EQ(voie->Genre, cas.Genre);
   EXPECT_EQ(voie->SousType, cas.SousType);
@@ -110,7 +108,6 @@ TEST_P(Sauver, EcritLesColonnesDuModeEtSeRelit) {
   Editer<TFormEditVoie>(voie, [](TFormEditVoie& d) { Valider(d); });
   EXPECT_EQ(LigneVoie(voie), cas.Ligne);
   EXPECT_EQ(Modules(voie).size(), static_cast<std::size_t>(cas.Modules));
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 void Entree(TFormEditVoie& d) { d.RadioBtnEntree->setChecked(true); }
@@ -350,7 +347,7 @@ TEST_F(EditionVoie, LaGrilleRefuseUneAdresseDejaPrise) {
     Valider(d);
   });
 
-  EXPECT_EQ(Utilisateur().Textes(),
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
             (std::vector<QString>{occupee(prise, 1, 2), occupee(proposee5, 5, 1)}));
   const std::vector<TEnfantAdresse> apres = Modules(voie);
   ASSERT_EQ(apres.size(), 5u);
@@ -401,8 +398,9 @@ TEST_P(HorsService, SupprimeModulesLiensEtModeApresAvoirDemande) {
     d.BtnSuprimVoie->click();
     EXPECT_EQ(d.result(), oui ? QDialog::Accepted : 0);
   });
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_EQ(Utilisateur().Boites[0].Boutons, TBoutons::OuiNon);
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].Boutons, TBoutons::OuiNon);
   if (oui) {
     EXPECT_TRUE(Modules(voie).empty());
     for (const TEnfantAdresse& module : modules)
@@ -455,7 +453,7 @@ TEST_P(ModeDUneVoieLiee, DemandeAvantDeRetirerSesLiens) {
     EXPECT_EQ(d.result(), oui ? QDialog::Accepted : 0);
     EXPECT_EQ(d.ModeCourant, 8);  // No keeps the choice on screen
   });
-  EXPECT_EQ(Utilisateur().Textes(), std::vector<QString>{TexteMulti(226)});
+  EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteMulti(226)});
   if (oui) {
     EXPECT_EQ(LireInfoVoie(BaseConfig, voie->Identifiant).IdMode, 8);
     EXPECT_EQ(LireLibelleAdresse(BaseConfig, voie->Identifiant), "DM hall");
@@ -488,7 +486,6 @@ TEST_F(EditionVoie, LeMemeModeDUneVoieLieeNeDemandeRien) {
     d.BarNbRuna->setValue(4);
     Valider(d);
   });
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(voie->Liens.size(), 1u);
   EXPECT_EQ(Modules(voie).size(), 4u);
 }
@@ -559,7 +556,7 @@ TEST_F(EditionVoie, LAdresseModbusDeLaVoieSuitSonPool) {
     d.EditJBus->setText(QString::number(prise));
     Valider(d);
   });
-  EXPECT_EQ(Utilisateur().Textes(),
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
             std::vector<QString>{DepuisAnsi(" l' adresse MODBUS " + std::to_string(prise) +
                                             "  est déjà occupée par la voie 2 KOVA 1 BUS 1\n la "
                                             "modification ne sera pas prise en compte.")});
@@ -568,12 +565,10 @@ TEST_F(EditionVoie, LAdresseModbusDeLaVoieSuitSonPool) {
   EXPECT_EQ(voie->Genre, gvSortie);
 
   const int libre = BaseConfig->BaseModbusVoie + 600;
-  Utilisateur().Boites.clear();
   Editer<TFormEditVoie>(voie, [&](TFormEditVoie& d) {
     d.EditJBus->setText(QString::number(libre));
     Valider(d);
   });
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(LireModbusAdresse(BaseConfig, voie->Identifiant), libre);
   EXPECT_TRUE(DansPool(Centrale->ModbusVoies, libre));
   EXPECT_FALSE(DansPool(Centrale->ModbusVoies, ancienne));

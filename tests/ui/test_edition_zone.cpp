@@ -112,7 +112,6 @@ TEST_F(EditionZone, UnLibelleRefuseGardeLeDialogueOuvert) {
   TZone* zone = NouvelleZone(1);
   for (const QString& libelle : {QStringLiteral("A;B"), QStringLiteral("A|B"),
                                  QStringLiteral("\"A\""), QStringLiteral("A\nB")}) {
-    Utilisateur().Boites.clear();
     TEditZone dialogue(nullptr, zone);
     dialogue.show();
     dialogue.Edit1->setText(libelle);
@@ -120,7 +119,7 @@ TEST_F(EditionZone, UnLibelleRefuseGardeLeDialogueOuvert) {
     dialogue.BtnValider->click();
     EXPECT_TRUE(dialogue.isVisible());
     EXPECT_EQ(dialogue.Edit1->text(), libelle);
-    EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+    EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
     const TInfoZone info = LireInfoZone(BaseConfig, zone->Identifiant);
     EXPECT_EQ(info.Libelle, "Zone-n\xB0" "1");
     EXPECT_FALSE(info.NoBlocage);

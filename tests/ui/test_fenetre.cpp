@@ -160,7 +160,6 @@ TEST_F(TestFenetre, SansBaseLaFenetreNeChargeRienEtSeFermeAuPremierDessin) {
   fenetre.ChoisirConfigurationDeDepart({Chemin("plan 2.brn")});
   fenetre.ChoisirConfigurationDeDepart({});
   EXPECT_EQ(Utilisateur().DialoguesMontres, 0);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   fenetre.show();
   QCoreApplication::processEvents();
   fenetre.LumiereStatut->repaint();
@@ -180,6 +179,7 @@ TEST_F(TestFenetre, AvecLaBaseLaFenetreMontreeResteOuverte) {
 
 TEST_F(TestFenetre, UnMenuFermeSansChoixFermeLaFenetreAuPremierAffichage) {
   TForm1& fenetre = Fenetre();
+  Utilisateur().Dialogues.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
   fenetre.ChoisirConfigurationDeDepart({});
   ASSERT_TRUE(fenetre.FermerAuDemarrage);
   fenetre.show();

@@ -38,11 +38,14 @@ TEST_P(Fermeture, DemandeSiIlFautEnregistrer) {
                                           : Chemin("absent/courant.brn"));
   }
   if (cas.Reponse) Utilisateur().Reponses.push_back(*cas.Reponse);
-  if (cas.NomEnregistrer) Utilisateur().Fichiers.push_back(Chemin(*cas.NomEnregistrer));
+  if (cas.NomEnregistrer)
+    Utilisateur().Fichiers.push_back(Chemin(*cas.NomEnregistrer));
+  else if (cas.Reponse == TReponse::Oui && cas.FichierCourant == TFichier::Aucun)
+    Utilisateur().Fichiers.push_back(std::nullopt);  // the save-as chooser cancelled
 
   EXPECT_EQ(fenetre.close(), cas.Ferme);
 
-  const auto textes = Utilisateur().Textes();
+  const auto textes = Utilisateur().PrendreTextes();
   EXPECT_EQ(std::count(textes.begin(), textes.end(), TexteMulti(22)), cas.Question ? 1 : 0);
   for (const char* nom : {"courant.brn", "neuf.brn"})
     EXPECT_EQ(std::filesystem::exists(Dossier() / nom), cas.FichierEcrit == nom) << nom;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <filesystem>
+#include <vector>
 
 #include "model/TRack.h"
 #include "tests/commun/Installation.h"
@@ -76,7 +77,6 @@ TEST_F(ImpressionRack, ImprimeLeRackDansUnPdfEtLaisseLeVoletDansLaFenetre) {
   Form1->BtnRackImprim->click();
 
   EXPECT_EQ(Utilisateur().ImpressionsDemandees, 1);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   QFile pdf(chemin);
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5) == "%PDF-");
@@ -88,10 +88,11 @@ TEST_F(ImpressionRack, ImprimeLeRackDansUnPdfEtLaisseLeVoletDansLaFenetre) {
 }
 
 TEST_F(ImpressionRack, DialogueAnnuleNeChangeRien) {
+  Utilisateur().Impressions.push_back([](QPrinter&) { return false; });
+
   Form1->BtnRackImprim->click();
 
   EXPECT_EQ(Utilisateur().ImpressionsDemandees, 1);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(Form1->ObjetCourant, Item(Rack2, 2));
   EXPECT_TRUE(Form1->ListViewEntree->isVisible());
   VerifierVoletEnPlace();
@@ -104,8 +105,9 @@ TEST_F(ImpressionRack, ImprimanteRefuseeEstSignalee) {
 
   Form1->BtnRackImprim->click();
 
-  ASSERT_EQ(Utilisateur().Boites.size(), 1u);
-  EXPECT_EQ(Utilisateur().Boites.front().Icone, TIcone::Erreur);
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites.front().Icone, TIcone::Erreur);
   EXPECT_FALSE(std::filesystem::exists(Dossier() / "absent"));
   VerifierVoletEnPlace();
 }

@@ -130,7 +130,6 @@ TEST_P(TexteRefuse, GardeLeDialogueOuvertAvecLeTexte) {
   ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Usine", 1));
   for (const std::uint8_t mode : {0, 1}) {
     SCOPED_TRACE(mode);
-    Utilisateur().Boites.clear();
     TNewConf conf(nullptr, mode);
     conf.show();
     conf.TitreEdit->setText(cas.Titre);
@@ -142,7 +141,7 @@ TEST_P(TexteRefuse, GardeLeDialogueOuvertAvecLeTexte) {
     EXPECT_EQ(conf.result(), 0);
     EXPECT_EQ(conf.TitreEdit->text(), cas.Titre);
     EXPECT_EQ(conf.AuteurEdit->text(), cas.Auteur);
-    EXPECT_EQ(Utilisateur().Boites.size(), 1u);
+    EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
     const TInfoBase info = LireInfoBase(Session.get());
     EXPECT_EQ(info.NomConfig, "Usine");
     EXPECT_EQ(info.NomInstallateur, "Moi");

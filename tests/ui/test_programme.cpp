@@ -56,7 +56,6 @@ TEST_F(TestDossier, LeProgrammeCreeSaBaseEtSeConnecte) {
   // The file it made is a whole database.
   FireBEmbed session(fichier);
   EXPECT_TRUE(session.Connecte);
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 // Logout, shutdown or Ctrl-C: the program leaves its event loop, closes its session and exits 0,
@@ -110,7 +109,6 @@ TEST_P(Arret, LeProgrammeSeTermineProprementSurSignal) {
   FireBEmbed session(fichier);
   ASSERT_TRUE(session.Connecte);
   EXPECT_EQ(LireInfoBase(&session).NomConfig, "Plan");
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, Arret, ::testing::Values(SIGTERM, SIGINT),

@@ -64,7 +64,8 @@ struct TIds {
 struct TCasReconstruction {
   const char* Nom;
   std::function<void(TIds&)> Lignes;
-  std::function<void(TForm1&, const TIds&)> Verifier;
+  // Checks the window and the messages of the open.
+  std::function<void(TForm1&, const TIds&, const std::vector<QString>&)> Verifier;
   bool Signale;  // skipped rows reported in one message
 };
 
@@ -76,7 +77,6 @@ TEST_P(Reconstruction, ConstruitLArbreDepuisLeFichier) {
   const TCasReconstruction& cas = GetParam();
   TIds ids;
   cas.Lignes(ids);
-  ASSERT_TRUE(Utilisateur().Boites.empty());
   ASSERT_TRUE(SauverFichierProjet(Base(), VersAnsi(Chemin("cas.brn"))));
   ASSERT_TRUE(ChargerFichierProjet(Base(), VersAnsi(Chemin("000.sql")), false, "1.04"));
   TForm1& fenetre = Fenetre();
@@ -87,13 +87,14 @@ TEST_P(Reconstruction, ConstruitLArbreDepuisLeFichier) {
   EXPECT_TRUE(fenetre.Enregistrer1->isEnabled());
   EXPECT_TRUE(fenetre.ConfigChargee);
   EXPECT_TRUE(BaseConfig->ConfigSauvee);
-  EXPECT_EQ(Utilisateur().Boites.size(), cas.Signale ? 1u : 0u);
-  cas.Verifier(fenetre, ids);
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), cas.Signale ? 1u : 0u);
+  cas.Verifier(fenetre, ids, textes);
 }
 
 const TCasReconstruction Cas[] = {
     {"ConfigurationVide", [](TIds&) {},
-     [](TForm1& f, const TIds&) {
+     [](TForm1& f, const TIds&, const std::vector<QString>&) {
        EXPECT_EQ(f.TreeMateriel->topLevelItemCount(), 0);
        EXPECT_EQ(f.CompteurCMSI, 1);
        EXPECT_EQ(f.CompteurECS, 1);
@@ -105,7 +106,7 @@ const TCasReconstruction Cas[] = {
        i.Rack = InsererRack(Base(), 2, i.Cmsi);
        i.Objet = InsererFonction(Base(), 5, i.Rack, 2, true, 7);
      },
-     [](TForm1& f, const TIds& i) {
+     [](TForm1& f, const TIds& i, const std::vector<QString>&) {
        TAdresse* rack = f.TabCMSI[0]->Enfants.at(EmplacementRack(2));
        ASSERT_NE(rack, nullptr);
        ASSERT_EQ(rack->Enfants.size(), 8u);
@@ -128,7 +129,7 @@ const TCasReconstruction Cas[] = {
        i.Objet = InsererFonction(Base(), 1, i.Rack, 2, false, 3);
        i.Objet2 = InsererFonction(Base(), 12, i.Rack, 2, false, 4);
      },
-     [](TForm1& f, const TIds& i) {
+     [](TForm1& f, const TIds& i, const std::vector<QString>&) {
        TAdresse* rack = f.TabCMSI[0]->Enfants.at(EmplacementRack(2));
        ASSERT_EQ(rack->Enfants.size(), 12u);
        EXPECT_EQ(rack->Enfants[0]->Identifiant, i.Objet);
@@ -143,7 +144,7 @@ const TCasReconstruction Cas[] = {
        for (int bus = 1; bus <= 4; ++bus) InsererBus(Base(), bus, i.Cmsi);
        i.Rack = InsererRack(Base(), 3, i.Cmsi);
      },
-     [](TForm1& f, const TIds& i) {
+     [](TForm1& f, const TIds& i, const std::vector<QString>&) {
        const auto& enfants = f.TabCMSI[0]->Enfants;
        ASSERT_EQ(enfants.size(), 8u);
        for (int bus = 0; bus < 4; ++bus) EXPECT_EQ(enfants[bus]->Type, tnBus);
@@ -157,7 +158,7 @@ const TCasReconstruction Cas[] = {
        i.Ecs = InsererECS(Base(), 1, 1);
        Ligne(900, i.Ecs, 1, 13);
      },
-     [](TForm1& f, const TIds&) {
+     [](TForm1& f, const TIds&, const std::vector<QString>&) {
        ASSERT_NE(f.TabECS[0], nullptr);
        EXPECT_EQ(f.TabECS[0]->Noeud->childCount(), 0);
        EXPECT_EQ(LireTypeAdresse(Base(), 900), 13);  // the row stays
@@ -176,7 +177,7 @@ const TCasReconstruction Cas[] = {
        i.Voie2 = InsererVoie(Base(), 2, i.Module, 21);
        InsererRuna(Base(), 1, i.Voie2, "runa", 31);
      },
-     [](TForm1& f, const TIds& i) {
+     [](TForm1& f, const TIds& i, const std::vector<QString>&) {
        TAdresse* module = f.TabCMSI[0]->Enfants.at(0)->Enfants.at(0);
        EXPECT_EQ(module->NumeroAffiche, 101);
        auto* dm = static_cast<TVoieTrans*>(module->Enfants.at(0));
@@ -199,7 +200,7 @@ const TCasReconstruction Cas[] = {
        i.Cmsi = InsererCMSI(Base(), 1, 0);
        i.Ecs = InsererECS(Base(), 1, 2);
      },
-     [](TForm1&, const TIds& i) {
+     [](TForm1&, const TIds& i, const std::vector<QString>&) {
        // Built before the ECS, the CMSI still does not take the ECS's address.
        EXPECT_EQ(LireModbusAdresse(Base(), i.Cmsi), 3);
        EXPECT_EQ(LireModbusAdresse(Base(), i.Ecs), 2);
@@ -211,7 +212,9 @@ const TCasReconstruction Cas[] = {
        InsererCMSI(Base(), 2, 3);
        i.Ecs = InsererECS(Base(), 1, 0);
      },
-     [](TForm1&, const TIds& i) { EXPECT_EQ(LireModbusAdresse(Base(), i.Ecs), 1); },
+     [](TForm1&, const TIds& i, const std::vector<QString>&) {
+       EXPECT_EQ(LireModbusAdresse(Base(), i.Ecs), 1);
+     },
      false},
     {"NumerosHorsLimitesEtDoublons",
      [](TIds& i) {
@@ -229,14 +232,13 @@ const TCasReconstruction Cas[] = {
        Ligne(-5, 0, 2, 2, 7);           // an id no node can have
        Ligne(2000000000, 0, 3, 2, 8);   // a far id: CMSI 3 all the same
      },
-     [](TForm1& f, const TIds& i) {
+     [](TForm1& f, const TIds& i, const std::vector<QString>& textes) {
        EXPECT_EQ(f.TreeMateriel->topLevelItemCount(), 3);
        ASSERT_NE(f.TabCMSI[2], nullptr);
        EXPECT_EQ(f.TabCMSI[2]->Identifiant, 2000000000);
        EXPECT_EQ(f.TabCMSI[0]->Identifiant, i.Cmsi);
        EXPECT_EQ(f.TabCMSI[0]->Enfants.size(), 0u);
        EXPECT_EQ(f.TabECS[0]->Enfants.size(), 0u);
-       const auto textes = Utilisateur().Textes();
        for (const int id : {900, 901, 902, 903, 904, 905, 906, 907, 908, -5})
          EXPECT_TRUE(textes.at(0).contains(QString::number(id))) << id;
      },
@@ -254,12 +256,12 @@ const TCasReconstruction Cas[] = {
                             InsererFonction(Base(), 1, i.Rack, 2, true, 9)})     // over slot 2
          ASSERT_GT(id, 0);
      },
-     [](TForm1& f, const TIds& i) {
+     [](TForm1& f, const TIds& i, const std::vector<QString>& textes) {
        TAdresse* rack = f.TabCMSI[0]->Enfants.at(EmplacementRack(2));
        ASSERT_EQ(rack->Enfants.size(), 2u);
        EXPECT_EQ(rack->Enfants[1]->Identifiant, i.Objet);
        EXPECT_TRUE(f.TabCMSI[0]->Enfants.at(EmplacementRack(1))->Enfants.empty());
-       EXPECT_EQ(Utilisateur().Textes().at(0).count(QLatin1Char(',')), 4);
+       EXPECT_EQ(textes.at(0).count(QLatin1Char(',')), 4);
      },
      true},
     {"LiensEtIdsAbsents",
@@ -273,7 +275,7 @@ const TCasReconstruction Cas[] = {
        InsererLien(Base(), -7, i.Objet, 0);
        InsererLien(Base(), i.Rack, i.Objet2, 0);  // a rack is no end of a scenario
      },
-     [](TForm1& f, const TIds& i) {
+     [](TForm1& f, const TIds& i, const std::vector<QString>&) {
        TAdresse* rack = f.TabCMSI[0]->Enfants.at(EmplacementRack(2));
        auto* fonction = static_cast<TFonction*>(rack->Enfants.at(0));
        auto* uga = static_cast<TUGA*>(rack->Enfants.at(4));
@@ -296,7 +298,7 @@ const TCasReconstruction Cas[] = {
        InsererLien(Base(), i.Nemro, i.Objet2, 101);
        InsererLien(Base(), i.Objet2, i.Objet, 0);
      },
-     [](TForm1& f, const TIds&) {
+     [](TForm1& f, const TIds&, const std::vector<QString>&) {
        TCMSI* cmsi = f.TabCMSI[0];
        ASSERT_EQ(cmsi->Nemros.size(), 1u);
        TNEMRO* nemro = cmsi->Nemros[0];
@@ -320,7 +322,7 @@ const TCasReconstruction Cas[] = {
        InsererLien(Base(), i.Nemro, i.Objet, 101);
        InsererLien(Base(), i.Nemro, i.Objet, 102);
      },
-     [](TForm1& f, const TIds&) {
+     [](TForm1& f, const TIds&, const std::vector<QString>&) {
        TNEMRO* nemro = f.TabCMSI[0]->Nemros.at(0);
        TAdresse* zone = f.TabECS[0]->Enfants.at(0);
        EXPECT_EQ(nemro->Zones, std::vector<TAdresse*>{zone});
@@ -337,7 +339,7 @@ const TCasReconstruction Cas[] = {
        ASSERT_TRUE(ExecuterSql(Base(), "UPDATE infobase SET BaseModbusFonction = -2147483648, "
                                        "BaseModbusVoie = 70000, BaseModbusSousAdresse = 500;"));
      },
-     [](TForm1& f, const TIds&) {
+     [](TForm1& f, const TIds&, const std::vector<QString>& textes) {
        // Out of range: the default, written back; in range: kept.
        const TInfoBase info = LireInfoBase(Base());
        EXPECT_EQ(info.BaseModbusFonction, 1);
@@ -349,7 +351,7 @@ const TCasReconstruction Cas[] = {
        ASSERT_EQ(pool.Nombre(), 2);
        EXPECT_EQ(pool.Lire(0), 0);
        EXPECT_EQ(pool.Lire(1), 3);
-       const QString rapport = Utilisateur().Textes().at(0);
+       const QString rapport = textes.at(0);
        EXPECT_TRUE(rapport.contains(QStringLiteral("-2147483648"))) << rapport.toStdString();
        EXPECT_TRUE(rapport.contains(QStringLiteral("70000"))) << rapport.toStdString();
        EXPECT_FALSE(rapport.contains(QStringLiteral("500"))) << rapport.toStdString();
@@ -378,7 +380,7 @@ TEST_F(TestFenetre, UneLectureRateeNeSupprimeRien) {
 
   fenetre.ReconstruireDepuisBase();
 
-  EXPECT_FALSE(Utilisateur().Boites.empty());  // the read's own message
+  EXPECT_FALSE(Utilisateur().Prendre().empty());  // the read's own message
   EXPECT_EQ(NombreSousAdresses(voie), 1);
   EXPECT_TRUE(BaseConfig->ConfigSauvee);
 }
@@ -421,6 +423,8 @@ TEST_F(TestFenetre, UneOuvertureRateeLaisseLArbreAuPasDeLaBase) {
 
   fenetre.Ouvrir1->trigger();
 
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
+            std::vector<QString>{QStringLiteral("Impossible de charger la configuration.")});
   EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 0);
   EXPECT_EQ(fenetre.TabCMSI[0], nullptr);
   EXPECT_EQ(fenetre.CompteurCMSI, 1);
@@ -434,7 +438,6 @@ TEST_F(TestFenetre, LesConflitsDAdressesEsclavesGardentLeDialogueOuvert) {
   fenetre.ReconstruireDepuisBase();
   ASSERT_TRUE(InitialiserInfoBase(Base(), "Moi", "Usine", 0));
   for (const bool reseau : {true, false}) {
-    Utilisateur().Boites.clear();
     Utilisateur().Dialogues.push_back([reseau](QDialog& dialogue) {
       auto& conf = dynamic_cast<TNewConf&>(dialogue);
       conf.TitreEdit->setText(QStringLiteral("Atelier"));
@@ -447,7 +450,7 @@ TEST_F(TestFenetre, LesConflitsDAdressesEsclavesGardentLeDialogueOuvert) {
     });
     fenetre.EditConf->trigger();
     EXPECT_EQ(LireInfoBase(Base()).NomConfig, reseau ? "Usine" : "Atelier");
-    const auto textes = Utilisateur().Textes();
+    const auto textes = Utilisateur().PrendreTextes();
     ASSERT_EQ(textes.size(), reseau ? 1u : 0u);
     if (reseau) {
       EXPECT_EQ(textes[0], QStringLiteral(u"L'adresse esclave de l'ECS n°2 et l'adresse esclave "
@@ -486,7 +489,6 @@ TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
   static_cast<TAdresse*>(zone)->Lier(fonction, true);
   static_cast<TAdresse*>(nemro)->Lier(zone, true);
   ASSERT_GT(LireProprietesLien(Base(), zone->Identifiant, fonction->Identifiant), -1);
-  ASSERT_TRUE(Utilisateur().Boites.empty());
   Utilisateur().Fichiers.push_back(Chemin("premier.brn"));
   ASSERT_TRUE(fenetre.Enregistrersous1Click());
   ASSERT_TRUE(ChargerFichierProjet(Base(), VersAnsi(Chemin("000.sql")), false, "1.04"));
@@ -497,7 +499,6 @@ TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
 
   ASSERT_TRUE(fenetre.Enregistrersous1Click());
 
-  EXPECT_TRUE(Utilisateur().Boites.empty());
   EXPECT_EQ(Contenu(Dossier() / "second.brn"), Contenu(Dossier() / "premier.brn"));
 }
 

@@ -92,7 +92,6 @@ class VisionneuseScenario : public TestModele {
     O("P")->Lier(O("Q"), false);
     O("Q")->Lier(O("R"), false);
     O("R")->Lier(O("P"), false);
-    ASSERT_TRUE(Utilisateur().Boites.empty()) << Utilisateur().Textes().front().toStdString();
   }
 
   void Nommer(TAdresse* objet, const std::string& nom) {

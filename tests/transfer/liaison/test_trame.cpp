@@ -29,11 +29,6 @@ std::string Nombres(int combien, const std::string& separateur) {
   return texte;
 }
 
-class TrameTexte : public ::testing::Test {
- protected:
-  void SetUp() override { ReinitialiserUtilisateur(); }
-};
-
 }  // namespace
 
 TEST(Trame, CrcModbusDeReference) {
@@ -168,7 +163,7 @@ TEST(Trame, TexteVideSurTrameVideOuPleine) {
   EXPECT_EQ(texte.size(), 63u * 5);
 }
 
-TEST_F(TrameTexte, ConstructionDepuisUnTexte) {
+TEST(TrameTexte, ConstructionDepuisUnTexte) {
   const struct {
     std::string Texte;
     bool Hexa;
@@ -192,19 +187,17 @@ TEST_F(TrameTexte, ConstructionDepuisUnTexte) {
     EXPECT_EQ(trame.Source, trame.Octets) << c.Texte;
     EXPECT_EQ(trame.PremierOctet, c.Attendus.empty() ? 0 : c.Attendus[0]) << c.Texte;
   }
-  EXPECT_TRUE(Utilisateur().Boites.empty());
 }
 
-TEST_F(TrameTexte, NombreHexadecimalInvalideMontreUneBoiteEtVideLaTrame) {
+TEST(TrameTexte, NombreHexadecimalInvalideMontreUneBoiteEtVideLaTrame) {
   for (const std::string texte : {"1  2", "1 2,", "12 G7", "0X10", "$", "1 0x"}) {
-    ReinitialiserUtilisateur();
     const Trame trame(texte, true);
     EXPECT_EQ(trame.Longueur, 0) << texte;
-    EXPECT_EQ(Utilisateur().Boites.size(), 1u) << texte;
+    EXPECT_EQ(Utilisateur().Prendre().size(), 1u) << texte;
   }
 }
 
-TEST_F(TrameTexte, PlusDe64NombresDebordent) {
+TEST(TrameTexte, PlusDe64NombresDebordent) {
   for (const bool hexa : {false, true}) {
     const Trame soixanteQuatre(Nombres(64, " "), hexa);
     EXPECT_EQ(soixanteQuatre.Longueur, 64);
