@@ -44,14 +44,22 @@ std::string VersionChargee(FireBEmbed* base) {
 // text never reaches the engine's parser.
 void Inserer(FireBEmbed* base, const std::vector<TInsertion>& insertions) {
   std::map<std::string, std::unique_ptr<fb::Statement>> preparees;
+  const TInsertion* precedente = nullptr;
+  fb::Statement* requete = nullptr;
   for (const TInsertion& insertion : insertions) {
-    const std::string sql = InsertionPreparee(insertion);
-    std::unique_ptr<fb::Statement>& requete = preparees[sql];
-    if (!requete) {
-      requete = std::make_unique<fb::Statement>(base->BaseDonnees, base->Transaction);
-      requete->Prepare(sql);
+    // The rows of a table come one after the other, with the same columns.
+    if (!precedente || insertion.Table != precedente->Table ||
+        insertion.Colonnes != precedente->Colonnes) {
+      const std::string sql = InsertionPreparee(insertion);
+      std::unique_ptr<fb::Statement>& preparee = preparees[sql];
+      if (!preparee) {
+        preparee = std::make_unique<fb::Statement>(base->BaseDonnees, base->Transaction);
+        preparee->Prepare(sql);
+      }
+      requete = preparee.get();
     }
     requete->Run(insertion.Valeurs);
+    precedente = &insertion;
   }
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/GlisserImages.h"
+#include "model/ItemRack.h"
 #include "model/LiensScenario.h"
 #include "model/TFonction.h"
 #include "model/TRack.h"
@@ -167,10 +168,7 @@ void Selectionner(T& item, bool multiple) {
   }
   MontrerListes(true);
   Form1->LabelFonction->show();
-  Form1->LabelFonction->setText(item.Noeud->text(0));
-  Form1->LabelFonction->adjustSize();
-  Form1->LabelFonction->move((Form1->ScrollBox2->width() - Form1->LabelFonction->width()) / 2,
-                             Form1->LabelFonction->y());
+  NommerItemAffiche(&item);
   Form1->ListViewEntree->clear();
   Form1->ListViewSortie->clear();
   for (TAdresse* entree : item.Entrees) {
@@ -211,8 +209,7 @@ void Rafraichir(T& item) {
   item.Intitule = TexteMultiAnsi(EstUGA(item) ? 48 : 47) + std::to_string(rack->Numero) + "-";
   item.Noeud->setText(
       0, DepuisAnsi(item.Intitule + std::to_string(item.NumeroAffiche) + item.LireSuffixeNom()));
-  // The rack pane names the item shown by its new tree text.
-  if (item.ImageConstruite && item.Selectionne) Form1->LabelFonction->setText(item.Noeud->text(0));
+  if (item.ImageConstruite && item.Selectionne) NommerItemAffiche(&item);
 }
 
 template <class T>
@@ -252,3 +249,10 @@ void TUGA::DessinerCadre() { Cadre(*this); }
 void TUGA::Selectionner(bool multiple) { ::Selectionner(*this, multiple); }
 void TUGA::Deselectionner() { ::Deselectionner(*this); }
 void TUGA::RafraichirNoeud() { Rafraichir(*this); }
+
+void NommerItemAffiche(const TAdresse* item) {
+  QLabel* titre = Form1->LabelFonction;
+  titre->setText(item->Noeud->text(0));
+  titre->adjustSize();
+  titre->move((Form1->ScrollBox2->width() - titre->width()) / 2, titre->y());
+}

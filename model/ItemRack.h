@@ -26,5 +26,8 @@ int RenumeroterModbusItem(TAdresse* item, TListe* pool);
 // Top-left corner of the picture of slot numero (rackUn: the item stands in rack 1).
 QPoint PositionImageItem(int numero, bool rackUn, int largeurColonne);
 
+// The rack pane's title above the link lists: the tree text of the item shown, centred.
+void NommerItemAffiche(const TAdresse* item);
+
 // Every repeater showing the item stops showing it; the list ends empty.
 void QuitterNemrosItem(TAdresse* item, std::vector<TNEMRO*>& liensNemro);

@@ -47,8 +47,7 @@ void TUGA::Editer() {
   Interaction().Montrer(dialogue);
   EditeurFonction = nullptr;
   Noeud->setText(0, DepuisAnsi(Intitule + std::to_string(NumeroAffiche) + LireSuffixeNom()));
-  // The rack pane names the item shown by its tree text.
-  if (Selectionne) Form1->LabelFonction->setText(Noeud->text(0));
+  if (Selectionne) NommerItemAffiche(this);
 }
 
 bool TUGA::VerifierLien(TAdresse* objet, bool) const {

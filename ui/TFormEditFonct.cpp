@@ -117,6 +117,8 @@ TFormEditFonct::TFormEditFonct(QWidget* owner, TAdresse* item) : QDialog(owner),
   BtnAnnuler = new QPushButton(TexteMulti(61), this);
 
   auto* disposition = new QVBoxLayout(this);
+  // A dialog border: the window follows the groups that its mode shows, never resized by hand.
+  disposition->setSizeConstraint(QLayout::SetFixedSize);
   disposition->addLayout(champs.Grille);
   disposition->addWidget(CheckBoxMiroir);
   disposition->addWidget(CheckBoxNoRearmEvac);

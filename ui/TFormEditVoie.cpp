@@ -141,6 +141,8 @@ TFormEditVoie::TFormEditVoie(QWidget* owner, TVoieTrans* voie) : QDialog(owner),
   BtnAnnul = new QPushButton(TexteMulti(61), this);
 
   auto* disposition = new QVBoxLayout(this);
+  // A dialog border: the window follows the groups that its mode shows, never resized by hand.
+  disposition->setSizeConstraint(QLayout::SetFixedSize);
   disposition->addWidget(GroupType);
   disposition->addLayout(champs.Grille);
   for (QWidget* groupe : {GroupModeCom, GroupInterface, GroupFiltre, GroupNbRuna, GroupTempo})

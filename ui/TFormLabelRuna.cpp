@@ -65,8 +65,9 @@ TFormLabelRuna::TFormLabelRuna(QWidget* owner, TCMSI* centrale, int nombre, int 
 
   connect(BtnValid, &QPushButton::clicked, this, &TFormLabelRuna::BtnValidClick);
   connect(BtnAnnuler, &QPushButton::clicked, this, &TFormLabelRuna::reject);
+  // Up to ten rows shown at once; more scroll.
+  setFixedHeight(Nombre <= 10 ? 24 * Nombre + 150 : 390);
   CentrerSurEcran(this);
-  resize(width(), Nombre <= 10 ? 24 * Nombre + 150 : 390);
 }
 
 void TFormLabelRuna::BtnValidClick() {

@@ -230,6 +230,22 @@ void FixerModeVoie(TVoieTrans* voie, int mode) {
          "channel mode not written");
 }
 
+void FixerSousAdresses(TVoieTrans* voie, int nombre) {
+  Exiger(voie != nullptr && nombre >= 0 && nombre <= 32, "field modules of a missing channel");
+  if (LireInfoVoie(BaseConfig, voie->Identifiant).IDVoieTrans == -1)
+    InsererVoieTrans(BaseConfig, voie->Identifiant);
+  Exiger(EcrireChampsVoie(BaseConfig, voie->Identifiant,
+                          TAffectations().Entier("NbRuna", nombre).Texte("TypeAdr", "runa")),
+         "field module count not written");
+  TListe& pool = static_cast<TCMSI*>(voie->LireCentrale())->ModbusSousAdresses;
+  for (int i = 1; i <= nombre; ++i) {
+    const int modbus = pool.PremierLibre();
+    Exiger(InsererRuna(BaseConfig, i, voie->Identifiant, "Runa " + std::to_string(i), modbus) > 0,
+           "field module not inserted");
+    pool.InsererTrie(modbus);
+  }
+}
+
 void FixerAdresseEsclave(TAdresse* panneau, int adresse) {
   Exiger(panneau != nullptr && EcrireModbusAdresse(BaseConfig, panneau->Identifiant, adresse),
          "slave address not written");

@@ -70,6 +70,9 @@ void FixerFacette(TAdresse* fonction, int numFacette);
 void FixerFilDeLEau(TAdresse* fonction);
 // The channel's mode (a modedas row); its kind in memory follows at the next Reconstruire().
 void FixerModeVoie(TVoieTrans* voie, int mode);
+// RUNA field modules on the channel, numbered from 1, each with the next free address of its
+// panel's pool, as the channel dialog saves them.
+void FixerSousAdresses(TVoieTrans* voie, int nombre);
 // The panel's slave address, as the panel dialogs set it.
 void FixerAdresseEsclave(TAdresse* panneau, int adresse);
 

@@ -502,6 +502,7 @@ TEST_F(EditionFonction, LeNoeudPrendLeLibelleValide) {
   TFonction* fonction = AjouterFonction(rack);
   TUGA* uga = AjouterUGA(rack);
   for (TAdresse* item : {static_cast<TAdresse*>(fonction), static_cast<TAdresse*>(uga)}) {
+    item->Selectionner(false);  // shown in the rack pane, which names it
     // Intitule and the number shown.
     const QString titre = DepuisAnsi(item->Intitule + std::to_string(item->NumeroAffiche));
     Editer<TFormEditFonct>(item, [&](TFormEditFonct& d) {
@@ -510,6 +511,9 @@ TEST_F(EditionFonction, LeNoeudPrendLeLibelleValide) {
       Valider(d);
     });
     EXPECT_EQ(item->Noeud->text(0), titre + QStringLiteral(u" : Hall nord"));
+    EXPECT_EQ(Form1->LabelFonction->text(), item->Noeud->text(0));
+    EXPECT_GE(Form1->LabelFonction->width(), Form1->LabelFonction->sizeHint().width());
+    item->Deselectionner();
   }
 }
 
