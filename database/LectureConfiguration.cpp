@@ -40,11 +40,11 @@ const std::vector<std::size_t>& TConfigurationLue::EnfantsDe(int parent) const {
   return trouve == Enfants.end() ? aucun : trouve->second;
 }
 
-TConfigurationLue LireConfiguration(FireBEmbed* base) {
-  TConfigurationLue lue;
+std::optional<std::vector<TNoeudLu>> LireNoeuds(FireBEmbed* base) {
+  std::vector<TNoeudLu> noeuds;
   if (!Lire(base, "SELECT IDAdresse, Parent, Adresse, IdType, MODBUS, Libelle FROM adresse;",
             [&](fb::Statement& r) {
-              TNoeudLu& noeud = lue.Noeuds.emplace_back();
+              TNoeudLu& noeud = noeuds.emplace_back();
               r.Get(1, noeud.Id);
               r.Get(2, noeud.Parent);
               r.Get(3, noeud.Numero);
@@ -52,7 +52,13 @@ TConfigurationLue LireConfiguration(FireBEmbed* base) {
               r.Get(5, noeud.Modbus);
               r.Get(6, noeud.Libelle);
             }))
-    lue.Noeuds.clear();
+    return std::nullopt;
+  return noeuds;
+}
+
+TConfigurationLue LireConfiguration(FireBEmbed* base) {
+  TConfigurationLue lue;
+  lue.Noeuds = LireNoeuds(base).value_or(std::vector<TNoeudLu>{});
   for (std::size_t i = 0; i < lue.Noeuds.size(); ++i) lue.Enfants[lue.Noeuds[i].Parent].push_back(i);
 
   lue.Fonctions = LireTable<TFonctionLue>(

@@ -61,3 +61,6 @@ struct TConfigurationLue {
 
 // Each read that fails shows the database's message once; the others are still read.
 TConfigurationLue LireConfiguration(FireBEmbed* base);
+// The node rows alone, in the database's order; nothing (after the database's message) when
+// they could not be read.
+std::optional<std::vector<TNoeudLu>> LireNoeuds(FireBEmbed* base);

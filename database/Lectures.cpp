@@ -2,6 +2,7 @@
 
 #include "database/FireBEmbed.h"
 #include "database/TListe.h"
+#include "platform/Interaction.h"
 
 namespace {
 
@@ -48,6 +49,26 @@ int LireNumFacette(FireBEmbed* base, int idFonction) {
                               Nombre(idFonction) +
                               " = IDFONCTION AND FONCTION.IDTYPEFONCTION = "
                               "TYPEFONCTION.IDTYPEFONCTION;");
+}
+
+std::unordered_map<int, int> LireNumFacettes(FireBEmbed* base) {
+  std::unordered_map<int, int> facettes;
+  if (!base->Connecte) return facettes;
+  try {
+    ParcourirLignes(base,
+                    "SELECT Fonction.IDFONCTION, TypeFonction.NUMFACETTE FROM TypeFonction, "
+                    "Fonction WHERE FONCTION.IDTYPEFONCTION = TYPEFONCTION.IDTYPEFONCTION;",
+                    [&](fb::Statement& r) {
+                      int id = 0, facette = -1;
+                      r.Get(1, id);
+                      r.Get(2, facette);
+                      facettes[id] = facette;
+                    });
+  } catch (const fb::Error& erreur) {
+    AfficherMessage(std::string(erreur.what()));
+    facettes.clear();
+  }
+  return facettes;
 }
 
 int LireOptionLogo(FireBEmbed* base, int idCMSI) {

@@ -4,6 +4,7 @@
 // the read then gives its not-found value (-1, false for nothing, or an empty text). None of
 // them changes the database.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "database/CheminAdresse.h"
@@ -21,6 +22,9 @@ int LireMaxIdAdresse(FireBEmbed* base);  // -1 for an empty table
 int LireModbusEnfant(FireBEmbed* base, int parent, int numero);
 int CompterEnfants(FireBEmbed* base, int parent);
 int LireNumFacette(FireBEmbed* base, int idFonction);
+// The same for every function, by function id, in one statement; nothing for a function without
+// row (or after a database error, its message shown).
+std::unordered_map<int, int> LireNumFacettes(FireBEmbed* base);
 int LireOptionLogo(FireBEmbed* base, int idCMSI);
 std::string LireImageLogo(FireBEmbed* base, int idCMSI);
 int LireNumPortECS(FireBEmbed* base, int idECS);

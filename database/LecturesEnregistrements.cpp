@@ -108,6 +108,22 @@ TInfoZone LireInfoZone(FireBEmbed* base, int idZone) {
   return info;
 }
 
+std::unordered_map<int, TInfoZone> LireInfosZones(FireBEmbed* base) {
+  std::unordered_map<int, TInfoZone> zones;
+  ParcourirLignes(base,
+                  "SELECT Zone.IDZone, Zone.Tempo, Zone.NoBlocage, adresse.Libelle FROM Zone, "
+                  "adresse WHERE Zone.IDZone = adresse.IDAdresse;",
+                  [&](fb::Statement& r) {
+                    int id = 0;
+                    r.Get(1, id);
+                    TInfoZone& info = zones[id];
+                    r.Get(2, info.Tempo);
+                    r.Get(3, info.NoBlocage);
+                    r.Get(4, info.Libelle);
+                  });
+  return zones;
+}
+
 TInfoNemro LireInfoNemro(FireBEmbed* base, int idNemro) {
   TInfoNemro info;
   info.IdNemro = -1;

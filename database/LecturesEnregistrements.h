@@ -4,6 +4,7 @@
 // the caller as fb::Error (the transaction is then left uncommitted).
 #include <span>
 #include <string>
+#include <unordered_map>
 
 #include "database/Enregistrements.h"
 
@@ -13,6 +14,8 @@ TInfoFonct LireInfoFonct(FireBEmbed* base, int idFonction);  // Adresse -1: no r
 TInfoCMSI LireInfoCMSI(FireBEmbed* base, int idCMSI);        // IdCMSI -1: no row
 TInfoVoie LireInfoVoie(FireBEmbed* base, int idVoie);        // IDVoieTrans -1: no row
 TInfoZone LireInfoZone(FireBEmbed* base, int idZone);        // no row: initial record
+// The zone rows with their labels, by IDZone, in one statement.
+std::unordered_map<int, TInfoZone> LireInfosZones(FireBEmbed* base);
 TInfoNemro LireInfoNemro(FireBEmbed* base, int idNemro);     // IdNemro -1: no row
 TInfoPortECS LirePortModbusECS(FireBEmbed* base, int idECS);  // no row: both 0
 

@@ -1,5 +1,7 @@
 // What a CMSI counts and lists for its configuration image: the counts of its racks, the compile
 // list of its functions and UGAs, its modules, multi-link channels and repeaters.
+#include <unordered_map>
+
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
 #include "model/TCMSI.h"
@@ -28,10 +30,15 @@ int CompterEmplacements(const TCMSI& cmsi, TTypeNoeud type) {
 }
 
 int CompterFacette(const TCMSI& cmsi, int numFacette) {
+  // The type codes in one read: a read per function would cost a compile dearly.
+  const std::unordered_map<int, int> facettes = LireNumFacettes(BaseConfig);
   int n = 0;
   for (const TAdresse* rack : Racks(cmsi))
-    for (const TAdresse* item : rack->EnfantsDistincts())
-      if (item->Type == tnFonction && NumFacette(item) == numFacette) ++n;
+    for (const TAdresse* item : rack->EnfantsDistincts()) {
+      if (item->Type != tnFonction) continue;
+      const auto lue = facettes.find(item->Identifiant);
+      if ((lue != facettes.end() ? lue->second : NumFacette(item)) == numFacette) ++n;
+    }
   return n;
 }
 

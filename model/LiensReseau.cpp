@@ -23,14 +23,20 @@ int ListerPartenaires(TAdresse* item, TTypeNoeud typePartenaire, TListeCompil& l
   const TCotesScenario cotes = CotesScenario(item);
   TListe miroirs;
   TListe reportes;
-  LireEsclaves(BaseConfig, item->Identifiant, &miroirs, lsMiroir);
-  LireEsclaves(BaseConfig, item->Identifiant, &reportes, lsMiroirReporte);
+  bool lus = false;
   const bool seul = cotes.Sorties->size() == 1 && cotes.Entrees->size() == 1;
   int nombre = 0;
   for (TAdresse* partenaire : *cotes.Sorties) {
     if (partenaire->Type != typePartenaire || partenaire->LireCentrale() == item->LireCentrale() ||
         !Contient(*cotes.Entrees, partenaire))
       continue;
+    // The rows are read only for an item that has a partner in another panel: a compile asks
+    // every item of the panel.
+    if (!lus) {
+      LireEsclaves(BaseConfig, item->Identifiant, &miroirs, lsMiroir);
+      LireEsclaves(BaseConfig, item->Identifiant, &reportes, lsMiroirReporte);
+      lus = true;
+    }
     const TCotesScenario siens = CotesScenario(partenaire);
     const bool distant = seul ? Tient(miroirs, partenaire) || Tient(reportes, partenaire)
                               : siens.Sorties->size() == 1 && siens.Entrees->size() == 1 &&

@@ -4,6 +4,7 @@
 // 1-based position there. Everything that writes an index for this compile looks it up in this
 // compile's own list: an IndexCompil field may still hold the number that another panel's compile
 // gave, which means nothing in this panel's image.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ class TListeCompil {
   // The node of index (1-based).
   TAdresse* Lire(int index) const { return Elements.at(index - 1); }
   void Vider() { Elements.clear(); }
+  // Orders the list by comparer (negative: a before b, 0: equal); equal nodes keep their order.
+  void Trier(const std::function<int(const TAdresse* a, const TAdresse* b)>& comparer);
 
   std::vector<TAdresse*>::const_iterator begin() const { return Elements.begin(); }
   std::vector<TAdresse*>::const_iterator end() const { return Elements.end(); }

@@ -156,7 +156,6 @@ std::string TZone::LireDescription() const { return TexteMultiAnsi(LireTempo() ?
 
 bool TZone::LireTempo() const { return LireTempoZone(BaseConfig, Identifiant); }
 
-int TZone::LireCodeType() const {
-  const TInfoZone info = LireInfoZone(BaseConfig, Identifiant);
-  return (info.Tempo ? 1 : 0) | (info.NoBlocage ? 2 : 0);
-}
+int TZone::LireCodeType() const { return CodeTypeZone(LireInfoZone(BaseConfig, Identifiant)); }
+
+int CodeTypeZone(const TInfoZone& info) { return (info.Tempo ? 1 : 0) | (info.NoBlocage ? 2 : 0); }

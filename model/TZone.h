@@ -7,6 +7,7 @@
 #include "model/TAdresse.h"
 
 class TEditZone;
+struct TInfoZone;
 class TNEMRO;
 
 class TZone : public TAdresse {
@@ -48,3 +49,6 @@ class TZone : public TAdresse {
   // Bit 0: timed; bit 1: out of the blocking group.
   int LireCodeType() const;
 };
+
+// The same code from the zone's row.
+int CodeTypeZone(const TInfoZone& info);

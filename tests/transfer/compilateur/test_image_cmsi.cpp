@@ -1,0 +1,325 @@
+// A CMSI's configuration image compiled from installations built through the model: the whole
+// file of an empty panel byte by byte, the directory of a small panel, the image against its own
+// directory and header over several installations, and a compile that must not be used.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <sstream>
+
+#include "database/Affectations.h"
+#include "database/EcrituresEntites.h"
+#include "database/FireBEmbed.h"
+#include "database/InsertionsNoeuds.h"
+#include "model/LiensScenario.h"
+#include "resources/TexteMulti.h"
+#include "tests/commun/NomDeCas.h"
+#include "tests/transfer/compilateur/AvecCompilation.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+using namespace Installation;
+
+::testing::AssertionResult MemesOctets(const Octets& attendu, const Octets& obtenu) {
+  const std::size_t commun = std::min(attendu.size(), obtenu.size());
+  for (std::size_t i = 0; i < commun; ++i)
+    if (attendu[i] != obtenu[i]) {
+      std::ostringstream texte;
+      texte << "byte " << i << ": expected " << int(attendu[i]) << ", got " << int(obtenu[i]);
+      return ::testing::AssertionFailure() << texte.str();
+    }
+  if (attendu.size() != obtenu.size())
+    return ::testing::AssertionFailure()
+           << "size: expected " << attendu.size() << ", got " << obtenu.size();
+  return ::testing::AssertionSuccess();
+}
+
+class ImageCMSI : public TestCompilation {
+ public:
+  // The small panel of the worked directory: two functions in rack 1, one module whose channels
+  // 1 and 2 the first function drives, one ECS with two zone slots; 30 bytes of names.
+  static void ConstruireExemple() {
+    TCMSI* cmsi = AjouterCMSI(1);
+    TKOVA* module = AjouterModule(cmsi, 1);
+    FixerModeVoie(Voie(module, 1), 1);
+    FixerModeVoie(Voie(module, 2), 1);
+    Remplir(Rack(cmsi, 1), "FF");
+    TECS* ecs = AjouterECS(1);
+    AjouterZone(ecs);
+    AjouterZone(ecs);
+    Reconstruire();
+    cmsi = CMSI(1);
+    module = Module(cmsi, 1, 1);
+    TAdresse* fonction = Item(Rack(cmsi, 1), 1);
+    Voie(module, 1)->Lier(fonction);
+    Voie(module, 2)->Lier(fonction);
+    Nommer(cmsi, "CMSI un");
+    Nommer(fonction, "F1");
+    Nommer(Item(Rack(cmsi, 1), 2), "F2");
+    Nommer(Voie(module, 1), "V1");
+    Nommer(Voie(module, 2), "V2");
+    Nommer(ECS(1), "ECS");
+    Nommer(Zone(ECS(1), 1), "Z1");
+    Nommer(Zone(ECS(1), 2), "Z2");
+  }
+
+  // Two CMSI and two ECS with every kind of record: items and a UGA in two racks, a multi-link
+  // channel, an input channel with two field modules, empty zone slots, zones and a repeater
+  // linked to items, and a mirror pair across the panels.
+  static void ConstruireComplete() {
+    TCMSI* cmsi = AjouterCMSI(1);
+    AjouterCMSI(2);
+    Remplir(Rack(cmsi, 1), "F");
+    Remplir(AjouterRack(cmsi), "FFUUUUF");
+    TKOVA* module = AjouterModule(cmsi, 1);
+    AjouterModule(cmsi, 2);
+    FixerModeVoie(Voie(module, 1), 1);
+    FixerModeVoie(Voie(module, 2), 9);
+    const int idVoie = Voie(module, 2)->Identifiant;
+    ASSERT_TRUE(EcrireChampsVoie(BaseConfig, idVoie,
+                                 TAffectations().Entier("NbRuna", 2).Texte("TypeAdr", "runa")));
+    ASSERT_GT(InsererRuna(BaseConfig, 1, idVoie, "D\xE9tecteur hall", 600), 0);
+    ASSERT_GT(InsererRuna(BaseConfig, 2, idVoie, "D\xE9tecteur escalier", 601), 0);
+    TECS* ecs = AjouterECS(1);
+    AjouterZone(ecs, 1);
+    AjouterZone(ecs, 3);
+    AjouterZone(AjouterECS(2));
+    AjouterNemro(cmsi);
+    Remplir(Rack(CMSI(2), 1), "F");
+    Reconstruire();
+    cmsi = CMSI(1);
+    module = Module(cmsi, 1, 1);
+    TRack* rack = Rack(cmsi, 2);
+    for (int emplacement : {1, 2, 7}) Voie(module, 1)->Lier(Item(rack, emplacement));
+    Voie(module, 2)->Lier(Item(rack, 2));
+    Zone(ECS(1), 3)->Lier(Item(rack, 3));
+    Item(rack, 1)->Lier(Item(rack, 3), false);
+    LierMiroir(Item(Rack(cmsi, 1), 1), Item(Rack(CMSI(2), 1), 1));
+    TNEMRO* nemro = Nemro(cmsi, 1);
+    nemro->Lier(Zone(ECS(1), 3));
+    nemro->Lier(Item(rack, 2));
+    // A name of 40 bytes fills its field: no zero byte after it.
+    Nommer(Item(rack, 7), std::string(40, 'n'));
+  }
+
+protected:
+  // The image as the panel reads it: every table where the directory says, every name a record
+  // points at the object's own, the header's total the file's size.
+  void VerifierImage(TCMSI* cmsi) {
+    SCOPED_TRACE("CMSI " + std::to_string(cmsi->Numero));
+    const int taille = static_cast<int>(Image().size());
+    ASSERT_GT(taille, 0);
+    EXPECT_EQ(LireLong(0), 64);
+    EXPECT_EQ(LireLong(4), taille);
+    // Physical order: entries 1 to 15, then 17, 18, 19, and the scenario section last.
+    int precedent = 159;
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 16}) {
+      EXPECT_GE(Entree(n), precedent) << "entry " << n;
+      precedent = Entree(n);
+    }
+    EXPECT_LE(Entree(16), taille);
+    EXPECT_EQ(LireChamp(Entree(14)), EnChamp(cmsi->LireNomBase()));
+
+    TListeCompil compil;
+    const int f = cmsi->NumeroterFonctions(compil);
+    EXPECT_EQ(LireMot(160), (Entree(4) - Entree(3)) / 30);
+    for (int i = 1; i <= f; ++i) {
+      const int enreg = Entree(3) + 30 * (i - 1);
+      EXPECT_EQ(LireMot(enreg), i);
+      EXPECT_EQ(LireChamp(LireLong(enreg + 21)), EnChamp(compil.Lire(i)->LireNomBase()));
+      for (int decalage : {13, 17})
+        if (const int table = LireLong(enreg + decalage)) {
+          EXPECT_GE(table, Entree(16));
+          EXPECT_LT(table, taille);
+        }
+    }
+    TListeCompil modules;
+    cmsi->ListerModules(modules);
+    for (int k = 0; k < modules.LireNombre(); ++k)
+      EXPECT_EQ(LireOctet(Entree(4) + 41 * k), modules.Lire(k + 1)->Numero);
+
+    int ecs = 0, emplacements = 0;
+    for (TECS* panneau : Form1->TabECS) {
+      if (!panneau) continue;
+      const int enreg = Entree(10) + 13 * ecs++;
+      EXPECT_EQ(LireOctet(enreg), panneau->Numero);
+      EXPECT_EQ(LireChamp(LireLong(enreg + 2)), EnChamp(panneau->LireNomBase()));
+      EXPECT_EQ(LireLong(enreg + 6), Entree(11) + 11 * emplacements);
+      for (int slot = 0; slot < panneau->LireNbEnfants(); ++slot, ++emplacements) {
+        const int zone = Entree(11) + 11 * emplacements;
+        if (panneau->Enfants[slot] == nullptr) {
+          EXPECT_EQ(Extrait(zone, 11), Zeros(11));
+          continue;
+        }
+        EXPECT_EQ(LireMot(zone), slot + 1);
+        EXPECT_EQ(LireChamp(LireLong(zone + 3)), EnChamp(panneau->Enfants[slot]->LireNomBase()));
+      }
+    }
+    EXPECT_EQ(LireOctet(159), ecs);
+    EXPECT_EQ(Entree(12), Entree(11) + 11 * emplacements);
+
+    EXPECT_EQ(LireOctet(Entree(18)), cmsi->LireModbus());
+    EXPECT_EQ(LireOctet(Entree(18) + 1), cmsi->Numero + 32);
+    EXPECT_EQ(LireLong(Entree(18) + 6), Entree(19));
+    EXPECT_EQ(Entree(16) - Entree(19), 5 * LireOctet(Entree(18) + 4));
+
+    EXPECT_EQ(Suivi.Maximum, Entree(19));
+    ASSERT_FALSE(Suivi.Positions.empty());
+    EXPECT_EQ(Suivi.Positions.front(), 1);
+    EXPECT_EQ(Suivi.Positions.back(), Suivi.Maximum);
+    EXPECT_TRUE(std::is_sorted(Suivi.Positions.begin(), Suivi.Positions.end()));
+    EXPECT_TRUE(FichiersTemporaires().empty());
+    EXPECT_TRUE(SectionsDansLeProgramme().empty());
+  }
+};
+
+TEST_F(ImageCMSI, CentraleVideOctetParOctet) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  Nommer(cmsi, "Centrale A");
+  std::array<std::uint8_t, 48> logo{};
+  for (int i = 0; i < 48; ++i) logo[i] = static_cast<std::uint8_t>(i + 1);
+  ASSERT_TRUE(EcrireOptionsCMSI(BaseConfig, cmsi->Identifiant, true, false, true, false, "1234",
+                                "AB", 2, logo));
+  Sql("UPDATE infobase SET VersionFichier = '1.04', VersionConfig = '200', "
+      "NomConfig = 'Plan du site', NomInstallateur = 'Soci\xE9t\xE9 S\xFBre', "
+      "Creation = '2013-05-07', Modification = '2014-12-31', MODERESEAU = 1 WHERE ID = 1;");
+  Reconstruire();
+
+  const TResultatCompil resultat = Compiler(CMSI(1));
+
+  const Octets entrees = Joindre({
+      Long(159),  {0},  Long(245),  {0},  Long(341),  {30}, Long(341),  {41},
+      Long(341),  {10}, Long(341),  {10}, Long(341),  {0},  Long(341),  {2},
+      Long(1621), {2},  Long(2205), {13}, Long(2205), {11}, Long(2205), {13},
+      Long(2205), {0},  Long(2205), {0},  Long(2216), {0},  Long(2226), {0},
+      Long(2216), {12}, Long(2216), {10}, Long(2226), {5},
+  });
+  const Octets bloc1 = Joindre({
+      {0}, Mot(0), {0},
+      {0x15},  // Sortie12, MaskAno, network mode
+      Champ("1234", 4), Champ("AB", 4), Mot(0), Mot(0), Mot(0), Mot(0), Mot(0),
+      {2}, Octets(logo.begin(), logo.end()), Mot(0), {0}, {0, 0, 0, 0},
+      Long(0x1234), {2}, Mot(0),
+  });
+  const Octets bloc2 = Joindre({
+      Champ("Plan du site", 40), Champ("Soci\x82t\x82 S\x96re", 40), {13, 5, 7, 14, 12, 31},
+      {1, 4}, {0xFF, 0xC8}, Zeros(6),
+  });
+  const Octets attendu = Joindre({
+      Long(64), Long(2226), Zeros(56), entrees, bloc1, bloc2, Zeros(1280), Zeros(584),
+      Champ("Centrale A", 11), {2, 33, 3, 1, 0, 5}, Long(2226),
+  });
+  ASSERT_EQ(entrees.size(), 95u);
+  ASSERT_EQ(bloc1.size(), 86u);
+  ASSERT_EQ(bloc2.size(), 96u);
+  EXPECT_TRUE(MemesOctets(attendu, Image()));
+  EXPECT_TRUE(resultat.SansMessage());
+  EXPECT_EQ(Suivi.Journal, QStringList{TexteMulti(224)});
+  EXPECT_EQ(Suivi.NonConformites, 0);
+  EXPECT_EQ(CMSI(1)->OctetOptions, 0x15);
+  VerifierImage(CMSI(1));
+}
+
+TEST_F(ImageCMSI, RepertoireDeLExempleADeuxFonctions) {
+  ConstruireExemple();
+  const TResultatCompil resultat = Compiler(CMSI(1));
+  ASSERT_TRUE(resultat.ImageUtilisable()) << resultat.Messages.front();
+  constexpr std::array<int, 19> Offsets = {159,  245,  341,  401,  442,  492,  492,
+                                           492,  1772, 2356, 2369, 2391, 2391, 2391,
+                                           2421, 2442, 2427, 2427, 2437};
+  constexpr std::array<int, 19> Tailles = {0, 0, 30, 41, 10, 10, 0, 2, 2, 13,
+                                           11, 13, 0, 0, 0, 0, 12, 10, 5};
+  for (int n = 1; n <= 19; ++n) {
+    EXPECT_EQ(Entree(n), Offsets[n - 1]) << "entry " << n;
+    EXPECT_EQ(TailleEnreg(n), Tailles[n - 1]) << "entry " << n;
+  }
+  // The first function's channel list: channels 1 and 2, nothing left out.
+  EXPECT_EQ(Extrait(2421, 6), Joindre({Mot(1), Mot(2), Mot(0xFFFF)}));
+  EXPECT_EQ(LireLong(341 + 9), 2421);
+  EXPECT_EQ(LireLong(371 + 9), 0);
+  VerifierImage(CMSI(1));
+}
+
+struct TCasInstallation {
+  std::string Nom;
+  std::function<void()> Construire;
+};
+
+class ImageCoherente : public ImageCMSI,
+                       public ::testing::WithParamInterface<TCasInstallation> {};
+
+TEST_P(ImageCoherente, ChaqueSectionOuLeRepertoireLaPlace) {
+  GetParam().Construire();
+  if (HasFatalFailure()) return;
+  for (TCMSI* cmsi : Form1->TabCMSI) {
+    if (!cmsi) continue;
+    const TResultatCompil resultat = Compiler(cmsi);
+    ASSERT_TRUE(resultat.ImageUtilisable()) << resultat.Messages.back();
+    VerifierImage(cmsi);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ImageCoherente,
+    ::testing::Values(TCasInstallation{"CentraleVide", [] { AjouterCMSI(3); }},
+                      TCasInstallation{"ExempleDeuxFonctions", &ImageCMSI::ConstruireExemple},
+                      TCasInstallation{"InstallationComplete", &ImageCMSI::ConstruireComplete}),
+    [](const auto& info) { return NomDeCas(info.param.Nom); });
+
+// A field module on a channel not in use is counted by the database but has no record: the
+// directory no longer matches the tables, and such an image must not reach the panel.
+TEST_F(ImageCMSI, UneImageIncoherenteNEstPasUtilisable) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  TKOVA* module = AjouterModule(cmsi, 1);
+  ASSERT_GT(InsererRuna(BaseConfig, 1, Voie(module, 3)->Identifiant, "orphelin", 600), 0);
+  TECS* ecs = AjouterECS(1);
+  AjouterZone(ecs);
+
+  const TResultatCompil resultat = Compiler(cmsi);
+
+  EXPECT_EQ(resultat.Issue, TIssueCompil::Echec);
+  EXPECT_FALSE(resultat.ImageUtilisable());
+  ASSERT_EQ(resultat.Messages.size(), 1u);
+  EXPECT_TRUE(resultat.Messages[0].starts_with("Image de configuration incoh\xE9rente"))
+      << resultat.Messages[0];
+  EXPECT_EQ(Suivi.Journal.size(), 1);
+  EXPECT_TRUE(Image().empty());
+  EXPECT_TRUE(FichiersTemporaires().empty());
+  EXPECT_TRUE(SectionsDansLeProgramme().empty());
+  // The link row the zone would have recorded is undone with the compile.
+  EXPECT_EQ(Proprietes(cmsi, ecs), -1);
+}
+
+TEST_F(ImageCMSI, LesConstatsSontJournalisesEtLaNonConformiteSignalee) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  Remplir(Rack(cmsi, 1), "UUUU");
+  TKOVA* module = AjouterModule(cmsi, 1);
+  FixerModeVoie(Voie(module, 1), 1);
+  Reconstruire();
+  cmsi = CMSI(1);
+  TAdresse* uga = Item(Rack(cmsi, 1), 1);
+  ASSERT_TRUE(EcrireChampsFonction(BaseConfig, uga->Identifiant,
+                                   TAffectations().Entier("Temporisation", 31)));
+
+  const TResultatCompil resultat = Compiler(cmsi);
+
+  ASSERT_EQ(resultat.Issue, TIssueCompil::AvecMessages);
+  EXPECT_TRUE(resultat.ImageUtilisable());
+  EXPECT_TRUE(resultat.NonConformite);
+  EXPECT_EQ(Suivi.NonConformites, 1);
+  ASSERT_EQ(Suivi.Journal.size(), static_cast<int>(resultat.Messages.size()));
+  EXPECT_TRUE(Suivi.Journal.filter(QStringLiteral("NON CONFORME")).size() == 1);
+  EXPECT_FALSE(Suivi.Journal.contains(TexteMulti(224)));
+  VerifierImage(cmsi);
+
+  // Findings without a non-conformity: the image is still offered, after confirmation only.
+  ASSERT_TRUE(EcrireChampsFonction(BaseConfig, uga->Identifiant,
+                                   TAffectations().Entier("Temporisation", 10)));
+  const TResultatCompil suivant = Compiler(cmsi);
+  EXPECT_EQ(suivant.Issue, TIssueCompil::AvecMessages);
+  EXPECT_FALSE(suivant.NonConformite);
+  EXPECT_EQ(Suivi.NonConformites, 0);
+}
+
+}  // namespace

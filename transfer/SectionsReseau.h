@@ -1,0 +1,60 @@
+#pragma once
+// What a panel's compile says of the other panels of the network: for a CMSI the sections
+// "CompileScenarioExterne" (its items' mirror partners in other panels) and "CompileConfigReseau"
+// (the other panels and the link flags towards each), with the panel-to-panel rows of matricage
+// they record; for an ECS the network text file.
+#include <filesystem>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "model/ListeCompil.h"
+
+class TAdresse;
+class TCMSI;
+class TECS;
+class TFichier;
+
+// The number a panel goes by in the network tables: a CMSI's is raised by 32.
+int NumeroReseau(const TAdresse& centrale);
+
+// The other panels in the order of the panel's network table: the panels of its own kind
+// numbered above it, then every panel of the other kind, then those of its kind numbered below
+// it, each group by number.
+std::vector<TAdresse*> AutresCentrales(const TAdresse* centrale);
+
+// Orders remote nodes by the MODBUS address of their panel, then by their own: -1, 1 or 0.
+// Each node's two addresses are read once.
+class TComparerProprietaireNumero {
+ public:
+  int operator()(const TAdresse* a, const TAdresse* b);
+
+ private:
+  const std::pair<int, int>& Cle(const TAdresse* noeud);
+  std::unordered_map<const TAdresse*, std::pair<int, int>> Cles;
+};
+
+// The row (CMSI, ECS) once the ECS's nbZones zones are compiled: as many writes of the row as
+// zones, each inserting it with 1 when missing and OR-ing 0x11 into it otherwise, come to one.
+void EcrireLienZones(const TCMSI& cmsi, const TAdresse& ecs, int nbZones);
+
+// The bytes "CompileScenarioExterne" takes for these remote nodes: per node 4, and 8 per item of
+// the compile list holding it among its outputs or inputs.
+int TailleScenarioExterne(const TListeCompil& distants, const TListeCompil& compil);
+
+// The entries of the remote nodes (already sorted), with the link row towards each node's panel;
+// each holder's 4-byte entry appended to "CompileScenario" at offsetScenario, which moves past
+// it.
+void EcrireScenarioExterne(const TCMSI& cmsi, const TListeCompil& distants,
+                           const TListeCompil& compil, TFichier& externe, TFichier& scenario,
+                           int& offsetScenario);
+
+// The 10-byte header and a 5-byte record per other panel, the link flags stored back into the
+// rows. offsetPanneaux is the image offset of the first panel record.
+void EcrireConfigReseau(const TCMSI& cmsi, TFichier& fichier, int offsetPanneaux);
+
+// The ECS's network file in the folder, replacing any earlier one; false when it could not be
+// written. Reads only.
+bool EcrireReseauECS(const TECS& ecs, const std::filesystem::path& dossier);
+// Its name: "CompilECSn" and the ECS's number, ".net".
+std::filesystem::path FichierReseauECS(const TECS& ecs, const std::filesystem::path& dossier);
