@@ -54,6 +54,7 @@ class TInteractionBanc final : public TInteraction {
     return std::nullopt;
   }
   int Montrer(QDialog&) override { return 0; }
+  bool ChoisirImprimante(QPrinter&) override { return false; }
   void Glisser(QDrag&) override {}
 
   int Boites = 0;

@@ -5,6 +5,8 @@
 #include <QDrag>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <algorithm>
 
 #include "platform/Ansi.h"
@@ -52,6 +54,12 @@ class TInteractionQt final : public TInteraction {
 
   int Montrer(QDialog& dialogue) override {
     return ArretDemande() ? static_cast<int>(QDialog::Rejected) : dialogue.exec();
+  }
+
+  bool ChoisirImprimante(QPrinter& imprimante) override {
+    if (ArretDemande()) return false;
+    QPrintDialog dialogue(&imprimante, QApplication::activeWindow());
+    return dialogue.exec() == QDialog::Accepted;
   }
 
   void Glisser(QDrag& glisse) override { glisse.exec(Qt::MoveAction); }

@@ -1,6 +1,6 @@
 #pragma once
 // Every modal interaction of the program (message boxes, questions, file choosers, dialog
-// showings, drags) goes through this one replaceable interface: the program uses Qt's boxes, the tests
+// showings, the print dialog, drags) goes through this one replaceable interface: the program uses Qt's boxes, the tests
 // script the answers and read back what was shown.
 #include <QString>
 #include <memory>
@@ -9,6 +9,7 @@
 
 class QDialog;
 class QDrag;
+class QPrinter;
 
 enum class TIcone { Aucune, Information, Avertissement, Erreur, Question };
 enum class TBoutons { Ok, OuiNon, OuiNonAnnuler, OkAnnuler };
@@ -28,6 +29,9 @@ class TInteraction {
                                                      int* type = nullptr) = 0;
   // Shows a dialog modally; the dialog's result code.
   virtual int Montrer(QDialog& dialogue) = 0;
+  // The print dialog on that printer: true when the user chose to print, the printer then set up
+  // as chosen (which printer, or which file); false when cancelled.
+  virtual bool ChoisirImprimante(QPrinter& imprimante) = 0;
   // Carries a drag (a move) until it is dropped or given up; returns once it has ended.
   virtual void Glisser(QDrag& glisse) = 0;
 };

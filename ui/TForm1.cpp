@@ -255,6 +255,7 @@ void TForm1::ConstruireFormulaire() {
   BtnRackImprim = new QPushButton(QStringLiteral("Imprimer le Rack"), rack);
   BtnRackImprim->adjustSize();
   BtnRackImprim->move(GaucheCadre + 701 + 2 * Cadre - BtnRackImprim->width(), 6);
+  connect(BtnRackImprim, &QPushButton::clicked, this, &TForm1::BtnRackImprimClick);
   LabelFonction = new QLabel(rack);
   Label1 = new QLabel(rack);
   Label2 = new QLabel(rack);

@@ -223,6 +223,12 @@ class TForm1 : public QMainWindow {
   // the way is shown in a box.
   void OuvrirTelechargement();
 
+  // ---- The scenario viewer and the rack print ----
+  // The scenario viewer of ObjetManipule (the tree popup's scenario item), shown modally.
+  void OuvrirScenario();
+  // The print dialog, then the rack shown printed on the printer chosen, fitted to the page.
+  void BtnRackImprimClick();
+
   // ---- Start and end ----
   // The first configuration: the project file named by the arguments (joined by blanks), else
   // the start menu. Nothing is loaded when the database session is not connected.

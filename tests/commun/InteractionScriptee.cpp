@@ -68,6 +68,16 @@ int TInteractionScriptee::Montrer(QDialog& dialogue) {
   return (*script)(dialogue);
 }
 
+bool TInteractionScriptee::ChoisirImprimante(QPrinter& imprimante) {
+  ++ImpressionsDemandees;
+  std::optional<std::function<bool(QPrinter&)>> script = Suivant(Impressions);
+  if (!script) {
+    SansScript.push_back(QStringLiteral("print dialog"));
+    return false;
+  }
+  return (*script)(imprimante);
+}
+
 void TInteractionScriptee::Glisser(QDrag& glisse) {
   ++GlissesLances;
   std::optional<std::function<void(QDrag&)>> script = Suivant(Glisses);
@@ -109,6 +119,9 @@ std::vector<QString> TInteractionScriptee::Imprevus() const {
   if (!Dialogues.empty())
     imprevus.push_back(
         QStringLiteral("%1 scripted dialog(s) never shown").arg(Dialogues.size()));
+  if (!Impressions.empty())
+    imprevus.push_back(
+        QStringLiteral("%1 scripted print dialog(s) never shown").arg(Impressions.size()));
   if (!Glisses.empty())
     imprevus.push_back(QStringLiteral("%1 scripted drag(s) never started").arg(Glisses.size()));
   return imprevus;

@@ -5,11 +5,13 @@
 // - A message (a box with "OK" only) is expected by taking it: Prendre() hands the test every box
 //   shown since the last take, questions included, and empties the record.
 // - A file chooser takes the next entry of Fichiers (nullopt: the user cancels).
-// - A dialog showing takes the next script of Dialogues, a drag the next script of Glisses.
-// A scripted answer, file, dialog or drag left unused fails the test too: what it was for never
-// came. Unscripted, a question gets "Non" (or "Annuler"), a chooser nothing, a dialog "rejected"
-// and a drag is given up at once, so no test can block on a real modal loop. A fresh user is installed before each test and checked
-// after it (main_tests.cpp), whatever its fixture.
+// - A dialog showing takes the next script of Dialogues, a print dialog the next script of
+//   Impressions, a drag the next script of Glisses.
+// A scripted answer, file, dialog, print dialog or drag left unused fails the test too: what it
+// was for never came. Unscripted, a question gets "Non" (or "Annuler"), a chooser nothing, a
+// dialog "rejected", the print dialog is cancelled and a drag is given up at once, so no test
+// can block on a real modal loop. A fresh user is installed before each test and checked after
+// it (main_tests.cpp), whatever its fixture.
 //
 //   Utilisateur().Reponses.push_back(TReponse::Oui);  // answers the question that comes
 //   bus->SupprimerEnfant(1);
@@ -41,6 +43,7 @@ class TInteractionScriptee final : public TInteraction {
   std::optional<QString> FichierAEnregistrer(const QString& titre, const QString& filtre,
                                              const QString& dossier, int* type) override;
   int Montrer(QDialog& dialogue) override;
+  bool ChoisirImprimante(QPrinter& imprimante) override;
   void Glisser(QDrag& glisse) override;
 
   std::deque<TReponse> Reponses;
@@ -50,6 +53,10 @@ class TInteractionScriptee final : public TInteraction {
   // Each showing takes the next script: it may fill the dialog and returns its result code.
   std::deque<std::function<int(QDialog&)>> Dialogues;
   int DialoguesMontres = 0;
+  // Each print dialog takes the next script: it may set the printer up (a PDF file, say) and
+  // returns whether the user chose to print.
+  std::deque<std::function<bool(QPrinter&)>> Impressions;
+  int ImpressionsDemandees = 0;
   // Each drag takes the next script, which plays what happens while it runs (drag-overs, a drop).
   std::deque<std::function<void(QDrag&)>> Glisses;
   int GlissesLances = 0;
