@@ -128,7 +128,7 @@ TEST_F(Arbre, UnClicSurChaqueSorteDeNoeudMontreSaPage) {
     EXPECT_EQ(f.BtnAjouter->text(), c.Ajouter) << c.Nom;
     EXPECT_EQ(f.BtnAjouter->isEnabled(), c.Ajouter != rien) << c.Nom;
     EXPECT_EQ(f.BtnAjouter2->isVisible(), !c.Ajouter2.isEmpty()) << c.Nom;
-    if (!c.Ajouter2.isEmpty()) EXPECT_EQ(f.BtnAjouter2->text(), c.Ajouter2) << c.Nom;
+    if (!c.Ajouter2.isEmpty()) { EXPECT_EQ(f.BtnAjouter2->text(), c.Ajouter2) << c.Nom; }
     EXPECT_EQ(f.BtnAjouter3->isVisible(), c.Ajouter3) << c.Nom;
     EXPECT_TRUE(c.Page()) << c.Nom;
   }

@@ -295,7 +295,7 @@ TEST_P(TableDepots, Table) {
   EXPECT_EQ(cas.Sur.Survoler(*this, source), cas.Accepte);
   // Only an accepted drag-over is followed by a drop.
   if (cas.Accepte) cas.Sur.Deposer(*this, source);
-  if (!cas.Accepte) EXPECT_EQ(Etat(), avant);
+  if (!cas.Accepte) { EXPECT_EQ(Etat(), avant); }
   if (cas.Verifier) cas.Verifier(*this);
 }
 
@@ -368,7 +368,7 @@ TEST_F(Depots, EmplacementSousLePoint) {
     TAdresse* glisse = c.UGA ? uga : a;
     EXPECT_EQ(f.GroupRackDragOver(glisse, c.Point), c.Accepte) << c.Nom;
     EXPECT_EQ(f.ObjetManipule, glisse) << c.Nom;
-    if (c.Accepte) EXPECT_EQ(f.EmplacementDepot, c.Emplacement) << c.Nom;
+    if (c.Accepte) { EXPECT_EQ(f.EmplacementDepot, c.Emplacement) << c.Nom; }
     rack->Enfants.clear();
   }
   // Only functions and UGAs go into slots.

@@ -190,7 +190,7 @@ TEST_F(VisionneuseScenario, OuvrirScenarioMontreLaVisionneuseDeLObjetManipule) {
   Utilisateur().Dialogues.push_back([&montree, this](QDialog& dialogue) {
     auto* visionneuse = dynamic_cast<TVScenario*>(&dialogue);
     EXPECT_NE(visionneuse, nullptr);
-    if (visionneuse) EXPECT_EQ(visionneuse->Element, O("Z"));
+    if (visionneuse) { EXPECT_EQ(visionneuse->Element, O("Z")); }
     montree = &dialogue;
     return 0;
   });
