@@ -34,7 +34,8 @@ using namespace Installation;
 // position-check input, channel 2 a safety-device output) and module m2; repeater 1. ECS 1 with
 // zones z1 and z2. Labels: a "Porte", c "Clapet", channel 1 "Fin de course", z1 "Hall", z2 "Quai".
 // Links: b, z1 and channel 1 drive a; a drives c and channel 2; z1 and channel 1 drive b too; c
-// drives channel 2 too; the repeater shows z1, z2, a and b; d has no link. The window is shown with the tree open.
+// drives channel 2 too; the repeater shows z1, z2, a and b; d has no link. The window is shown
+// with the tree open.
 struct ListesLiens : TestFenetre {
   void SetUp() override {
     TestFenetre::SetUp();
