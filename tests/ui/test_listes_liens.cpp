@@ -312,13 +312,16 @@ const CasLigne CasLignes[] = {
      De(&ListesLiens::entree), "->Module 1->Bus 1->CMSI 1 : Fin de course",
      QStringLiteral(u"Contrôle de position")},
     {"fonction_d_une_zone", De(&ListesLiens::z1), [] { return Form1->ListViewZone; },
-     De(&ListesLiens::a), "->Rack 2->CMSI 1 : Porte", QStringLiteral(u"Avec contrôle de position")},
+     De(&ListesLiens::a), "->Rack 2->CMSI 1 : Porte",
+     QStringLiteral(u"Avec contrôle de position")},
     {"fonction_d_un_panneau", De(&ListesLiens::m1), [] { return Form1->ListViewBus[1]; },
-     De(&ListesLiens::c), "->Rack 2->CMSI 1 : Clapet", QStringLiteral(u"Avec contrôle de position")},
+     De(&ListesLiens::c), "->Rack 2->CMSI 1 : Clapet",
+     QStringLiteral(u"Avec contrôle de position")},
     {"zone_d_un_nemro", De(&ListesLiens::nemro), [] { return Form1->ListViewZoneNemro; },
      De(&ListesLiens::z2), "->ECS 1 : Quai", QStringLiteral(u"Immédiate")},
     {"fonction_d_un_nemro", De(&ListesLiens::nemro), [] { return Form1->ListViewFonctionNemro; },
-     De(&ListesLiens::a), "->Rack 2->CMSI 1 : Porte", QStringLiteral(u"Avec contrôle de position")},
+     De(&ListesLiens::a), "->Rack 2->CMSI 1 : Porte",
+     QStringLiteral(u"Avec contrôle de position")},
 };
 
 class TableLignes : public ListesLiens, public ::testing::WithParamInterface<CasLigne> {};
@@ -398,8 +401,8 @@ const CasMode CasModes[] = {
      false},
     {"zones_locales", mnVoisine, [](TForm1& f) { return f.ZoneLocale1; }, mnLocale, 15, 14, false,
      true},
-    {"zones_normales", mnLocale, [](TForm1& f) { return f.ZoneNormales1; }, mnNormale, 15, 15, false,
-     false},
+    {"zones_normales", mnLocale, [](TForm1& f) { return f.ZoneNormales1; }, mnNormale, 15, 15,
+     false, false},
 };
 
 class TableModes : public ListesLiens, public ::testing::WithParamInterface<CasMode> {};
