@@ -203,9 +203,14 @@ void TForm1::ConstruireFormulaire() {
   BtnAjouter2->hide();
   BtnAjouter3 = new QPushButton(Panel1);
   BtnAjouter3->hide();
-  ajouts->addWidget(BtnAjouter);
-  ajouts->addWidget(BtnAjouter2);
-  ajouts->addWidget(BtnAjouter3);
+  // A hidden add button keeps its place: the tree below never moves when a page shows or hides
+  // one, so the second click of a double click falls on the node of the first.
+  for (QPushButton* bouton : {BtnAjouter, BtnAjouter2, BtnAjouter3}) {
+    QSizePolicy place = bouton->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    bouton->setSizePolicy(place);
+    ajouts->addWidget(bouton);
+  }
   boutons->addLayout(ajouts);
   BtnSupprimer = new QPushButton(Panel1);
   BtnSupprimer->setToolTip(QStringLiteral("Supprimer la selection"));
