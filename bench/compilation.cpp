@@ -113,7 +113,8 @@ int main(int argc, char** argv) {
     std::printf("CMSI %d: image of %d bytes, %zu findings\n", cmsi->Numero, image.TailleImage,
                 image.Resultat.Messages.size());
     for (const auto& [etape, secondes] : image.Etapes)
-      std::printf("  %-40s %8.3f s\n", DepuisAnsi(etape).toStdString().c_str(), secondes);
+      std::printf("  %s %8.3f s\n", DepuisAnsi(etape).leftJustified(40).toStdString().c_str(),
+                  secondes);
     const bool atteint = image.Total < ButSecondes;
     std::printf("%-42s %8.3f s  (goal under %.1f s: %s)\n", "whole compile of the CMSI",
                 image.Total, ButSecondes, atteint ? "met" : "MISSED");

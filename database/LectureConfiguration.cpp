@@ -13,7 +13,7 @@ auto Attraper(FireBEmbed* base, F&& lire) -> std::optional<decltype(lire())> {
   try {
     return lire();
   } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
+    SignalerErreurBase(base, erreur);
     return std::nullopt;
   }
 }
@@ -117,7 +117,7 @@ TConfigurationLue LireConfiguration(FireBEmbed* base) {
   try {
     lue.Info = LireInfoBase(base);
   } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
+    SignalerErreurBase(base, erreur);
   }
   return lue;
 }

@@ -104,18 +104,18 @@ const TInfoNemro& TLecturesImage::Nemro(int id) const {
 }
 
 std::vector<int> TLecturesImage::Bouts(const std::unordered_map<int, std::vector<TBout>>& liens,
-                                       int id, int proprietes) {
+                                       int id, int masque, int valeur) {
   static const std::vector<TBout> aucun;
   std::vector<int> ids;
   for (const TBout& bout : Trouver(liens, id, aucun))
-    if (proprietes < 0 || bout.Proprietes == proprietes) ids.push_back(bout.Id);
+    if ((bout.Proprietes & masque) == valeur) ids.push_back(bout.Id);
   return ids;
 }
 
-std::vector<int> TLecturesImage::Esclaves(int maitre, int proprietes) const {
-  return Bouts(EsclavesParMaitre, maitre, proprietes);
+std::vector<int> TLecturesImage::Esclaves(int maitre, int masque, int valeur) const {
+  return Bouts(EsclavesParMaitre, maitre, masque, valeur);
 }
 
-std::vector<int> TLecturesImage::Maitres(int esclave, int proprietes) const {
-  return Bouts(MaitresParEsclave, esclave, proprietes);
+std::vector<int> TLecturesImage::Maitres(int esclave, int masque, int valeur) const {
+  return Bouts(MaitresParEsclave, esclave, masque, valeur);
 }

@@ -35,10 +35,11 @@ class TLecturesImage {
   // A repeater's row, as LireInfoNemro (IdNemro -1 without row).
   const TInfoNemro& Nemro(int id) const;
 
-  // The other ends of the matricage rows of a node with that PROPERTIES (any when negative), in
-  // the database's order, as LireEsclaves and LireMaitres.
-  std::vector<int> Esclaves(int maitre, int proprietes) const;
-  std::vector<int> Maitres(int esclave, int proprietes) const;
+  // The other ends of the matricage rows of a node whose PROPERTIES, within the bits of masque,
+  // equals valeur (every row with masque 0), in the database's order, as LireEsclavesMasque and
+  // LireMaitresMasque.
+  std::vector<int> Esclaves(int maitre, int masque, int valeur) const;
+  std::vector<int> Maitres(int esclave, int masque, int valeur) const;
 
  private:
   struct TBout {
@@ -46,7 +47,7 @@ class TLecturesImage {
     int Proprietes = 0;
   };
   static std::vector<int> Bouts(const std::unordered_map<int, std::vector<TBout>>& liens, int id,
-                                int proprietes);
+                                int masque, int valeur);
 
   std::unordered_map<int, TEnfantAdresse> Noeuds;
   std::unordered_map<int, std::vector<TEnfantAdresse>> EnfantsParParent;

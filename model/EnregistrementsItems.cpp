@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/LecturesImage.h"
+#include "model/LiensScenario.h"
 #include "model/TFonction.h"
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
@@ -33,10 +34,9 @@ struct TMiroir {
 };
 
 TMiroir LireMiroir(const TAdresse* item, const TLecturesImage& lectures) {
-  const int miroirs = static_cast<int>(lectures.Esclaves(item->Identifiant, lsMiroir).size());
+  const int miroirs = static_cast<int>(EsclavesDeGenre(item, lsMiroir, lectures).size());
   if (miroirs > 0) return {true, false, miroirs};
-  const int reportes =
-      static_cast<int>(lectures.Esclaves(item->Identifiant, lsMiroirReporte).size());
+  const int reportes = static_cast<int>(EsclavesDeGenre(item, lsMiroirReporte, lectures).size());
   return {false, reportes > 0, reportes};
 }
 
@@ -190,13 +190,8 @@ int TFonction::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLib
   if (info.Synthese == 1) entete.Drapeaux |= 0x01;
   if (info.ComUGA == 1) entete.Drapeaux |= 0x04;
   if (info.FDO == 1) entete.Drapeaux |= 0x08;
-  bool rearmement = false;
-  if (f == 5) {
-    rearmement = ContactsAuxTenus(lecture, Sorties);
-  } else {
-    rearmement = !lectures.Maitres(Identifiant, lsRearmHorsEvac).empty();
-  }
-  if (rearmement) entete.Drapeaux |= 0x20;
+  if (f == 5 ? ContactsAuxTenus(lecture, Sorties) : EstRearmeHorsEvac(this, lectures))
+    entete.Drapeaux |= 0x20;
   EcrireItem(fichier, this, NumeroGlobal(), lecture, entete, offsetLibelle, table, messages);
   VerifierFonction(lecture, Entrees, Sorties, messages);
   SignalerEchecEcriture(fichier, messages);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/LecturesImage.h"
+#include "model/LiensScenario.h"
 #include "model/TKOVA.h"
 #include "model/TVoieTrans.h"
 #include "platform/Crc.h"
@@ -47,10 +48,6 @@ int CodeSysteme(int idMode) {
   return -1;
 }
 
-bool EsclaveRearmement(const TAdresse* item, const TLecturesImage& lectures) {
-  return !lectures.Maitres(item->Identifiant, lsRearmHorsEvac).empty();
-}
-
 // A function in "fil de l'eau" mode: type code 7 with FDO set.
 bool FilDeLEau(const TAdresse* item, const TLecturesImage& lectures) {
   return item->Type == tnFonction && lectures.Facette(item->Identifiant) == 7 &&
@@ -72,7 +69,7 @@ std::pair<std::uint8_t, std::uint8_t> OctetsTemps(const TVoieTrans& voie, const 
       if ((pilote.FLAG & 1) == 0 || voie.SousType == stSirene)
         plusLongue = std::max(plusLongue, pilote.Duree);
     }
-    rearmement = rearmement || (sortie && EsclaveRearmement(item, lectures));
+    rearmement = rearmement || (sortie && EstRearmeHorsEvac(item, lectures));
   }
   const bool pilotee = plusLongue >= 0;
   int duree = pilotee ? plusLongue + 6 : info.Duree;

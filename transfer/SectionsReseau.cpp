@@ -62,8 +62,8 @@ struct TVoisinsRacks {
 TVoisinsRacks LireVoisinsRacks(const TCMSI& cmsi, const TLecturesImage& lectures) {
   TVoisinsRacks voisins;
   for (const int rack : IdsRacks(cmsi)) {
-    for (const int id : lectures.Maitres(rack, -1)) voisins.Maitres.insert(id);
-    for (const int id : lectures.Esclaves(rack, -1)) voisins.Esclaves.insert(id);
+    for (const int id : lectures.Maitres(rack, 0, 0)) voisins.Maitres.insert(id);
+    for (const int id : lectures.Esclaves(rack, 0, 0)) voisins.Esclaves.insert(id);
   }
   return voisins;
 }
