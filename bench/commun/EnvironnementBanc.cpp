@@ -1,13 +1,6 @@
 #include "bench/commun/EnvironnementBanc.h"
 
 #include <cstdlib>
-#include <iostream>
-
-TReponse TInteractionBanc::Boite(const QString& texte, TBoutons, TIcone, const QString&) {
-  ++Boites;
-  std::cerr << "box: " << texte.toStdString() << "\n";
-  return TReponse::Ok;
-}
 
 TEnvironnementBanc::TEnvironnementBanc(int& argc, char** argv)
     : Dossier_(Temporaire.path().toStdString()) {
@@ -19,9 +12,7 @@ TEnvironnementBanc::TEnvironnementBanc(int& argc, char** argv)
     setenv("FIREBIRD_LOCK", (Dossier_ / "verrous").c_str(), 1);
   }
   Application = std::make_unique<TApplication>(argc, argv);
-  auto utilisateur = std::make_unique<TInteractionBanc>();
-  Utilisateur_ = utilisateur.get();
-  InstallerInteraction(std::move(utilisateur));
+  Utilisateur_ = &InstallerInteractionBanc();
 
   CreerBaseConfiguration(BaseFraiche());
   std::filesystem::copy_file(BaseFraiche(), Dossier_ / NomBaseConfiguration);

@@ -1,38 +1,17 @@
 #pragma once
-// What every benchmark run stands on: a program folder of its own (its settings and the engine's
-// lock files apart from every other process), the application on the offscreen platform unless
-// a display is asked for, a user who answers no box (each box is counted and shown on the
-// terminal), and a session on a fresh configuration database in that folder.
-#include <QString>
+// What a benchmark run on a configuration stands on: a program folder of its own (its settings
+// and the engine's lock files apart from every other process), the application on the offscreen
+// platform unless a display is asked for, the benchmark's user who answers no box, and a session
+// on a fresh configuration database in that folder.
 #include <QTemporaryDir>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 
+#include "bench/commun/InteractionBanc.h"
 #include "database/FireBEmbed.h"
 #include "platform/Application.h"
-#include "platform/Interaction.h"
-
-class TInteractionBanc final : public TInteraction {
- public:
-  TReponse Boite(const QString& texte, TBoutons, TIcone, const QString&) override;
-  // The file a benchmark opens.
-  std::optional<QString> FichierAOuvrir(const QString&, const QString&, const QString&) override {
-    return AOuvrir;
-  }
-  std::optional<QString> FichierAEnregistrer(const QString&, const QString&, const QString&,
-                                             int*) override {
-    return std::nullopt;
-  }
-  int Montrer(QDialog&) override { return 0; }
-  bool ChoisirImprimante(QPrinter&) override { return false; }
-  void Glisser(QDrag&) override {}
-
-  int Boites = 0;
-  QString AOuvrir;
-};
 
 class TEnvironnementBanc {
  public:
