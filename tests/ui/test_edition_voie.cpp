@@ -574,6 +574,38 @@ TEST_F(EditionVoie, LAdresseModbusDeLaVoieSuitSonPool) {
   EXPECT_FALSE(DansPool(Centrale->ModbusVoies, ancienne));
 }
 
+// A label that a project file could not hold is refused with its message, in the grid as in the
+// dialog, which both stay open with the text typed; an apostrophe is an ordinary character.
+TEST_F(EditionVoie, UnLibelleIntenableEstRefuseLApostropheEstGardee) {
+  TVoieTrans* voie = Voie(Kova, 1);
+  Regler(voie, true, 9, 2);
+  const std::string avant = LigneVoie(voie);
+  Editer<TFormEditVoie>(voie, [&](TFormEditVoie& d) {
+    AuProchainDialogue<TFormLabelRuna>([&](TFormLabelRuna& g) {
+      g.EditsLibelle[1]->setText(QStringLiteral("Porte \"B\""));
+      g.BtnValid->click();
+      EXPECT_EQ(g.result(), 0);
+      EXPECT_EQ(g.EditsLibelle[1]->text(), QStringLiteral("Porte \"B\""));
+      EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
+      g.EditsLibelle[1]->setText(QStringLiteral(u"Porte d'accès"));
+      g.BtnValid->click();
+    });
+    d.BtnEditerRUNA->click();
+    d.LabelFonction->setText(QStringLiteral("DM|hall"));
+    Valider(d);
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(d.LabelFonction->text(), QStringLiteral("DM|hall"));
+    EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
+    EXPECT_EQ(Modules(voie)[1].Libelle, LibelleParDefaut(2, 1));
+    d.LabelFonction->setText(QStringLiteral(u"DM l'entrée"));
+    Valider(d);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+  });
+  EXPECT_EQ(LireLibelleAdresse(BaseConfig, voie->Identifiant), "DM l'entr\xE9" "e");
+  EXPECT_EQ(Modules(voie)[1].Libelle, "Porte d'acc\xE8s");
+  EXPECT_EQ(LigneVoie(voie), avant);
+}
+
 TEST_F(EditionVoie, AnnulerNEcritRien) {
   TVoieTrans* voie = Voie(Kova, 1);
   Editer<TFormEditVoie>(voie, [](TFormEditVoie& d) {
