@@ -25,6 +25,7 @@ TCMSI* TForm1::CreerCMSI(int numero) {
     SupprimerPanneau(cmsi);
     return nullptr;
   }
+  SelectionnerNoeudArbre(cmsi->Noeud);
   SelectionnerNoeud(cmsi->Noeud);
   return cmsi;
 }
@@ -64,6 +65,9 @@ void TForm1::BtnECSMouseUp(const QPoint& point) {
     dernier = ecs;
   }
   ListeNumeros->Vider();
-  if (dernier) SelectionnerNoeud(dernier->Noeud);
+  if (dernier) {
+    SelectionnerNoeudArbre(dernier->Noeud);
+    SelectionnerNoeud(dernier->Noeud);
+  }
   IgnorerChangement = false;
 }

@@ -46,3 +46,14 @@ TForm1& TestFenetre::Fenetre() {
   }
   return *Fenetre_;
 }
+
+void TestFenetreMontree::SetUp() {
+  TestFenetre::SetUp();
+  Fenetre().resize(1100, 800);
+  Fenetre().show();
+}
+
+void TestFenetreMontree::TearDown() {
+  Fenetre().LibererPanneaux();
+  TestFenetre::TearDown();
+}

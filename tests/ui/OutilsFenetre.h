@@ -26,3 +26,11 @@ class TestFenetre : public TestAvecBase {
  private:
   std::unique_ptr<TForm1> Fenetre_;
 };
+
+// The main window shown, so that its tree lays out the nodes the user clicks; the panels are freed
+// at the end of the test.
+class TestFenetreMontree : public TestFenetre {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};

@@ -24,17 +24,8 @@ using namespace Installation;
 
 namespace {
 
-class Ajouts : public TestFenetre {
+class Ajouts : public TestFenetreMontree {
  protected:
-  void SetUp() override {
-    TestFenetre::SetUp();
-    Fenetre();
-  }
-  void TearDown() override {
-    Fenetre().LibererPanneaux();
-    TestFenetre::TearDown();
-  }
-
   // The rows of the adresse table of that type.
   static int Lignes(TIdTypeAdresse type) {
     return LireEntier(BaseConfig,
@@ -50,13 +41,15 @@ class Ajouts : public TestFenetre {
     EnvoyerSouris(bouton, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton,
                   Qt::NoButton);
   }
-  // The tree as the user reads it: each node's text, indented by its depth, in tree order.
-  QStringList Arbre() {
-    QStringList lignes;
+  // The tree, node by node in tree order: its depth, then its kind and number as its own text
+  // names them (the label a node may show besides depends on what was chosen).
+  std::string Arbre() {
+    std::string lignes;
     for (QTreeWidgetItemIterator i(Fenetre().TreeMateriel); *i; ++i) {
+      const TAdresse* objet = ObjetDuNoeud(*i);
       int profondeur = 0;
       for (const QTreeWidgetItem* p = (*i)->parent(); p; p = p->parent()) ++profondeur;
-      lignes << QString(profondeur * 2, ' ') + (*i)->text(0);
+      lignes += std::string(profondeur * 2, ' ') + (objet ? objet->TexteNoeud() : "?") + "\n";
     }
     return lignes;
   }
@@ -358,4 +351,71 @@ TEST_F(Ajouts, UnPanneauSupprimeSeRajoute) {
   EXPECT_TRUE(vu.Lignes.contains("3"));
   EXPECT_NE(ECS(3), nullptr);
   EXPECT_EQ(Lignes(itaECS), 1);
+}
+
+// ---- A whole installation ----
+
+// An installation built only through the commands of the window (panel buttons, add buttons,
+// choosers, the delete key and the popup), saved, then opened again: the same tree.
+TEST_F(Ajouts, UneInstallationConstruiteALaSourisSeRouvreALIdentique) {
+  TForm1& f = Fenetre();
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"1", "2"}));
+  Cliquer(f.BtnCMSI);
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"3"}));
+  Cliquer(f.BtnECS);
+  TCMSI* cmsi = CMSI(1);
+  ASSERT_NE(cmsi, nullptr);
+  ASSERT_NE(ECS(3), nullptr);
+
+  Designer(cmsi);
+  Cliquer(f.BtnAjouter);   // rack 2
+  Cliquer(f.BtnAjouter2);  // repeater 1
+  Designer(Bus(cmsi, 1));
+  Cliquer(f.BtnAjouter);
+  Cliquer(f.BtnAjouter);
+  Designer(Bus(cmsi, 3));
+  Cliquer(f.BtnAjouter);
+  TRack* rack = Rack(cmsi, 2);
+  ASSERT_NE(rack, nullptr);
+  Designer(rack);
+  Cliquer(f.BtnAjouter);
+  Cliquer(f.BtnAjouter2);
+  Cliquer(f.BtnAjouter);
+  Designer(ECS(3));
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"1", "2", "5"}));
+  Cliquer(f.BtnAjouter);
+  // The popup adds a rack to CMSI 2, and deletes a zone; the Delete key a module.
+  CliquerNoeud(CMSI(2)->Noeud, Qt::RightButton);
+  f.ElementsPopupMenu1[2]->trigger();
+  f.PopupMenu1->hide();
+  CliquerNoeud(Zone(ECS(3), 2)->Noeud, Qt::RightButton);
+  f.ElementsPopupMenu1[0]->trigger();
+  f.PopupMenu1->hide();
+  Designer(Module(cmsi, 1, 2));
+  Utilisateur().Reponses.push_back(TReponse::Oui);
+  f.TreeMaterielKeyDown(Qt::Key_Delete);
+  EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteMulti(253)});
+
+  EXPECT_EQ(Plan(rack), "F...UUUUF");
+  EXPECT_EQ(Numeros(ECS(3)), (std::vector<int>{1, 5}));
+  EXPECT_NE(Rack(CMSI(2), 2), nullptr);
+  EXPECT_NE(Nemro(cmsi, 1), nullptr);
+  EXPECT_EQ(Bus(cmsi, 1)->LireNbEnfants(), 1);
+  EXPECT_EQ(Bus(cmsi, 3)->LireNbEnfants(), 1);
+  for (TAdresse* panneau : {static_cast<TAdresse*>(cmsi), static_cast<TAdresse*>(CMSI(2)),
+                            static_cast<TAdresse*>(ECS(3))})
+    panneau->Noeud->setExpanded(true);
+  const std::string avant = Arbre();
+
+  Utilisateur().Fichiers.push_back(Chemin("maison.brn"));
+  ASSERT_TRUE(f.Enregistrersous1Click());
+  ASSERT_TRUE(f.ChargerConfigurationVide());
+  ASSERT_TRUE(f.ReconstruireDepuisBase());
+  ASSERT_TRUE(Arbre().empty());
+  Utilisateur().Fichiers.push_back(Chemin("maison.brn"));
+  f.Ouvrir1Click();
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+  ASSERT_NE(CMSI(1), nullptr);
+  EXPECT_EQ(Plan(Rack(CMSI(1), 2)), "F...UUUUF");
+  EXPECT_EQ(Arbre(), avant);
 }

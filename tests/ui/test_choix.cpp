@@ -15,17 +15,7 @@ using namespace Installation;
 
 namespace {
 
-class Choix : public TestFenetre {
- protected:
-  void SetUp() override {
-    TestFenetre::SetUp();
-    Fenetre();
-  }
-  void TearDown() override {
-    Fenetre().LibererPanneaux();
-    TestFenetre::TearDown();
-  }
-};
+class Choix : public TestFenetreMontree {};
 
 struct TCasChoix {
   const char* Nom;
