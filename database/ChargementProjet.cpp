@@ -78,7 +78,7 @@ std::optional<std::string> Executer(FireBEmbed* base, const std::vector<std::str
     if (!portee.Valider()) return std::nullopt;
     return version;
   } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
+    SignalerErreurBase(base, erreur);
     return std::nullopt;
   }
 }

@@ -44,7 +44,7 @@ bool ComposerFichier(FireBEmbed* base, std::string& contenu) {
       requete.Close();
     }
   } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
+    SignalerErreurBase(base, erreur);
     return false;
   }
   if (!portee.Valider()) return false;

@@ -20,8 +20,6 @@ std::string MotDePasse() {
       .toStdString();
 }
 
-void MontrerErreur(const fb::Error& erreur) { AfficherMessage(std::string(erreur.what())); }
-
 std::string Nettoyer(const std::string& texte) {
   std::size_t debut = 0, fin = texte.size();
   while (debut < fin && static_cast<unsigned char>(texte[debut]) <= ' ') ++debut;
@@ -125,6 +123,51 @@ fb::Statement& FireBEmbed::NouvelleRequeteLecture() {
   return *Requete;
 }
 
+namespace {
+
+// Lets the database go after a fatal error, whatever state the engine left it in: nothing more
+// is sent to it, and what it still holds is released with the process.
+void LacherBase(FireBEmbed* base) {
+  base->Requete.reset();
+  for (const auto& transaction : {base->Transaction, base->TransactionLecture}) {
+    try {
+      transaction->Rollback();
+    } catch (const fb::Error&) {
+      // The engine ends it with the attachment.
+    }
+  }
+  try {
+    base->BaseDonnees->Disconnect();
+  } catch (const fb::Error&) {
+    // The attachment is dropped on our side all the same.
+  }
+}
+
+}  // namespace
+
+bool SessionPerdueSur(FireBEmbed* base, const fb::Error& erreur) {
+  if (erreur.kind() == fb::Error::Kind::Fatal && base->Connecte) {
+    base->Connecte = false;
+    base->Perdue = true;
+    LacherBase(base);
+    AfficherMessage(
+        QStringLiteral(u"La base de configuration « %1 » ne peut plus être utilisée :\n%2\n\n"
+                       u"Les modifications qui n'ont pas été enregistrées dans un fichier de "
+                       u"configuration sont perdues. Fermez le programme : au prochain "
+                       u"démarrage, la base sera vérifiée et remplacée si elle est endommagée.")
+            .arg(QString::fromStdString(base->BaseDonnees->Path()),
+                 QString::fromStdString(erreur.what())),
+        TIcone::Erreur);
+    if (base->SessionPerdue) base->SessionPerdue();
+    return true;
+  }
+  return !base->Connecte;
+}
+
+void SignalerErreurBase(FireBEmbed* base, const fb::Error& erreur, TIcone icone) {
+  if (!SessionPerdueSur(base, erreur)) AfficherMessage(std::string(erreur.what()), icone);
+}
+
 bool ExecuterSql(FireBEmbed* base, const std::string& sql) {
   if (!base->Connecte) return false;
   try {
@@ -135,7 +178,7 @@ bool ExecuterSql(FireBEmbed* base, const std::string& sql) {
     if (seule) base->Transaction->Commit();
     return true;
   } catch (const fb::Error& erreur) {
-    MontrerErreur(erreur);
+    SignalerErreurBase(base, erreur);
     return false;
   }
 }
@@ -147,7 +190,7 @@ bool ExecuterDansTransaction(FireBEmbed* base, const std::string& sql) {
     base->Requete->Close();
     return true;
   } catch (const fb::Error& erreur) {
-    MontrerErreur(erreur);
+    SignalerErreurBase(base, erreur);
     return false;
   }
 }
@@ -159,7 +202,7 @@ int LireEntier(FireBEmbed* base, const std::string& sql) {
     ParcourirLignes(base, sql, [&](fb::Statement& r) { r.Get(1, resultat); });
     return resultat;
   } catch (const fb::Error& erreur) {
-    MontrerErreur(erreur);
+    SignalerErreurBase(base, erreur);
     return -1;
   }
 }
@@ -174,7 +217,7 @@ std::string LireTexte(FireBEmbed* base, const std::string& sql) {
     });
     return resultat;
   } catch (const fb::Error& erreur) {
-    MontrerErreur(erreur);
+    SignalerErreurBase(base, erreur);
     return {};
   }
 }
@@ -191,7 +234,7 @@ bool LireColonnesEntieres(FireBEmbed* base, const std::string& sql, TListe* list
     });
     return true;
   } catch (const fb::Error& erreur) {
-    MontrerErreur(erreur);
+    SignalerErreurBase(base, erreur);
     return false;
   }
 }
@@ -209,7 +252,7 @@ int LireListeTextes(FireBEmbed* base, const std::string& sql, std::vector<std::s
     return lignes == 0 ? -1 : lignes;
   } catch (const fb::Error& erreur) {
     liste.clear();
-    MontrerErreur(erreur);
+    SignalerErreurBase(base, erreur);
     return -1;
   }
 }
@@ -227,7 +270,7 @@ int LireListeEntiers(FireBEmbed* base, const std::string& sql, TListe* liste) {
     });
     return lignes == 0 ? -1 : lignes;
   } catch (const fb::Error& erreur) {
-    MontrerErreur(erreur);
+    SignalerErreurBase(base, erreur);
     return -1;
   }
 }
@@ -246,7 +289,7 @@ bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste) {
     });
     return true;
   } catch (const fb::Error& erreur) {
-    MontrerErreur(erreur);
+    SignalerErreurBase(base, erreur);
     return false;
   }
 }

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Interaction.h"
 #include "platform/firebird/Firebird.h"
 
 class TListe;
@@ -36,6 +37,11 @@ class FireBEmbed {
   int Colonne11 = 0;
   int Colonne12 = 0;
   bool Connecte = false;
+  // Set when a fatal error of the engine ended the session after it had connected: the user was
+  // told once, the database let go, and Connecte is false.
+  bool Perdue = false;
+  // Installed by the window for its light: the session has just been lost.
+  std::function<void()> SessionPerdue;
   // Whether the configuration was saved since it was loaded: cleared by every write, set by a
   // successful save and by the rebuild of the tree.
   bool ConfigSauvee = true;
@@ -60,6 +66,15 @@ extern FireBEmbed* BaseConfig;
 // The database file name in the program folder.
 inline constexpr const char* NomBaseConfiguration = "valtoriaDB.FDB";
 
+// What every catch of a database error does. A fatal error of the engine ends the session the
+// first time: the user is told once in plain French, the session lets its database go and is no
+// longer connected, so that every later operation fails at once without a box. An error of a
+// session no longer connected is not shown (its loss was told); any other error is shown.
+void SignalerErreurBase(FireBEmbed* base, const fb::Error& erreur, TIcone icone = TIcone::Aucune);
+// The same for a caller that reports ordinary errors its own way: true (and nothing more to
+// report) when the error was fatal or comes from a session no longer connected.
+bool SessionPerdueSur(FireBEmbed* base, const fb::Error& erreur);
+
 bool ExecuterSql(FireBEmbed* base, const std::string& sql);
 // Runs in the transaction the caller started; neither starts nor commits it.
 bool ExecuterDansTransaction(FireBEmbed* base, const std::string& sql);
@@ -73,22 +88,27 @@ bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste);
 // The pattern of every read: start, a new statement in Requete, execute, each row handed to
 // lireLigne (until it answers false, when it answers at all), close, commit. Inside a scope the
 // read runs in the scope's transaction and neither starts nor commits it. Database errors pass
-// to the caller.
+// to the caller, a fatal one once it has ended the session (SessionPerdueSur).
 template <typename F>
 void ParcourirLignes(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
-  const bool seule = !base->DansUnePortee();
-  if (seule) base->TransactionLecture->Start();
-  fb::Statement& requete = base->NouvelleRequeteLecture();
-  requete.Execute(sql);
-  while (requete.Fetch()) {
-    if constexpr (std::is_void_v<std::invoke_result_t<F&, fb::Statement&>>) {
-      lireLigne(requete);
-    } else if (!lireLigne(requete)) {
-      break;
+  try {
+    const bool seule = !base->DansUnePortee();
+    if (seule) base->TransactionLecture->Start();
+    fb::Statement& requete = base->NouvelleRequeteLecture();
+    requete.Execute(sql);
+    while (requete.Fetch()) {
+      if constexpr (std::is_void_v<std::invoke_result_t<F&, fb::Statement&>>) {
+        lireLigne(requete);
+      } else if (!lireLigne(requete)) {
+        break;
+      }
     }
+    requete.Close();
+    if (seule) base->TransactionLecture->Commit();
+  } catch (const fb::Error& erreur) {
+    SessionPerdueSur(base, erreur);
+    throw;
   }
-  requete.Close();
-  if (seule) base->TransactionLecture->Commit();
 }
 
 // Creates a database file holding the configuration schema (the program's first run, the build's

@@ -14,7 +14,7 @@ bool Lire(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
     ParcourirLignes(base, sql, [&](fb::Statement& r) { lireLigne(r); });
     return true;
   } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
+    SignalerErreurBase(base, erreur);
     return false;
   }
 }
@@ -103,7 +103,7 @@ TConfigurationLue LireConfiguration(FireBEmbed* base) {
   try {
     lue.Info = LireInfoBase(base);
   } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
+    SignalerErreurBase(base, erreur);
   }
   return lue;
 }

@@ -65,7 +65,7 @@ std::unordered_map<int, int> LireNumFacettes(FireBEmbed* base) {
                       facettes[id] = facette;
                     });
   } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
+    SignalerErreurBase(base, erreur);
     facettes.clear();
   }
   return facettes;
@@ -165,6 +165,27 @@ void LireMaitres(FireBEmbed* base, int esclave, TListe* liste, int proprietes) {
                     Nombre(esclave);
   if (proprietes >= 0) sql += " AND PROPERTIES = " + Nombre(proprietes);
   LireListeEntiers(base, sql + ";", liste);
+}
+
+namespace {
+
+void LireBoutsMasque(FireBEmbed* base, const char* lu, const char* connu, int id, TListe* liste,
+                     int masque, int valeur) {
+  LireListeEntiers(base,
+                   std::string("SELECT matricage.") + lu + " FROM matricage WHERE matricage." +
+                       connu + " = " + Nombre(id) + " AND BIN_AND(PROPERTIES, " + Nombre(masque) +
+                       ") = " + Nombre(valeur) + ";",
+                   liste);
+}
+
+}  // namespace
+
+void LireEsclavesMasque(FireBEmbed* base, int maitre, TListe* liste, int masque, int valeur) {
+  LireBoutsMasque(base, "AdresseEsclave", "AdresseMaitre", maitre, liste, masque, valeur);
+}
+
+void LireMaitresMasque(FireBEmbed* base, int esclave, TListe* liste, int masque, int valeur) {
+  LireBoutsMasque(base, "AdresseMaitre", "AdresseEsclave", esclave, liste, masque, valeur);
 }
 
 void LireNomsTypesFonction(FireBEmbed* base, std::vector<std::string>& liste) {

@@ -27,7 +27,7 @@ TPorteeTransaction::TPorteeTransaction(FireBEmbed* base) : base_(base) {
     profondeur_ = profondeur;
     base->Portees = profondeur;
   } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
+    SignalerErreurBase(base, erreur);
   }
 }
 
@@ -35,12 +35,17 @@ TPorteeTransaction::~TPorteeTransaction() { Annuler(); }
 
 bool TPorteeTransaction::Valider() {
   if (!Active()) return false;
+  // A session lost meanwhile has kept nothing of what the scope did.
+  if (!base_->Connecte) {
+    Annuler();
+    return false;
+  }
   const int profondeur = profondeur_;
   try {
     Terminer(true);
     return true;
   } catch (const fb::Error& erreur) {
-    AfficherMessage(std::string(erreur.what()));
+    SignalerErreurBase(base_, erreur);
     // A commit that failed leaves the transaction open: it is undone so the next command starts
     // afresh; an inner scope returns to its savepoint.
     try {

@@ -7,6 +7,7 @@
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
 #include "database/TListe.h"
+#include "model/LiensScenario.h"
 #include "model/TFonction.h"
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
@@ -36,9 +37,9 @@ struct TMiroir {
 
 TMiroir LireMiroir(const TAdresse* item) {
   TListe esclaves;
-  LireEsclaves(BaseConfig, item->Identifiant, &esclaves, lsMiroir);
+  LireEsclavesDeGenre(item, &esclaves, lsMiroir);
   if (esclaves.Nombre() > 0) return {true, false, esclaves.Nombre()};
-  LireEsclaves(BaseConfig, item->Identifiant, &esclaves, lsMiroirReporte);
+  LireEsclavesDeGenre(item, &esclaves, lsMiroirReporte);
   return {false, esclaves.Nombre() > 0, esclaves.Nombre()};
 }
 
@@ -191,15 +192,8 @@ int TFonction::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLib
   if (info.Synthese == 1) entete.Drapeaux |= 0x01;
   if (info.ComUGA == 1) entete.Drapeaux |= 0x04;
   if (info.FDO == 1) entete.Drapeaux |= 0x08;
-  bool rearmement = false;
-  if (f == 5) {
-    rearmement = ContactsAuxTenus(lecture, Sorties);
-  } else {
-    TListe maitres;
-    LireMaitres(BaseConfig, Identifiant, &maitres, lsRearmHorsEvac);
-    rearmement = maitres.Nombre() > 0;
-  }
-  if (rearmement) entete.Drapeaux |= 0x20;
+  if (f == 5 ? ContactsAuxTenus(lecture, Sorties) : EstRearmeHorsEvac(this))
+    entete.Drapeaux |= 0x20;
   EcrireItem(fichier, this, NumeroGlobal(), lecture, entete, offsetLibelle, table, messages);
   VerifierFonction(lecture, Entrees, Sorties, messages);
   SignalerEchecEcriture(fichier, messages);

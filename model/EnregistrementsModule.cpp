@@ -10,6 +10,7 @@
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
 #include "database/TListe.h"
+#include "model/LiensScenario.h"
 #include "model/TFonction.h"
 #include "model/TKOVA.h"
 #include "model/TVoieTrans.h"
@@ -50,12 +51,6 @@ int CodeSysteme(int idMode) {
   return -1;
 }
 
-bool EsclaveRearmement(const TAdresse* item) {
-  TListe maitres;
-  LireMaitres(BaseConfig, item->Identifiant, &maitres, lsRearmHorsEvac);
-  return maitres.Nombre() > 0;
-}
-
 // Delay and duration bytes of channels 1 to 4. A sounder or auxiliary contact lasts as long as
 // the longest of the UGAs and UGA-IGH functions that drive it (those holding their contacts left
 // out, except on a sounder); the delay byte's bit 7 tells the panel that items decide.
@@ -70,7 +65,7 @@ std::pair<std::uint8_t, std::uint8_t> OctetsTemps(const TVoieTrans& voie, const 
       if ((pilote.FLAG & 1) == 0 || voie.SousType == stSirene)
         plusLongue = std::max(plusLongue, pilote.Duree);
     }
-    rearmement = rearmement || (sortie && EsclaveRearmement(item));
+    rearmement = rearmement || (sortie && EstRearmeHorsEvac(item));
   }
   const bool pilotee = plusLongue >= 0;
   int duree = pilotee ? plusLongue + 6 : info.Duree;

@@ -33,8 +33,8 @@ int ListerPartenaires(TAdresse* item, TTypeNoeud typePartenaire, TListeCompil& l
     // The rows are read only for an item that has a partner in another panel: a compile asks
     // every item of the panel.
     if (!lus) {
-      LireEsclaves(BaseConfig, item->Identifiant, &miroirs, lsMiroir);
-      LireEsclaves(BaseConfig, item->Identifiant, &reportes, lsMiroirReporte);
+      LireEsclavesDeGenre(item, &miroirs, lsMiroir);
+      LireEsclavesDeGenre(item, &reportes, lsMiroirReporte);
       lus = true;
     }
     const TCotesScenario siens = CotesScenario(partenaire);

@@ -117,6 +117,18 @@ void RetirerDeListe(TAdresse* item, TAdresse* objet, bool entree) {
   liste.erase(place);
 }
 
+int GenreLien(int proprietes) { return proprietes & ~lsRearmHorsEvac; }
+
+void LireEsclavesDeGenre(const TAdresse* maitre, TListe* liste, int genre) {
+  LireEsclavesMasque(BaseConfig, maitre->Identifiant, liste, ~lsRearmHorsEvac, genre);
+}
+
+bool EstRearmeHorsEvac(const TAdresse* item) {
+  TListe maitres;
+  LireMaitresMasque(BaseConfig, item->Identifiant, &maitres, lsRearmHorsEvac, lsRearmHorsEvac);
+  return maitres.Nombre() > 0;
+}
+
 std::vector<int> MaitresScenario(TAdresse* item) {
   TListe maitres;
   LireMaitres(BaseConfig, item->Identifiant, &maitres, -1);

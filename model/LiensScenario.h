@@ -5,6 +5,7 @@
 #include <vector>
 
 class TAdresse;
+class TListe;
 class QTreeWidget;
 
 // The link lists of a function or UGA; all null for any other object.
@@ -32,6 +33,14 @@ void RetirerDeListe(TAdresse* item, TAdresse* objet, bool entree);
 // mirror -> source (lsMiroir) and source -> mirror (lsMiroirReporte). The scenario checks do not
 // apply to this pair.
 void LierMiroir(TAdresse* miroir, TAdresse* source);
+
+// A scenario row holds its kind (lsSimple, lsMiroir, lsMiroirReporte) and, beside it, the
+// re-arming bit that the function dialog sets on a row from a UGA whatever its kind.
+int GenreLien(int proprietes);
+// The slaves of the item's rows of that kind, whatever their re-arming bit.
+void LireEsclavesDeGenre(const TAdresse* maitre, TListe* liste, int genre);
+// Whether a row into the item carries the re-arming bit.
+bool EstRearmeHorsEvac(const TAdresse* item);
 
 // Database keys of the masters of the item's scenario rows (the rows of the repeaters that show
 // it left aside).

@@ -59,8 +59,9 @@ bool PaireEnPlace(TAdresse* source, TAdresse* miroir) {
   const TCotesScenario cotes = CotesScenario(miroir);
   const std::vector<TAdresse*> seul{source};
   return esclaves.Nombre() == 1 && MaitresScenario(miroir).size() == 1 &&
-         LireProprietesLien(BaseConfig, miroir->Identifiant, source->Identifiant) == lsMiroir &&
-         LireProprietesLien(BaseConfig, source->Identifiant, miroir->Identifiant) ==
+         GenreLien(LireProprietesLien(BaseConfig, miroir->Identifiant, source->Identifiant)) ==
+             lsMiroir &&
+         GenreLien(LireProprietesLien(BaseConfig, source->Identifiant, miroir->Identifiant)) ==
              lsMiroirReporte &&
          *cotes.Entrees == seul && *cotes.Sorties == seul;
 }

@@ -90,7 +90,7 @@ bool EcrireRapport(const std::string& fichier,
     composer(texte);
   } catch (const fb::Error& erreur) {
     AnnulerTransaction(BaseConfig);
-    AfficherMessage(std::string(erreur.what()), TIcone::Erreur);
+    SignalerErreurBase(BaseConfig, erreur, TIcone::Erreur);
     return false;
   }
   if (!EcrireFichierTexte(CheminDepuisAnsi(fichier), texte)) {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/Interaction.h"
+#include "platform/firebird/Firebird.h"
 
 namespace {
 
@@ -43,6 +44,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
 bool TApplication::notify(QObject* destinataire, QEvent* evenement) {
   try {
     return QApplication::notify(destinataire, evenement);
+  } catch (const fb::Error& erreur) {
+    // A database that is not connected, or lost to a fatal error, was told once by the session
+    // itself: an operation that fails because of it shows no box of its own.
+    if (erreur.kind() == fb::Error::Kind::Ordinary)
+      AfficherMessage(std::string(erreur.what()), TIcone::Erreur);
   } catch (const std::exception& erreur) {
     AfficherMessage(std::string(erreur.what()), TIcone::Erreur);
   } catch (...) {

@@ -60,6 +60,8 @@ bool Compiler(TAdresse* centrale, TFichier& image, const std::filesystem::path& 
     if (!CompilerCMSI(static_cast<TCMSI&>(*centrale), image, aleatoire, suivi, messages))
       return false;
   } catch (const fb::Error& erreur) {
+    // A fatal error ends the session, told once; the log says why the compile stopped.
+    SessionPerdueSur(BaseConfig, erreur);
     messages.push_back("Erreur de la base de configuration : " + std::string(erreur.what()));
     return false;
   } catch (const std::exception& erreur) {

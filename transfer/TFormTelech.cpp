@@ -181,6 +181,8 @@ TFormTelech::TFormTelech(QWidget* owner, TAdresse* noeud)
   BtnConnect->setEnabled(noeud != nullptr && noeud->LireType() == tnCMSI);
 
   connect(BtnConnect, &QPushButton::clicked, this, &TFormTelech::BtnConnectClick);
+  connect(BtnTelecharge, &QPushButton::clicked, this, &TFormTelech::BtnTelechargeClick);
+  connect(Button1, &QPushButton::clicked, this, &TFormTelech::Button1Click);
   connect(BtnUpload, &QPushButton::clicked, this, &TFormTelech::BtnUploadClick);
   connect(BtnQuit, &QPushButton::clicked, this, &TFormTelech::BtnQuitClick);
 }
@@ -447,7 +449,20 @@ void TFormTelech::AfficherErreurLiaison(int code) {
   Journal(ligne);
 }
 
-// ---- The download ----
+// ---- The compile and the download ----
+
+void TFormTelech::BtnTelechargeClick() {
+  const TCommande commande(*this);
+  if (!commande) return;
+  const TFenetreDesactivee desactivee(*this);
+  CompilerEtEnvoyer(true);
+}
+
+void TFormTelech::Button1Click() {
+  const TCommande commande(*this);
+  if (!commande) return;
+  CompilerEtEnvoyer(false);
+}
 
 int TFormTelech::EnvoyerImage(TFichier& image) {
   const int taille = image.LireTaille();

@@ -4,6 +4,10 @@
 // block, then sets its clock and ends the download with the image's CRC. It also holds a
 // read-back of the panel's image, whose button is never shown.
 //
+// The download command compiles first: a bus over 128 addressed devices is confirmed, a compile
+// that reports a non-conformity is acknowledged in TFormConform, one that reports anything else is
+// confirmed, and a compile that fails sends nothing.
+//
 // Every request goes through Echanger: one frame to slave address 255 on the current link, the
 // reply checked against the request, a request without reply sent once more after DelaiReprise,
 // a busy panel asked again (at most ReprisesOccupeMax times in a row), the panel's refusals shown.
@@ -14,10 +18,12 @@
 #include <QPalette>
 #include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "transfer/CompilateurImage.h"
 #include "transfer/RequetesCentrale.h"
 #include "transfer/liaison/CodeLiaison.h"
 
@@ -72,6 +78,8 @@ class TFormTelech : public QDialog {
 
   // The time the clock request gives the panel: the local time unless a test fixes it.
   std::function<std::tm()> HeureLocale;
+  // What the compile takes from outside (its random word): a test fixes it.
+  TSourcesCompil SourcesCompil;
   // Milliseconds waited before a request is sent again and before a refusal is shown.
   int DelaiReprise = 1000;
   static constexpr int ReprisesOccupeMax = 10;
@@ -79,6 +87,10 @@ class TFormTelech : public QDialog {
   // Destroys both links, which closes the port or device.
   void FormClose();
   void BtnConnectClick();
+  // Compiles and downloads, the window disabled meanwhile.
+  void BtnTelechargeClick();
+  // Compiles only.
+  void Button1Click();
   void BtnUploadClick();
   void BtnQuitClick();
 
@@ -92,6 +104,12 @@ class TFormTelech : public QDialog {
   // One request (function code first) and its reply, which is copied to reponse (64 bytes) with
   // its length only on LiaisonOk.
   CodeLiaison Echanger(const TRequete& requete, std::uint8_t* reponse, int* longueur = nullptr);
+  // The compile into "Config.hex" of the program folder and, with envoyer, its download after the
+  // confirmations it calls for; the light and status text tell how it ended.
+  void CompilerEtEnvoyer(bool envoyer);
+  // The panel's compile into image: its progress shown, its messages logged, NonConformite set
+  // when one begins with "NON CONFORME" (the log then turns red).
+  TResultatCompil CompilerImage(TFichier& image, const std::filesystem::path& dossier);
   // Sends the image file: -1 (and nothing sent) for a size out of 0..1 MiB, else the result of the
   // first failed block or of the end request.
   int EnvoyerImage(TFichier& image);
@@ -121,6 +139,11 @@ class TFormTelech : public QDialog {
   void RetablirFondJournal();
   // A reply longer than a frame: the link is closed.
   void FermerApresDebordement();
+  // The warning for each bus of a CMSI carrying over 128 addressed devices; false unless the
+  // user goes on past every one.
+  bool ConfirmerBus();
+  // The acknowledgement and the confirmation the compile's messages call for; true to send.
+  bool ConfirmerEnvoi(const TResultatCompil& compil);
 
   // One command at a time: a handler that finds one running does nothing.
   class TCommande;

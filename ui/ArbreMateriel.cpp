@@ -87,6 +87,17 @@ void TArbreMateriel::mouseReleaseEvent(QMouseEvent* evenement) {
 }
 
 void TArbreMateriel::mouseDoubleClickEvent(QMouseEvent* evenement) {
+  // A double click counts only on the node its first click chose, as Qt's own rule has it: when
+  // its second click falls on another node, that click is a plain press there and edits nothing.
+  if (evenement->button() == Qt::LeftButton &&
+      itemAt(evenement->position().toPoint()) != Fenetre.NoeudClique) {
+    QMouseEvent presse(QEvent::MouseButtonPress, evenement->position(),
+                       evenement->scenePosition(), evenement->globalPosition(),
+                       evenement->button(), evenement->buttons(), evenement->modifiers(),
+                       evenement->pointingDevice());
+    mousePressEvent(&presse);
+    return;
+  }
   DansDoubleClic = true;
   QTreeWidget::mouseDoubleClickEvent(evenement);
   DansDoubleClic = false;

@@ -20,8 +20,9 @@ void LumiereBase::paintEvent(QPaintEvent*) {
   const QRect cadre = rect().adjusted(1, 1, -1, -1);
   // A disc as high as the panel, against its left edge.
   peintre.drawEllipse(QRect(cadre.left(), cadre.top(), cadre.height(), cadre.height()));
-  if (couleur == QColor(255, 0, 0)) {
-    // Without a database nothing can be edited: the window closes, which ends the program.
+  if (couleur == QColor(255, 0, 0) && !BaseConfig->Perdue) {
+    // Without a database nothing can be edited: the window closes, which ends the program. A
+    // session lost on the way leaves the window to the user, who was told.
     if (QWidget* fenetre = window())
       QMetaObject::invokeMethod(fenetre, &QWidget::close, Qt::QueuedConnection);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The database light of the status bar: green while the session is connected, red otherwise.
-// Painting it red closes the main window (through a queued call, once the painting is over).
+// Painting it red closes the main window (through a queued call, once the painting is over),
+// unless the session was lost during the program's run.
 #include <QWidget>
 
 class LumiereBase : public QWidget {

@@ -132,13 +132,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   AfficherTextes();
   CreerPanneauxBus();
   Ihm = std::make_unique<TIHM>(this, GroupRack->size(), GroupBus->size());
-  // The session outlives the window: the hook does nothing once the window is gone.
-  if (BaseConfig != nullptr)
+  // The session outlives the window: the hooks do nothing once the window is gone.
+  if (BaseConfig != nullptr) {
     BaseConfig->FichierOuvert = [fenetre = QPointer<TForm1>(this)](const std::string& fichier) {
       if (!fenetre) return;
       ++fenetre->ChargementsAnnonces;
       fenetre->AfficherFichier(fichier);
     };
+    BaseConfig->SessionPerdue = [fenetre = QPointer<TForm1>(this)] {
+      if (fenetre) fenetre->LumiereStatut->update();
+    };
+  }
 }
 
 TForm1::~TForm1() {
@@ -204,9 +208,14 @@ void TForm1::ConstruireFormulaire() {
   BtnAjouter2->hide();
   BtnAjouter3 = new QPushButton(Panel1);
   BtnAjouter3->hide();
-  ajouts->addWidget(BtnAjouter);
-  ajouts->addWidget(BtnAjouter2);
-  ajouts->addWidget(BtnAjouter3);
+  // A hidden add button keeps its place: the tree below never moves when a page shows or hides
+  // one, so the second click of a double click falls on the node of the first.
+  for (QPushButton* bouton : {BtnAjouter, BtnAjouter2, BtnAjouter3}) {
+    QSizePolicy place = bouton->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    bouton->setSizePolicy(place);
+    ajouts->addWidget(bouton);
+  }
   boutons->addLayout(ajouts);
   BtnSupprimer = new QPushButton(Panel1);
   BtnSupprimer->setToolTip(QStringLiteral("Supprimer la selection"));
@@ -392,7 +401,9 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
 }
 
 bool TForm1::FormCloseQuery() {
-  if (ConfigChargee && !BaseConfig->ConfigSauvee) {
+  // A session no longer connected can save nothing: the question would only lead to a failed
+  // save and keep the window.
+  if (ConfigChargee && !BaseConfig->ConfigSauvee && BaseConfig->Connecte) {
     switch (PoserQuestion(TexteMulti(22), TBoutons::OuiNonAnnuler)) {
       case TReponse::Oui:
         // A save that did not write the file keeps the window, so nothing is lost.

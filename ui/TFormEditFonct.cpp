@@ -195,7 +195,7 @@ void TFormEditFonct::ChargerFonction() {
       SyntheseChargee = true;
     }
     TListe miroirs;
-    LireEsclaves(BaseConfig, Identifiant, &miroirs, lsMiroir);
+    LireEsclavesDeGenre(Fonction, &miroirs, lsMiroir);
     CheckBoxMiroir->setChecked(miroirs.Nombre() > 0);
     if (Info.FDO == 1) {
       CheckFDO->setChecked(true);
@@ -328,7 +328,7 @@ void TFormEditFonct::BtnValidClick() {
     }
   } else {
     TListe miroirs;
-    LireEsclaves(BaseConfig, Identifiant, &miroirs, lsMiroir);
+    LireEsclavesDeGenre(Fonction, &miroirs, lsMiroir);
     if (miroirs.Nombre() > 0 &&
         poser("La suppression du mode miroir entraine la suppression des liens. Continuer ?"))
       ViderLiens();

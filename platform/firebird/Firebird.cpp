@@ -46,10 +46,48 @@ class Status {
   ThrowStatusWrapper wrapper_;
 };
 
+// The engine's codes after which the attachment is of no further use: a damaged, cut or
+// unreadable file, or the attachment or the database shut down.
+bool FatalCode(intptr_t code) {
+  switch (code) {
+    case isc_io_error:
+    case isc_db_corrupt:
+    case isc_bad_db_format:
+    case isc_wrong_ods:
+    case isc_bug_check:
+    case isc_badpage:
+    case isc_page_type_err:
+    case isc_bad_checksum:
+    case isc_decrypt_error:
+    case isc_no_crypt_plugin:
+    case isc_shutdown:
+    case isc_shutinprog:
+    case isc_att_shutdown:
+    case isc_bad_db_handle:
+    case isc_conn_lost:
+    case isc_lost_db_connection:
+    case isc_network_error:
+    case isc_net_read_err:
+    case isc_net_write_err:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Error::Kind KindOf(const intptr_t* vector) {
+  while (vector[0] != isc_arg_end) {
+    if (vector[0] == isc_arg_gds && FatalCode(vector[1])) return Error::Kind::Fatal;
+    // A counted string takes its length besides its pointer.
+    vector += vector[0] == isc_arg_cstring ? 3 : 2;
+  }
+  return Error::Kind::Ordinary;
+}
+
 [[noreturn]] void Raise(const FbException& exception) {
   char text[1024] = {};
   Master()->getUtilInterface()->formatStatus(text, sizeof text - 1, exception.getStatus());
-  throw Error(text);
+  throw Error(text, KindOf(exception.getStatus()->getErrors()));
 }
 
 template <typename F>
@@ -148,7 +186,7 @@ Transaction::~Transaction() {
 
 void Transaction::Start() {
   if (handle_ != nullptr) return;
-  if (!database_->Connected()) throw Error("database not connected");
+  if (!database_->Connected()) throw Error("database not connected", Error::Kind::NotConnected);
   static const unsigned char ecriture[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_concurrency,
                                            isc_tpb_wait};
   static const unsigned char lecture[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
@@ -194,7 +232,8 @@ Statement::~Statement() {
 void Statement::Execute(const std::string& sql) {
   Close();
   if (!database_->Connected() || !transaction_->Started())
-    throw Error("statement without a connected database and a started transaction");
+    throw Error("statement without a connected database and a started transaction",
+                database_->Connected() ? Error::Kind::Ordinary : Error::Kind::NotConnected);
   Call([&](ThrowStatusWrapper* status) {
     ITransaction* t = Handle(transaction_->handle_);
     IStatement* s = Attachment(database_->attachment_)
@@ -224,7 +263,8 @@ void Statement::Execute(const std::string& sql) {
 void Statement::Prepare(const std::string& sql) {
   Close();
   if (!database_->Connected() || !transaction_->Started())
-    throw Error("statement without a connected database and a started transaction");
+    throw Error("statement without a connected database and a started transaction",
+                database_->Connected() ? Error::Kind::Ordinary : Error::Kind::NotConnected);
   Call([&](ThrowStatusWrapper* status) {
     statement_ = Attachment(database_->attachment_)
                      ->prepare(status, Handle(transaction_->handle_),

@@ -16,7 +16,20 @@ namespace fb {
 // Error raised by the database library, carrying the engine's message text.
 class Error : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  enum class Kind {
+    Ordinary,
+    // The engine says the database can no longer be used through this attachment: the file
+    // damaged, cut short or unreadable, the attachment shut down.
+    Fatal,
+    // Raised without reaching the engine: the database is not connected.
+    NotConnected
+  };
+  explicit Error(const std::string& text, Kind kind = Kind::Ordinary)
+      : std::runtime_error(text), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
 };
 
 // A value bound to a parameter: a whole number or a text of bytes. The engine converts it to

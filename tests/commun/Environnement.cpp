@@ -1,6 +1,8 @@
 #include "tests/commun/Environnement.h"
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "platform/Reglages.h"
 
@@ -23,6 +25,26 @@ std::filesystem::path TestDossier::Dossier() const {
 void CopierBaseModele(const std::filesystem::path& cible) {
   std::filesystem::copy_file(BRENLOW_BASE_MODELE, cible,
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+void ProvoquerPanne(const FireBEmbed& session, TPanneBase panne) {
+  const std::filesystem::path fichier = session.BaseDonnees->Path();
+  switch (panne) {
+    case TPanneBase::AttachementFerme: {
+      FireBEmbed autre(fichier);
+      ASSERT_TRUE(ExecuterSql(&autre, "DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
+                                      "CURRENT_CONNECTION;"));
+      break;
+    }
+    case TPanneBase::FichierVide:
+      std::filesystem::resize_file(fichier, 0);
+      break;
+    case TPanneBase::FichierEcrase: {
+      const auto taille = std::filesystem::file_size(fichier);
+      std::ofstream(fichier, std::ios::binary | std::ios::in) << std::string(taille, 'Z');
+      break;
+    }
+  }
 }
 
 void TestAvecBase::SetUp() {

@@ -134,6 +134,23 @@ TEST_F(Lectures, ListesDeLiensParValeurDeProprietes) {
   EXPECT_EQ(Valeurs(liste), std::vector<int>{Zone});
 }
 
+// A bit read as a bit, a kind read without the bits beside it.
+TEST_F(Lectures, ListesDeLiensParMasqueDeProprietes) {
+  for (const auto& [maitre, esclave, proprietes] :
+       {std::tuple{Zone, Fonction, 4}, {Voie, Fonction, 6}, {Uga, Fonction, 2}, {Rack, Fonction, 0},
+        {Fonction, Zone, 2}, {Fonction, Voie, 6}, {Fonction, Uga, 1}, {Fonction, Rack, 5}})
+    Executer("INSERT INTO matricage VALUES ('" + T(maitre) + "','" + T(esclave) + "'," + T(proprietes) + ");");
+  TListe liste;
+  LireMaitresMasque(BaseConfig, Fonction, &liste, 4, 4);
+  EXPECT_EQ(Valeurs(liste), (std::vector<int>{Zone, Voie}));
+  LireEsclavesMasque(BaseConfig, Fonction, &liste, ~4, 2);
+  EXPECT_EQ(Valeurs(liste), (std::vector<int>{Zone, Voie}));
+  LireEsclavesMasque(BaseConfig, Fonction, &liste, ~4, 1);
+  EXPECT_EQ(Valeurs(liste), (std::vector<int>{Uga, Rack}));
+  LireMaitresMasque(BaseConfig, Absent, &liste, 4, 4);
+  EXPECT_EQ(Valeurs(liste), std::vector<int>{});
+}
+
 TEST_F(Lectures, NomsDesTypesDeFonctionDansLOrdreDesIdentifiants) {
   std::vector<std::string> noms;
   LireNomsTypesFonction(BaseConfig, noms);

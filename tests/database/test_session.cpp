@@ -240,11 +240,9 @@ class SessionNonConnectee : public TestDossier {
   std::unique_ptr<FireBEmbed> Session;
 };
 
-TEST_F(SessionNonConnectee, ChaquePrimitiveEchoueSansMessage) {
-  ASSERT_FALSE(Session->Connecte);
-  ASSERT_EQ(Utilisateur().Prendre().size(), 1u);  // the failed connection's
-  FireBEmbed* b = Session.get();
-  const std::vector<TCas> cas = {
+// Every primitive on a session that is not connected, and its failure value.
+std::vector<TCas> PrimitivesSansConnexion() {
+  return {
       {"command", [](auto b) { return std::to_string(ExecuterSql(b, "delete from T")); }, "0"},
       {"in transaction",
        [](auto b) { return std::to_string(ExecuterDansTransaction(b, "delete from T")); }, "0"},
@@ -255,8 +253,72 @@ TEST_F(SessionNonConnectee, ChaquePrimitiveEchoueSansMessage) {
       {"text list", [](auto b) { return Textes(b, "select 'a' from RDB$DATABASE"); }, "-1 []"},
       {"tables", [](auto b) { return Tables(b); }, "0 []"},
   };
-  for (const TCas& c : cas) EXPECT_EQ(c.Executer(b), c.Attendu) << c.Nom;
 }
+
+TEST_F(SessionNonConnectee, ChaquePrimitiveEchoueSansMessage) {
+  ASSERT_FALSE(Session->Connecte);
+  ASSERT_EQ(Utilisateur().Prendre().size(), 1u);  // the failed connection's
+  for (const TCas& c : PrimitivesSansConnexion())
+    EXPECT_EQ(c.Executer(Session.get()), c.Attendu) << c.Nom;
+}
+
+// A fatal error of the engine in the middle of a session is told once, naming the file, and the
+// window's hook hears of it once. The session then lets its database go: the scope open at the
+// time keeps nothing, and every later operation fails at once, without reaching the engine and
+// without a box.
+class PanneEnCoursDeSession : public TestDossier,
+                              public ::testing::WithParamInterface<TPanneBase> {};
+
+TEST_P(PanneEnCoursDeSession, EstSignaleeUneFoisPuisToutEchoueSansMessage) {
+  const auto fichier = Dossier() / NomBaseConfiguration;
+  CopierBaseModele(fichier);
+  FireBEmbed session(fichier);
+  ASSERT_TRUE(session.Connecte);
+  int pertes = 0;
+  session.SessionPerdue = [&] { ++pertes; };
+  ASSERT_EQ(LireEntier(&session, "SELECT COUNT(*) FROM infobase;"), 1);
+  ProvoquerPanne(session, GetParam());
+
+  {
+    TPorteeTransaction portee(&session);
+    // Tables the session has not read yet: the engine must reach the file.
+    for (const char* table : {"modedas", "typefonction", "matricage", "adresse", "infobase"}) {
+      ExecuterSql(&session, std::string("DELETE FROM ") + table + ";");
+      LireEntier(&session, std::string("SELECT COUNT(*) FROM ") + table + ";");
+    }
+    EXPECT_FALSE(portee.Valider());
+  }
+  EXPECT_FALSE(session.Connecte);
+  EXPECT_TRUE(session.Perdue);
+  EXPECT_EQ(pertes, 1);
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QString::fromStdString(fichier.string())));
+
+  for (const TCas& c : PrimitivesSansConnexion())
+    EXPECT_EQ(c.Executer(&session), c.Attendu) << c.Nom;
+  try {
+    LireInfoFonct(&session, 1);
+    ADD_FAILURE() << "a record read without a database";
+  } catch (const fb::Error& erreur) {
+    EXPECT_EQ(erreur.kind(), fb::Error::Kind::NotConnected);
+  }
+  EXPECT_FALSE(TPorteeTransaction(&session).Active());
+  EXPECT_EQ(pertes, 1);
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Session, PanneEnCoursDeSession,
+                         ::testing::Values(TPanneBase::AttachementFerme, TPanneBase::FichierVide,
+                                           TPanneBase::FichierEcrase),
+                         [](const ::testing::TestParamInfo<TPanneBase>& info) {
+                           switch (info.param) {
+                             case TPanneBase::AttachementFerme: return "AttachementFerme";
+                             case TPanneBase::FichierVide: return "FichierVide";
+                             case TPanneBase::FichierEcrase: return "FichierEcrase";
+                           }
+                           return "";
+                         });
 
 TEST_F(TestDossier, UnEchecDeConnexionMontreUnSeulMessage) {
   FireBEmbed session(Dossier() / "absent" / NomBaseConfiguration);

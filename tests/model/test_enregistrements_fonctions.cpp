@@ -230,6 +230,24 @@ TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
          return u;
        },
        0x21},
+      {"fonction réarmée hors évacuation",
+       [&] {
+         TAdresse* pilote = AjouterUGA(suite, 21);
+         TAdresse* f = FonctionDeType(suite, 25, 1);
+         pilote->Lier(f, false);
+         pilote->FixerProprietes(f, lsRearmHorsEvac);
+         return f;
+       },
+       0x20},
+      {"fonction réarmée, le bit à côté d'autres (ligne de valeur 6)",
+       [&] {
+         TAdresse* pilote = AjouterUGA(suite, 29);
+         TAdresse* f = FonctionDeType(suite, 26, 1);
+         pilote->Lier(f, false);
+         pilote->FixerProprietes(f, lsRearmHorsEvac | lsMiroirReporte);
+         return f;
+       },
+       0x20},
       {"UGA: ComUGA et FDO ne comptent pas",
        [&] {
          TAdresse* u = AjouterUGA(suite, 17);
@@ -242,6 +260,18 @@ TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
     TAdresse* item = c.Construire();
     EXPECT_EQ(Enregistrement(item)[8], c.Drapeaux) << c.Nom;
   }
+}
+
+// The function dialog sets the re-arming bit on the row from a UGA-type item reported by a mirror:
+// the row, worth 6, still makes one a mirror and the other the item it reports.
+TEST_F(EnregFonctions, UneLigneDeMiroirReArmeeGardeSonGenre) {
+  TRack* rack = AjouterRacksJusquA(AjouterCMSI(1), 2);
+  TAdresse* source = FonctionDeType(rack, 1, 5);
+  TAdresse* miroir = FonctionDeType(rack, 2, 0);
+  LierMiroir(miroir, source);
+  source->FixerProprietes(miroir, lsMiroirReporte | lsRearmHorsEvac);
+  EXPECT_EQ(Enregistrement(miroir)[8], 0x02 | 0x20);
+  EXPECT_EQ(Enregistrement(source)[8], 0x10);
 }
 
 // Addresses at the edges of the function table: 1 to 291 fit; 0 and 292 have no entry and are

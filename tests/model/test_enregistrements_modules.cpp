@@ -251,6 +251,10 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
   RegleItem(igh, TAffectations().Entier("Duree", 40));
   ugaCourte->Lier(rearmee, false);
   ugaCourte->FixerProprietes(rearmee, lsRearmHorsEvac);
+  // The bit beside another: a row worth 6.
+  TAdresse* rearmeeSix = FonctionDeType(rack, 12, 0);
+  ugaCourte->Lier(rearmeeSix, false);
+  ugaCourte->FixerProprietes(rearmeeSix, lsRearmHorsEvac | lsMiroirReporte);
 
   struct TCas {
     const char* Nom;
@@ -293,6 +297,11 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
       {"DAS d'une fonction réarmée hors évacuation",
        {.IdMode = 1, .Temporisation = 4, .Duree = 7},
        {das, rearmee},
+       0x84,
+       7},
+      {"DAS d'une fonction réarmée par une ligne de valeur 6",
+       {.IdMode = 1, .Temporisation = 4, .Duree = 7},
+       {rearmeeSix},
        0x84,
        7},
       {"entrée d'une fonction réarmée: rien",

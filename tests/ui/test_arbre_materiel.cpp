@@ -225,6 +225,71 @@ TEST_F(Arbre, UnDoubleClicNArmePasLAppuiSuivant) {
   EXPECT_EQ(f.ObjetCourant, Zone(ecs, 1));
 }
 
+// A double click opens the node it was made on, whatever page its first click shows: the tree
+// stays where it is when that page shows or hides add buttons, so the second click, which comes
+// at the same place on the screen, falls on the same node.
+TEST_F(Arbre, UnDoubleClicOuvreLeNoeudQuIlVise) {
+  TForm1& f = Fenetre();
+  struct Cas {
+    const char* Nom;
+    TAdresse* Avant;   // chosen first: its page sets the add buttons
+    TAdresse* Ouvert;  // double-clicked
+  };
+  const Cas cas[] = {
+      {"une zone apres une CMSI", cmsi, Zone(ecs, 1)},
+      {"un ECS apres une zone", Zone(ecs, 2), ecs},
+      {"une fonction apres un ECS", ecs, Item(rack2, 1)},
+      {"une zone apres un rack", rack2, Zone(ecs, 2)},
+      {"une CMSI apres une fonction", Item(rack2, 1), cmsi},
+  };
+  QWidget* vue = f.TreeMateriel->viewport();
+  for (const Cas& c : cas) {
+    // Few rows: the tree has room to move under the mouse without scrolling.
+    f.TreeMateriel->collapseAll();
+    for (TAdresse* ouvert : {static_cast<TAdresse*>(cmsi), static_cast<TAdresse*>(ecs),
+                             static_cast<TAdresse*>(rack2)})
+      ouvert->Noeud->setExpanded(true);
+    CliquerNoeud(c.Avant->Noeud);
+    QApplication::processEvents();
+    ASSERT_EQ(f.ObjetCourant, c.Avant) << c.Nom;
+    const QPoint ecran = vue->mapToGlobal(PointDuNoeud(c.Ouvert->Noeud));
+    const QPoint hautDeLArbre = vue->mapToGlobal(QPoint(0, 0));
+
+    TAdresse* edite = nullptr;
+    Utilisateur().Dialogues.push_back([&](QDialog&) {
+      edite = f.ObjetCourant;
+      return static_cast<int>(QDialog::Rejected);
+    });
+    const QPoint premier = vue->mapFromGlobal(ecran);
+    EnvoyerSouris(vue, QEvent::MouseButtonPress, premier, Qt::LeftButton, Qt::LeftButton);
+    EnvoyerSouris(vue, QEvent::MouseButtonRelease, premier, Qt::LeftButton, Qt::NoButton);
+    // The page changes and the window lays itself out again between the two clicks.
+    QApplication::processEvents();
+    EXPECT_EQ(vue->mapToGlobal(QPoint(0, 0)), hautDeLArbre) << c.Nom;
+    const QPoint second = vue->mapFromGlobal(ecran);
+    EnvoyerSouris(vue, QEvent::MouseButtonDblClick, second, Qt::LeftButton, Qt::LeftButton);
+    EnvoyerSouris(vue, QEvent::MouseButtonRelease, second, Qt::LeftButton, Qt::NoButton);
+
+    EXPECT_EQ(edite, c.Ouvert) << c.Nom;
+    EXPECT_EQ(f.ObjetCourant, c.Ouvert) << c.Nom;
+    EXPECT_EQ(f.Selection, QList<QTreeWidgetItem*>{c.Ouvert->Noeud}) << c.Nom;
+    Utilisateur().Dialogues.clear();
+  }
+
+  // A second click that falls on another node is a plain click there: it chooses that node, arms
+  // a drag as any press does, and edits nothing.
+  f.TreeMateriel->expandAll();
+  CliquerNoeud(Zone(ecs, 1)->Noeud);
+  const QPoint ailleurs = PointDuNoeud(Zone(ecs, 2)->Noeud);
+  EnvoyerSouris(vue, QEvent::MouseButtonDblClick, ailleurs, Qt::LeftButton, Qt::LeftButton);
+  EXPECT_TRUE(f.GlisserArme);
+  EXPECT_FALSE(f.DoubleClicFait);
+  EnvoyerSouris(vue, QEvent::MouseButtonRelease, ailleurs, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(Utilisateur().DialoguesMontres, 5);
+  EXPECT_EQ(f.ObjetCourant, Zone(ecs, 2));
+  EXPECT_EQ(f.Selection, QList<QTreeWidgetItem*>{Zone(ecs, 2)->Noeud});
+}
+
 // A drag from a node: the press arms it, the first move with the left button starts it; the
 // drop moves the function to the rack, and the end of the drag chooses it in its new place.
 TEST_F(Arbre, GlisserUneFonctionSurUnRackDeLArbre) {

@@ -381,14 +381,21 @@ INSTANTIATE_TEST_SUITE_P(
                    true, -1, -1}),
     [](const ::testing::TestParamInfo<TCasMiroir>& info) { return info.param.Nom; });
 
+// Also when its row carries the re-arming bit, which the dialog of the reported function sets
+// when the mirror is of the UGA type.
 TEST_F(EditionFonction, UnMiroirSeRelitCoche) {
   TRack* rack = AjouterRack(AjouterCMSI(1));
-  TFonction* f = AjouterFonction(rack);
-  LierMiroir(f, AjouterFonction(rack));
-  Editer<TFormEditFonct>(f, [](TFormEditFonct& d) {
-    EXPECT_TRUE(d.CheckBoxMiroir->isChecked());
-    d.BtnAnnuler->click();
-  });
+  for (const int ligne : {int{lsMiroir}, lsMiroir | lsRearmHorsEvac}) {
+    SCOPED_TRACE(ligne);
+    TFonction* f = AjouterFonction(rack);
+    TFonction* reportee = AjouterFonction(rack);
+    LierMiroir(f, reportee);
+    f->FixerProprietes(reportee, ligne);
+    Editer<TFormEditFonct>(f, [](TFormEditFonct& d) {
+      EXPECT_TRUE(d.CheckBoxMiroir->isChecked());
+      d.BtnAnnuler->click();
+    });
+  }
 }
 
 // ---- The re-arming bit of the links from a UGA ----

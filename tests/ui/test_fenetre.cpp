@@ -177,6 +177,31 @@ TEST_F(TestFenetre, AvecLaBaseLaFenetreMontreeResteOuverte) {
   fenetre.hide();
 }
 
+// The database lost during the session: one box, and the light turns red; the window stays with
+// the user, a later command shows nothing more, and closing asks no save question (nothing could
+// be saved).
+TEST_F(TestFenetre, UneBasePerdueEnCoursDeSessionRougitLaLumiereSansAutreBoite) {
+  TForm1& fenetre = Fenetre();
+  fenetre.ConfigChargee = true;
+  fenetre.show();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(LumiereBase::Couleur(), QColor(0, 255, 0));
+  ProvoquerPanne(*Session, TPanneBase::AttachementFerme);
+
+  for (const char* nom : {"premier", "second"}) {
+    Utilisateur().Fichiers.push_back(Chemin(nom));
+    EXPECT_FALSE(fenetre.Enregistrersous1Click()) << nom;
+  }
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
+  EXPECT_EQ(LumiereBase::Couleur(), QColor(255, 0, 0));
+  fenetre.LumiereStatut->repaint();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fenetre.isVisible());
+
+  EXPECT_TRUE(fenetre.close());
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
+}
+
 TEST_F(TestFenetre, UnMenuFermeSansChoixFermeLaFenetreAuPremierAffichage) {
   TForm1& fenetre = Fenetre();
   Utilisateur().Dialogues.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });

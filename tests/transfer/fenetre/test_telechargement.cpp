@@ -12,6 +12,7 @@
 #include <ctime>
 
 #include "platform/Crc.h"
+#include "platform/Fichiers.h"
 #include "resources/TexteMulti.h"
 #include "tests/transfer/fenetre/AvecFenetreTransfert.h"
 #include "transfer/fichier/TFichier.h"
@@ -113,6 +114,44 @@ TEST_F(Telechargement, UneImageVaALaCentraleBlocParBlocPuisLHeureEtLaFin) {
   EXPECT_EQ(journal.back(), TexteMulti(205));
   EXPECT_EQ(journal[journal.size() - 2], "Rx->" + EnHexadecimal(TrameAttendue({0x66})));
   EXPECT_EQ(journal[journal.size() - 3], "Tx->" + EnHexadecimal(attendues.back()));
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+}
+
+// What the user does: connect, then the download button, which compiles the panel and sends what
+// the compile wrote.
+TEST_F(Telechargement, LeBoutonCompileEtEnvoieLImageJusquAuFeuVert) {
+  TSimulateurCentrale& simulateur = Simulateur(4);
+  ASSERT_TRUE(Connecter());
+  simulateur.Centrale([](TCentraleSimulee& c) { c.Requetes.clear(); });
+  Fenetre().HeureLocale = Dimanche;
+  Fenetre().SourcesCompil.Aleatoire = [] { return 0x0123; };
+
+  Fenetre().BtnTelecharge->click();
+
+  const std::string compilee = LireFichier(Dossier() / "Config.hex").value_or("");
+  ASSERT_FALSE(compilee.empty());
+  const TOctets image(compilee.begin(), compilee.end());
+  const int blocs = static_cast<int>((image.size() + 255) / 256 * 8);
+  std::vector<TOctets> attendues;
+  for (int i = 0; i < blocs; ++i) attendues.push_back(BlocEcrit(i, image));
+  attendues.push_back(
+      TrameAttendue({0x10, 0xFF, 0xF8, 0x00, 0x04, 0x08, 0x07, 0xE8, 3, 10, 6, 14, 5, 9}));
+  attendues.push_back(FinAttendue(CrcEnvoye(image, blocs)));
+  simulateur.Centrale([&](TCentraleSimulee& c) {
+    EXPECT_EQ(c.Requetes, attendues);
+    EXPECT_TRUE(c.DerniereFinCorrecte);
+    EXPECT_EQ(TOctets(c.Image.begin(), c.Image.begin() + static_cast<long>(image.size())), image);
+  });
+  EXPECT_EQ(Fenetre().ProgressTransfert->maximum(), blocs + 1);
+  EXPECT_EQ(Fenetre().ProgressTransfert->value(), blocs + 1);
+  EXPECT_GT(Fenetre().ProgressCompil->maximum(), 1);
+  EXPECT_EQ(Fenetre().ProgressCompil->value(), Fenetre().ProgressCompil->maximum());
+  EXPECT_EQ(Journal(), (QStringList{TexteMulti(224), TexteMulti(205)}));
+  EXPECT_EQ(Fenetre().Label2->text(), TexteMulti(221));
+  EXPECT_EQ(Fenetre().Label2->palette().color(QPalette::WindowText), QColor(0, 255, 0));
+  EXPECT_TRUE(Fenetre().isEnabled());
+  EXPECT_TRUE(Fenetre().BtnConnect->isEnabled());
+  EXPECT_TRUE(Fenetre().EstConnecte);
   EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
 }
 
