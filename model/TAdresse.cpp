@@ -210,13 +210,6 @@ std::string SuffixeNom(const std::string& libelle) { return " : " + libelle; }
 
 std::string TAdresse::LireSuffixeNom() const { return SuffixeNom(LireNomBase()); }
 
-std::string TexteChemin(const TAdresse& objet) {
-  std::string chemin;
-  for (const TAdresse* ancetre = objet.Parent; ancetre; ancetre = ancetre->Parent)
-    chemin += "->" + ancetre->Intitule + std::to_string(ancetre->Numero);
-  return chemin + objet.LireSuffixeNom();
-}
-
 int TAdresse::LireProprietes(int idEsclave) const {
   return LireProprietesLien(BaseConfig, Identifiant, idEsclave);
 }

@@ -143,9 +143,6 @@ class TAdresse {
 
 // What follows a node's number in its tree text: its label.
 std::string SuffixeNom(const std::string& libelle);
-// Where a linked object stands, as its line in a link list shows it: "->" with the label and
-// number of each ancestor, nearest first up to its panel, then the object's name suffix.
-std::string TexteChemin(const TAdresse& objet);
 
 // The object a tree node stands for (nullptr for a node that carries none).
 TAdresse* ObjetDuNoeud(const QTreeWidgetItem* noeud);
