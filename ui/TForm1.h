@@ -218,6 +218,9 @@ class TForm1 : public QMainWindow {
   void ListViewDblClick(QTreeWidget* liste);
   // What a drag leaves running stops: the expand timer and the hovered node.
   void ArreterSurvol();
+  // After a drop that moved the object of the node: the node alone chosen, the object's page
+  // shown in its new place.
+  void ChoisirObjetDeplace(QTreeWidgetItem* noeud);
   // A node is being freed with its object: nothing of the window keeps pointing at either (the
   // selections, the drag state, the lines of the link lists that name it).
   void OublierNoeud(QTreeWidgetItem* noeud, const TAdresse* objet);
