@@ -42,7 +42,6 @@ class TFormListe : public QDialog {
   int Compteur = 0;
 };
 
-// The chooser placed with its top left corner at that point of the main window's client area,
-// shown modally when it lists something beyond its first line; its result code (0 when not
-// shown).
+// The chooser placed with its top left corner at that point of the main window's client area and
+// shown modally; its result code.
 int MontrerChoix(TFormListe& choix, const QPoint& point);
