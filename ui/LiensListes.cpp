@@ -2,7 +2,6 @@
 // list popup with its commands.
 #include <QAction>
 #include <QMenu>
-#include <QRegularExpression>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/Ansi.h"
 #include "resources/TexteMulti.h"
 #include "ui/ListeImages.h"
+#include "ui/TFormListe.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -129,11 +129,9 @@ void ChangerMode(TForm1& f, int mode) {
 
 // The zone of a chooser line "ECS n Zone m": child entry m - 1 of ECS n; nullptr for any other.
 TZone* ZoneChoisie(const TForm1& f, const QString& ligne) {
-  static const QRegularExpression forme(QStringLiteral("^ECS (\\d+) Zone (\\d+)$"));
-  const QRegularExpressionMatch lu = forme.match(ligne);
-  if (!lu.hasMatch()) return nullptr;
-  const int ecs = lu.captured(1).toInt();
-  const int zone = lu.captured(2).toInt();
+  const auto lu = NumerosDeLigne(ligne, QStringLiteral("ECS"), QStringLiteral("Zone"));
+  if (!lu) return nullptr;
+  const auto [ecs, zone] = *lu;
   if (ecs < 1 || ecs > static_cast<int>(f.TabECS.size()) || f.TabECS[ecs - 1] == nullptr)
     return nullptr;
   const TECS* panneau = f.TabECS[ecs - 1];

@@ -7,6 +7,8 @@
 // open so that more lines can be selected.
 #include <QDialog>
 #include <QString>
+#include <optional>
+#include <utility>
 
 class QListWidget;
 
@@ -46,3 +48,8 @@ class TFormListe : public QDialog {
 // shown modally when it lists something beyond its first line; its result code (0 when not
 // shown).
 int MontrerChoix(TFormListe& choix, const QPoint& point);
+
+// The two numbers of a chooser line made of two words each followed by a number ("ECS 2 Zone 7"
+// with "ECS" and "Zone", "CMSI 1 Rack 3" with "CMSI" and "Rack"); none for any other line.
+std::optional<std::pair<int, int>> NumerosDeLigne(const QString& ligne, const QString& premier,
+                                                  const QString& second);
