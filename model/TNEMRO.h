@@ -57,7 +57,8 @@ class TNEMRO : public TAdresse {
 
   void Selectionner();
   void Deselectionner();
-  // The repeater's property dialog; the tree text follows the label it leaves.
+  // The repeater's property dialog; the tree text, and the pane's title while the repeater is
+  // shown, follow the label it leaves.
   void Editer();
 
   // The repeater's records in the panel image.
