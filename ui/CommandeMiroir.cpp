@@ -93,7 +93,11 @@ void TForm1::BasculerMiroirRack() {
   if (ElementsPopupMenu1[6]->data().toInt() == cpAnnulerMiroir) {
     std::vector<TRack*> racks;
     if (TRack* source = PremierPartenaire(*this, *rack, false)) racks.push_back(source);
-    if (TRack* choisi = ChoisirRack(*this, racks)) rack->DelierMiroir(choisi, true);
+    if (TRack* choisi = ChoisirRack(*this, racks)) {
+      rack->DelierMiroir(choisi, true);
+      // The page and the tree text follow the rack's new label.
+      static_cast<TAdresse*>(rack)->Selectionner(false);
+    }
     return;
   }
   // Every rack of the other panels but their racks 0 may be the source.
@@ -126,4 +130,5 @@ void TForm1::BasculerMiroirRack() {
   for (const TLienMiroir& lien : aDelier) lien.Miroir->DelierMiroir(lien.Source, true);
   if (vider) rack->SupprimerEnfants();
   rack->SynchroniserMiroir(source, true);
+  static_cast<TAdresse*>(rack)->Selectionner(false);
 }

@@ -153,6 +153,7 @@ TEST_F(MenuArbre, DefinirPuisAnnulerUnMiroir) {
   EXPECT_EQ(Sources(rack), std::vector<int>{source->Identifiant});
   EXPECT_EQ(Plan(rack), "FFUUUU");
   EXPECT_EQ(LireLibelleAdresse(BaseConfig, rack->Identifiant), "Miroir de CMSI 1 Rack 2");
+  EXPECT_EQ(rack->Noeud->text(0), QStringLiteral("Miroir de CMSI 1 Rack 2"));
 
   EXPECT_EQ(Popup(rack), "0236");
   EXPECT_EQ(Texte(6), Annuler);
@@ -161,6 +162,7 @@ TEST_F(MenuArbre, DefinirPuisAnnulerUnMiroir) {
   EXPECT_EQ(vu.Lignes, (QStringList{TexteMulti(24), "CMSI 1 Rack 2"}));
   EXPECT_TRUE(Sources(rack).empty());
   EXPECT_EQ(LireLibelleAdresse(BaseConfig, rack->Identifiant), "Rack n°2");
+  EXPECT_EQ(rack->Noeud->text(0), QStringLiteral(u"Rack n°2"));
   Popup(rack);
   EXPECT_EQ(Texte(6), Definir);
 }
