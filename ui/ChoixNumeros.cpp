@@ -47,5 +47,6 @@ void TForm1::ChoisirZonesNemro(const QPoint& point) {
         choix.AjouterLigne(QStringLiteral("ECS %1 Zone %2").arg(ecs->Numero).arg(zone->Numero));
   }
   choix.AjusterHauteur(choix.ListeAdresse->count() - 1);
-  MontrerChoix(choix, point);
+  // With no zone to offer there is nothing to choose: the chooser is not shown.
+  if (choix.ListeAdresse->count() > 1) MontrerChoix(choix, point);
 }

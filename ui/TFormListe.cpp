@@ -115,7 +115,6 @@ void TFormListe::RecupererSelection() {
 }
 
 int MontrerChoix(TFormListe& choix, const QPoint& point) {
-  if (choix.ListeAdresse->count() < 2) return 0;
   PlacerSurEcran(&choix, Form1->mapToGlobal(point));
   return Interaction().Montrer(choix);
 }

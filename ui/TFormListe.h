@@ -44,9 +44,8 @@ class TFormListe : public QDialog {
   int Compteur = 0;
 };
 
-// The chooser placed with its top left corner at that point of the main window's client area,
-// shown modally when it lists something beyond its first line; its result code (0 when not
-// shown).
+// The chooser placed with its top left corner at that point of the main window's client area and
+// shown modally; its result code.
 int MontrerChoix(TFormListe& choix, const QPoint& point);
 
 // The two numbers of a chooser line made of two words each followed by a number ("ECS 2 Zone 7"

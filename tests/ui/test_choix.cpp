@@ -221,3 +221,13 @@ TEST_F(Choix, SansZoneLeChoixDesZonesNApparaitPas) {
   Fenetre().ChoisirZonesNemro(QPoint(10, 10));
   EXPECT_EQ(Utilisateur().DialoguesMontres, 0);
 }
+
+// No number left to offer: the chooser still opens, with only its first line, and adds nothing.
+TEST_F(Choix, SansNumeroLibreLeChoixNOffreQueSaPremiereLigne) {
+  for (int n = 1; n <= 5; ++n) AjouterCMSI(n);
+  TChoixVu vu;
+  Utilisateur().Dialogues.push_back(Choisir([](TFormListe& f) { CliquerLigne(f, 0); }, &vu));
+  Fenetre().ChoisirNumerosLibres(5, nullptr, 0, QPoint(10, 10));
+  EXPECT_EQ(vu.Lignes, QStringList{TexteMulti(24)});
+  EXPECT_EQ(Fenetre().ListeNumeros->Nombre(), 0);
+}
