@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/commun/InstallationMaximale.h"
+#include "bench/commun/InteractionBanc.h"
 #include "database/FichierProjet.h"
 #include "database/TablesProjet.h"
 #include "model/TAdresse.h"
@@ -36,30 +37,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Horloge = std::chrono::steady_clock;
-
-// No one answers: boxes are counted and shown on the terminal; the file chooser gives the file
-// the benchmark opens.
-class TInteractionBanc final : public TInteraction {
- public:
-  TReponse Boite(const QString& texte, TBoutons, TIcone, const QString&) override {
-    ++Boites;
-    std::cerr << "box: " << texte.toStdString() << "\n";
-    return TReponse::Ok;
-  }
-  std::optional<QString> FichierAOuvrir(const QString&, const QString&, const QString&) override {
-    return AOuvrir;
-  }
-  std::optional<QString> FichierAEnregistrer(const QString&, const QString&, const QString&,
-                                             int*) override {
-    return std::nullopt;
-  }
-  int Montrer(QDialog&) override { return 0; }
-  bool ChoisirImprimante(QPrinter&) override { return false; }
-  void Glisser(QDrag&) override {}
-
-  int Boites = 0;
-  QString AOuvrir;
-};
 
 double Secondes(Horloge::time_point debut) {
   return std::chrono::duration<double>(Horloge::now() - debut).count();
@@ -161,8 +138,7 @@ int main(int argc, char** argv) {
     setenv("FIREBIRD_LOCK", (dossier / "verrous").c_str(), 1);
   }
   TApplication application(argc, argv);
-  auto* interaction = new TInteractionBanc;
-  InstallerInteraction(std::unique_ptr<TInteraction>(interaction));
+  TInteractionBanc* interaction = &InstallerInteractionBanc();
 
   const fs::path fraiche = dossier / "fraiche.fdb";
   const fs::path base = dossier / NomBaseConfiguration;

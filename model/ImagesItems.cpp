@@ -199,9 +199,14 @@ void Rafraichir(T& item) {
   if (!item.ImageConstruite) {
     if (rack->VueConstruite) item.ConstruireImage();
   } else {
-    if (!EstUGA(item)) item.Bitmap = BitmapItem(item);
+    // A function shows its bitmap loaded again; a UGA keeps its picture. Only the item chosen
+    // is framed again: the others look as a new picture does.
+    if (!EstUGA(item)) {
+      item.Bitmap = BitmapItem(item);
+      item.Image->setPixmap(item.Bitmap);
+    }
     item.Glisse = false;
-    Cadre(item);
+    if (item.Selectionne) Cadre(item);
     Placer(item);
     item.Etiquette->setText(DepuisAnsi(Legende(item)));
     item.Image->setToolTip(DepuisAnsi(item.LireNomBase()));

@@ -42,10 +42,16 @@ void AjouterTrie(std::vector<TAdresse*>& liste, TAdresse* objet) {
 }
 
 void AjouterLigneLien(QTreeWidget* liste, TAdresse* objet) {
-  auto* ligne = new QTreeWidgetItem(liste);
+  auto* ligne = new QTreeWidgetItem;
   const int numero = objet->NumeroAffiche != 0 ? objet->NumeroAffiche : objet->Numero;
   ligne->setText(0, DepuisAnsi(objet->Intitule + std::to_string(numero)));
   ligne->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(objet->Noeud)));
+  // Inserted once named: the list's insert handler completes a whole line.
+  liste->addTopLevelItem(ligne);
+}
+
+QTreeWidgetItem* NoeudDeLigne(const QTreeWidgetItem* ligne) {
+  return static_cast<QTreeWidgetItem*>(ligne->data(0, Qt::UserRole).value<void*>());
 }
 
 namespace {

@@ -7,6 +7,7 @@
 class TAdresse;
 class TListe;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // The link lists of a function or UGA; all null for any other object.
 struct TCotesScenario {
@@ -52,3 +53,5 @@ bool Contient(const std::vector<TAdresse*>& liste, const TAdresse* objet);
 
 // One line for objet in a link list view: caption, the object's tree node as data.
 void AjouterLigneLien(QTreeWidget* liste, TAdresse* objet);
+// The tree node a line of a link list stands for.
+QTreeWidgetItem* NoeudDeLigne(const QTreeWidgetItem* ligne);

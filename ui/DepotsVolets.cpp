@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 
 #include "model/GlisserImages.h"
+#include "model/LiensScenario.h"
 #include "model/TAdresse.h"
 #include "model/TKOVA.h"
 #include "model/TRack.h"
@@ -137,7 +138,7 @@ void TForm1::ListViewDragDrop(QTreeWidget* cible, TAdresse* objet) {
 void TForm1::ListViewDblClick(QTreeWidget* liste) {
   const QList<QTreeWidgetItem*> lignes = liste->selectedItems();
   if (lignes.size() != 1) return;
-  auto* noeud = static_cast<QTreeWidgetItem*>(lignes.front()->data(0, Qt::UserRole).value<void*>());
+  QTreeWidgetItem* noeud = NoeudDeLigne(lignes.front());
   if (noeud == nullptr) return;
   SelectionnerNoeudArbre(noeud);
   SelectionnerNoeud(noeud);

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "model/GlisserImages.h"
+#include "model/LiensScenario.h"
 #include "model/TAdresse.h"
 #include "ui/TForm1.h"
 
@@ -161,6 +162,6 @@ void TForm1::OublierNoeud(QTreeWidgetItem* noeud, const TAdresse* objet) {
   // A line of a link list names its object by the object's tree node: the line goes with it.
   for (QTreeWidget* liste : ListesDeLiens())
     for (int i = liste->topLevelItemCount() - 1; i >= 0; --i)
-      if (liste->topLevelItem(i)->data(0, Qt::UserRole).value<void*>() == noeud)
+      if (NoeudDeLigne(liste->topLevelItem(i)) == noeud)
         delete liste->takeTopLevelItem(i);
 }

@@ -2,6 +2,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
 
 #include "model/GlisserImages.h"
 #include "ui/TForm1.h"
@@ -11,6 +12,28 @@ TListeLiens::TListeLiens(TForm1& fenetre, QWidget* parent, int panneauBus)
   setAcceptDrops(true);
   setDragEnabled(false);
   connect(this, &QTreeWidget::itemDoubleClicked, this, [this] { Fenetre.ListViewDblClick(this); });
+  connect(model(), &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex& parent, int premiere, int derniere) {
+            if (parent.isValid()) return;
+            for (int i = premiere; i <= derniere; ++i)
+              Fenetre.RempliSousItem(this, topLevelItem(i));
+          });
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
+    Fenetre.OuvrirPopupListe(this, viewport()->mapToGlobal(point));
+  });
+}
+
+void TListeLiens::keyPressEvent(QKeyEvent* evenement) {
+  const int touche = evenement->key();
+  if (PanneauBus >= 0)
+    Fenetre.ListVoieKeyDown(PanneauBus, touche);
+  else if (this == Fenetre.ListViewEntree)
+    Fenetre.ListViewEntreeKeyDown(touche);
+  else if (this == Fenetre.ListViewSortie)
+    Fenetre.ListViewSortieKeyDown(touche);
+  else
+    Fenetre.ListViewZoneKeyDown(touche);
+  QTreeWidget::keyPressEvent(evenement);
 }
 
 void TListeLiens::dragEnterEvent(QDragEnterEvent* evenement) { dragMoveEvent(evenement); }

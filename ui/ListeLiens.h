@@ -1,6 +1,6 @@
 #pragma once
 // A link list view of the main window (the five of the form and the five of the bus panels): a
-// report list whose drags and double clicks go to the window's handlers.
+// report list whose new lines, keys, popup, drags and double clicks go to the window's handlers.
 #include <QTreeWidget>
 
 class TForm1;
@@ -15,6 +15,7 @@ class TListeLiens : public QTreeWidget {
   const int PanneauBus;
 
  protected:
+  void keyPressEvent(QKeyEvent* evenement) override;
   void dragEnterEvent(QDragEnterEvent* evenement) override;
   void dragMoveEvent(QDragMoveEvent* evenement) override;
   void dropEvent(QDropEvent* evenement) override;

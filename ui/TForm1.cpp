@@ -295,7 +295,7 @@ void TForm1::ConstruireFormulaire() {
   // Popups and the drag timer.
   PopupMenu1 = new QMenu(this);
   for (QAction*& element : ElementsPopupMenu1) element = PopupMenu1->addAction(QString());
-  PopupMenuListe = new QMenu(this);
+  CreerPopupListe();
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);

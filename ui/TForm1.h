@@ -163,7 +163,17 @@ class TForm1 : public QMainWindow {
   // captions and actions are set when it opens; the list-view popup.
   QMenu* PopupMenu1 = nullptr;
   std::array<QAction*, 7> ElementsPopupMenu1{};
+  // The link lists' popup: its eight items, and the list it was opened on.
   QMenu* PopupMenuListe = nullptr;
+  QAction* Effacer1 = nullptr;
+  QAction* Editer1 = nullptr;
+  QAction* Selectionner1 = nullptr;
+  QAction* Viderlaliste1 = nullptr;
+  QAction* Ajouterzones = nullptr;
+  QAction* ZoneVoisine1 = nullptr;
+  QAction* ZoneLocale1 = nullptr;
+  QAction* ZoneNormales1 = nullptr;
+  QTreeWidget* ListePopup = nullptr;
 
   // Expands the node under the cursor while something is dragged over the tree.
   QTimer* Timer1 = nullptr;
@@ -213,6 +223,28 @@ class TForm1 : public QMainWindow {
   void OublierNoeud(QTreeWidgetItem* noeud, const TAdresse* objet);
   // The link list views: the form's five, then the five of the bus panels.
   std::vector<QTreeWidget*> ListesDeLiens() const;
+
+  // ---- The link list views: their lines, Delete key and popup (ui/LiensListes.cpp) ----
+  // A line was added to a list: it is completed from ObjetInsere (image, data, the path from the
+  // object's parent up to its panel, its description; in the repeater lists its mode's marks).
+  void RempliSousItem(QTreeWidget* liste, QTreeWidgetItem* ligne);
+  // The keys pressed in the lists; Delete unlinks the selected lines and removes them.
+  void ListViewEntreeKeyDown(int touche);
+  void ListViewSortieKeyDown(int touche);
+  // The zone list's, shared by the two repeater lists.
+  void ListViewZoneKeyDown(int touche);
+  // panneau: the bus panel (0 to 4) of the list.
+  void ListVoieKeyDown(int panneau, int touche);
+  // The popup opened on a list at a screen point.
+  void OuvrirPopupListe(QTreeWidget* liste, const QPoint& point);
+  // The popup is about to open on ListePopup: which items it offers.
+  void PopupMenuPop();
+  void Effacer1Click();
+  void Selectionner1Click();
+  void Viderlaliste1Click();
+  void ZoneVoisine1Click();
+  void ZoneLocale1Click();
+  void ZoneNormales1Click();
 
   // ---- The transfer window ----
   // Builds the transfer window of a panel node (CMSI or ECS). The window belongs to a layer above
@@ -294,6 +326,7 @@ class TForm1 : public QMainWindow {
 
  private:
   void ConstruireFormulaire();
+  void CreerPopupListe();
   // Fits the window, frame included, to the screen area and centres it there.
   void AjusterAEcran();
   // The frame's widths around the client area (title bar on top); none until it is known.

@@ -325,6 +325,36 @@ TEST_F(ImagesVolets, LeCadreEstDessineSurUneCopie) {
   EXPECT_EQ(module->Bitmap.toImage(), Ressource("ImageKOVA"));
 }
 
+// A renumbering refreshes every item of the rack: only the item chosen is framed again; a function
+// not chosen shows its bitmap as loaded, as a new picture does, even one framed in black by an
+// earlier deselection; a UGA keeps its picture as it is.
+TEST_F(ImagesVolets, UnRafraichissementNeCadreQueLItemChoisi) {
+  TCMSI* cmsi = NouvelleCMSI(1, 2);
+  TRack* rack = Rack(cmsi, 2);
+  Remplir(rack, "FFF.UUUU");
+  auto* choisie = static_cast<TFonction*>(Item(rack, 1));
+  auto* quittee = static_cast<TFonction*>(Item(rack, 2));
+  auto* jamais = static_cast<TFonction*>(Item(rack, 3));
+  auto* uga = static_cast<TUGA*>(Item(rack, 5));
+  rack->AfficherVue();
+  for (TAdresse* item : {static_cast<TAdresse*>(quittee), static_cast<TAdresse*>(uga)}) {
+    item->Selectionner(false);
+    item->Deselectionner();
+  }
+  static_cast<TAdresse*>(choisie)->Selectionner(false);
+  const QImage ugaAvant = uga->Image->pixmap().toImage();
+  ASSERT_EQ(Couleur(uga->Image, {2, 130}), QColor(Qt::black));
+
+  // The third function moved to slot 1 moves the first two one slot on.
+  static_cast<TAdresse*>(jamais)->InsererEnfant(1, rack);
+  ASSERT_EQ(Plan(rack), "FFF.UUUU");
+  ASSERT_EQ(choisie->Numero, 2);
+  EXPECT_EQ(Couleur(choisie->Image, {2, 20}), QColor(Qt::red));
+  for (TFonction* fonction : {quittee, jamais})
+    EXPECT_EQ(fonction->Image->pixmap().toImage(), fonction->Bitmap.toImage()) << fonction->Numero;
+  EXPECT_EQ(uga->Image->pixmap().toImage(), ugaAvant);
+}
+
 // A picture made again starts without the selection mark, so the next selection frames it and
 // fills the lists again.
 TEST_F(ImagesVolets, UneImageRefaiteSeChoisitDeNouveau) {

@@ -5,6 +5,7 @@
 
 #include "database/FichierProjet.h"
 #include "platform/Fichiers.h"
+#include "ui/ListeImages.h"
 
 void TestFenetre::SetUp() {
   TestAvecBase::SetUp();
@@ -45,4 +46,11 @@ TForm1& TestFenetre::Fenetre() {
     Form1 = Fenetre_.get();
   }
   return *Fenetre_;
+}
+
+int IndexImageListe(const QIcon& icone) {
+  const QImage image = icone.pixmap(16).toImage();
+  for (int index = 1; index < NombreImagesListe; ++index)
+    if (IconeListe(index).pixmap(16).toImage() == image) return index;
+  return 0;
 }

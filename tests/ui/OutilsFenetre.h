@@ -2,6 +2,7 @@
 // A test folder holding a database and three project files: "000.sql" (the empty configuration),
 // "plan 2.brn" (the configuration named "Plan") and "casse.brn" (the same with a damaged
 // statement); the database holds the empty configuration at the start of each test.
+#include <QIcon>
 #include <QString>
 #include <filesystem>
 #include <memory>
@@ -26,3 +27,6 @@ class TestFenetre : public TestAvecBase {
  private:
   std::unique_ptr<TForm1> Fenetre_;
 };
+
+// The index of an icon in the window's image list; 0 when it is none of its pictures.
+int IndexImageListe(const QIcon& icone);

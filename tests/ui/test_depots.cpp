@@ -104,6 +104,29 @@ struct Depots : TestFenetre {
     return std::find(liste.begin(), liste.end(), objet) != liste.end();
   }
   static int Lignes(QTreeWidget* liste) { return liste->topLevelItemCount(); }
+  // A function's or UGA's lists of inputs and outputs.
+  static const std::vector<TAdresse*>& Entrees(const TAdresse* item) {
+    return item->Type == tnUGA ? static_cast<const TUGA*>(item)->Entrees
+                               : static_cast<const TFonction*>(item)->Entrees;
+  }
+  static const std::vector<TAdresse*>& Sorties(const TAdresse* item) {
+    return item->Type == tnUGA ? static_cast<const TUGA*>(item)->Sorties
+                               : static_cast<const TFonction*>(item)->Sorties;
+  }
+  // A scenario link from the driving object to the driven one: its row, and each side holding
+  // the other (a channel in its Liens, an item in its outputs or inputs, a zone in its Sorties).
+  static void Lie(TAdresse* maitre, TAdresse* esclave) {
+    EXPECT_EQ(Ligne(maitre, esclave), 0);
+    const auto tient = [](TAdresse* objet, TAdresse* autre, bool pilote) {
+      switch (objet->Type) {
+        case tnVoie: return Contient(static_cast<TVoieTrans*>(objet)->Liens, autre);
+        case tnZone: return Contient(static_cast<TZone*>(objet)->Sorties, autre);
+        default: return Contient(pilote ? Sorties(objet) : Entrees(objet), autre);
+      }
+    };
+    EXPECT_TRUE(tient(maitre, esclave, true));
+    EXPECT_TRUE(tient(esclave, maitre, false));
+  }
 
   TCMSI* cmsi = nullptr;
   TRack *rack1 = nullptr, *rack2 = nullptr, *rack3 = nullptr;
@@ -192,25 +215,46 @@ const CasDepot Cas[] = {
      }},
     {"zone_sur_une_fonction", [](Depots& t) { return t.z1; }, SurNoeud([](Depots& t) { return t.a; }),
      true,
-     [](Depots& t) {
-       EXPECT_EQ(Depots::Ligne(t.z1, t.a), 0);
-       EXPECT_TRUE(Depots::Contient(static_cast<TFonction*>(t.a)->Entrees, t.z1));
-       EXPECT_TRUE(Depots::Contient(t.z1->Sorties, t.a));
-     }},
+     [](Depots& t) { Depots::Lie(t.z1, t.a); }},
     {"fonction_sur_une_zone", [](Depots& t) { return t.a; }, SurNoeud([](Depots& t) { return t.z2; }),
-     true, [](Depots& t) { EXPECT_EQ(Depots::Ligne(t.z2, t.a), 0); }},
+     true, [](Depots& t) { Depots::Lie(t.z2, t.a); }},
     {"entree_sur_une_fonction", [](Depots& t) { return Voie(t.m1, 1); },
      SurNoeud([](Depots& t) { return t.a; }), true,
+     [](Depots& t) { Depots::Lie(Voie(t.m1, 1), t.a); }},
+    {"sortie_sur_une_fonction", [](Depots& t) { return Voie(t.m1, 2); },
+     SurNoeud([](Depots& t) { return t.a; }), true,
+     [](Depots& t) { Depots::Lie(t.a, Voie(t.m1, 2)); }},
+    {"zone_sur_une_UGA", [](Depots& t) { return t.z1; }, SurNoeud([](Depots& t) { return t.uga; }),
+     true, [](Depots& t) { Depots::Lie(t.z1, t.uga); }},
+    {"UGA_sur_une_fonction_d_un_autre_rack", [](Depots& t) { return t.uga; },
+     SurNoeud([](Depots& t) { return t.b; }), true,
      [](Depots& t) {
-       EXPECT_EQ(Depots::Ligne(Voie(t.m1, 1), t.a), 0);
-       EXPECT_TRUE(Depots::Contient(Voie(t.m1, 1)->Liens, t.a));
+       // At the first slot of the function's group of four, the functions after it.
+       Depots::EstEn(t.uga, t.rack2, 1);
+       Depots::EstEn(t.a, t.rack2, 5);
+       Depots::EstEn(t.b, t.rack2, 6);
+       EXPECT_EQ(Plan(t.rack3), "F");
      }},
     {"rack_sur_un_nemro", [](Depots& t) { return t.rack2; }, SurNoeud([](Depots& t) { return t.nemro; }),
      true,
      [](Depots& t) {
        EXPECT_EQ(Depots::Ligne(t.nemro, t.a), mnNormale);
        EXPECT_EQ(Depots::Ligne(t.nemro, t.b), mnNormale);
+       EXPECT_EQ(t.nemro->Fonctions, (std::vector<TAdresse*>{t.a, t.b}));
      }},
+    {"ECS_sur_un_nemro", [](Depots& t) { return t.ecs; }, SurNoeud([](Depots& t) { return t.nemro; }),
+     true,
+     [](Depots& t) {
+       EXPECT_EQ(Depots::Ligne(t.nemro, t.z1), mnNormale);
+       EXPECT_EQ(Depots::Ligne(t.nemro, t.z2), mnNormale);
+       EXPECT_EQ(t.nemro->Zones, (std::vector<TAdresse*>{t.z1, t.z2}));
+     }},
+    {"zone_sur_une_zone", [](Depots& t) { return t.z1; }, SurNoeud([](Depots& t) { return t.z2; }),
+     false, nullptr},
+    {"voie_sur_un_module", [](Depots& t) { return Voie(t.m1, 1); },
+     SurNoeud([](Depots& t) { return t.m3; }), false, nullptr},
+    {"module_sur_un_nemro", [](Depots& t) { return t.m1; }, SurNoeud([](Depots& t) { return t.nemro; }),
+     false, nullptr},
     {"fonction_sur_un_bus", [](Depots& t) { return t.a; },
      SurNoeud([](Depots& t) { return Bus(t.cmsi, 1); }), false, nullptr},
     {"module_sur_un_rack", [](Depots& t) { return t.m1; }, SurNoeud([](Depots& t) { return t.rack2; }),
@@ -242,14 +286,13 @@ const CasDepot Cas[] = {
     {"zone_sur_les_entrees_d_une_fonction", [](Depots& t) { return t.z1; },
      SurListe([](Depots& t) { return t.a; }, [] { return Form1->ListViewEntree; }), true,
      [](Depots& t) {
-       EXPECT_EQ(Depots::Ligne(t.z1, t.a), 0);
+       Depots::Lie(t.z1, t.a);
        EXPECT_EQ(Depots::Lignes(Form1->ListViewEntree), 1);
      }},
     {"sortie_sur_les_sorties_d_une_fonction", [](Depots& t) { return Voie(t.m1, 2); },
      SurListe([](Depots& t) { return t.a; }, [] { return Form1->ListViewSortie; }), true,
      [](Depots& t) {
-       EXPECT_EQ(Depots::Ligne(t.a, Voie(t.m1, 2)), 0);
-       EXPECT_TRUE(Depots::Contient(static_cast<TFonction*>(t.a)->Sorties, Voie(t.m1, 2)));
+       Depots::Lie(t.a, Voie(t.m1, 2));
        EXPECT_EQ(Depots::Lignes(Form1->ListViewSortie), 1);
      }},
     {"entree_sur_les_sorties_d_une_fonction", [](Depots& t) { return Voie(t.m1, 1); },
@@ -257,27 +300,44 @@ const CasDepot Cas[] = {
     {"fonction_sur_la_liste_d_une_zone", [](Depots& t) { return t.b; },
      SurListe([](Depots& t) { return t.z2; }, [] { return Form1->ListViewZone; }), true,
      [](Depots& t) {
-       EXPECT_EQ(Depots::Ligne(t.z2, t.b), 0);
+       Depots::Lie(t.z2, t.b);
        EXPECT_EQ(Depots::Lignes(Form1->ListViewZone), 1);
      }},
     {"zone_sur_un_nemro", [](Depots& t) { return t.z2; },
      SurListe([](Depots& t) { return t.nemro; }, [] { return Form1->ListViewZoneNemro; }), true,
      [](Depots& t) {
        EXPECT_EQ(Depots::Ligne(t.nemro, t.z2), mnNormale);
+       EXPECT_EQ(t.nemro->Zones, std::vector<TAdresse*>{t.z2});
        EXPECT_EQ(Depots::Lignes(Form1->ListViewZoneNemro), 1);
      }},
+    {"UGA_sur_les_fonctions_d_un_nemro", [](Depots& t) { return t.uga; },
+     SurListe([](Depots& t) { return t.nemro; }, [] { return Form1->ListViewFonctionNemro; }), true,
+     [](Depots& t) {
+       EXPECT_EQ(Depots::Ligne(t.nemro, t.uga), mnNormale);
+       EXPECT_EQ(t.nemro->UGAs, std::vector<TAdresse*>{t.uga});
+       EXPECT_EQ(Depots::Lignes(Form1->ListViewFonctionNemro), 1);
+     }},
+    {"zone_sur_les_entrees_d_une_UGA", [](Depots& t) { return t.z2; },
+     SurListe([](Depots& t) { return t.uga; }, [] { return Form1->ListViewEntree; }), true,
+     [](Depots& t) {
+       Depots::Lie(t.z2, t.uga);
+       EXPECT_EQ(Depots::Lignes(Form1->ListViewEntree), 1);
+     }},
+    {"module_sur_les_zones_d_un_nemro", [](Depots& t) { return t.m1; },
+     SurListe([](Depots& t) { return t.nemro; }, [] { return Form1->ListViewZoneNemro; }), false,
+     nullptr},
     {"fonction_sur_la_liste_d_un_rack", [](Depots& t) { return t.a; },
      SurListe([](Depots& t) { return t.rack2; }, [] { return Form1->ListViewEntree; }), false,
      [](Depots& t) { EXPECT_EQ(Form1->NoeudAReselectionner, t.rack2->Noeud); }},
     {"fonction_sur_l_entree_d_un_module", [](Depots& t) { return t.c; },
      SurPanneau([](Depots& t) { return t.m1; }, 0), true,
      [](Depots& t) {
-       EXPECT_EQ(Depots::Ligne(Voie(t.m1, 1), t.c), 0);
+       Depots::Lie(Voie(t.m1, 1), t.c);
        EXPECT_EQ(Depots::Lignes(Form1->ListViewBus[0]), 1);
      }},
     {"fonction_sur_la_sortie_d_une_voie_choisie", [](Depots& t) { return t.c; },
      SurPanneau([](Depots& t) { return Voie(t.m1, 2); }, 1), true,
-     [](Depots& t) { EXPECT_EQ(Depots::Ligne(t.c, Voie(t.m1, 2)), 0); }},
+     [](Depots& t) { Depots::Lie(t.c, Voie(t.m1, 2)); }},
     {"zone_sur_une_voie", [](Depots& t) { return t.z1; },
      SurPanneau([](Depots& t) { return t.m1; }, 0), false,
      [](Depots& t) { EXPECT_EQ(Form1->NoeudAReselectionner, t.m1->Noeud); }},

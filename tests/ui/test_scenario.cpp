@@ -13,7 +13,7 @@
 #include "resources/TexteMulti.h"
 #include "tests/commun/Installation.h"
 #include "tests/model/OutilsModele.h"
-#include "ui/ListeImages.h"
+#include "tests/ui/OutilsFenetre.h"
 #include "ui/TForm1.h"
 #include "ui/TVScenario.h"
 
@@ -22,12 +22,7 @@ namespace {
 using namespace Installation;
 
 // The image index of a node's icon in the window's image list; 0 when it is none of them.
-int IndexImage(const QTreeWidgetItem* noeud) {
-  const QImage image = noeud->icon(0).pixmap(16).toImage();
-  for (int index = 1; index < NombreImagesListe; ++index)
-    if (IconeListe(index).pixmap(16).toImage() == image) return index;
-  return 0;
-}
+int IndexImage(const QTreeWidgetItem* noeud) { return IndexImageListe(noeud->icon(0)); }
 
 // A node as "label image", the label being the object's database label (between " : " and the
 // description).
