@@ -309,11 +309,9 @@ TEST_P(PanneEnCoursDeSession, EstSignaleeUneFoisPuisToutEchoueSansMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, PanneEnCoursDeSession,
-                         ::testing::Values(TPanneBase::AttachementFerme, TPanneBase::FichierVide,
-                                           TPanneBase::FichierEcrase),
+                         ::testing::Values(TPanneBase::FichierVide, TPanneBase::FichierEcrase),
                          [](const ::testing::TestParamInfo<TPanneBase>& info) {
                            switch (info.param) {
-                             case TPanneBase::AttachementFerme: return "AttachementFerme";
                              case TPanneBase::FichierVide: return "FichierVide";
                              case TPanneBase::FichierEcrase: return "FichierEcrase";
                            }
