@@ -4,49 +4,31 @@
 // copy of the same database.
 //   bench-projet [runs]      (best of the runs, 3 by default)
 // Meant for a Release build: isql-fb is optimised, and so must our side be for a fair ratio.
-#include <QDrag>
 #include <QMouseEvent>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <map>
-#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "bench/commun/EnvironnementBanc.h"
 #include "bench/commun/InstallationMaximale.h"
-#include "bench/commun/InteractionBanc.h"
 #include "database/FichierProjet.h"
 #include "database/TablesProjet.h"
 #include "model/TAdresse.h"
 #include "platform/Ansi.h"
-#include "platform/Application.h"
 #include "platform/Fichiers.h"
-#include "platform/Interaction.h"
 #include "ui/TForm1.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Horloge = std::chrono::steady_clock;
-
-double Secondes(Horloge::time_point debut) {
-  return std::chrono::duration<double>(Horloge::now() - debut).count();
-}
-
-double Chronometrer(const std::function<void()>& travail) {
-  const auto debut = Horloge::now();
-  travail();
-  return Secondes(debut);
-}
 
 void Ecrire(const fs::path& chemin, const std::string& octets) {
   std::ofstream(chemin, std::ios::binary) << octets;
@@ -126,27 +108,12 @@ void Garder(double& meilleur, double mesure) { meilleur = std::min(meilleur, mes
 
 int main(int argc, char** argv) {
   const int essais = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QTemporaryDir temporaire;
-  const fs::path dossier = temporaire.path().toStdString();
-  // The program folder of this run, its settings and the engine's lock files apart from every
-  // other process.
-  setenv("BRENLOW_HOME", dossier.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", dossier.c_str(), 1);
-  if (!std::getenv("FIREBIRD_LOCK")) {
-    fs::create_directories(dossier / "verrous");
-    setenv("FIREBIRD_LOCK", (dossier / "verrous").c_str(), 1);
-  }
-  TApplication application(argc, argv);
-  TInteractionBanc* interaction = &InstallerInteractionBanc();
-
-  const fs::path fraiche = dossier / "fraiche.fdb";
-  const fs::path base = dossier / NomBaseConfiguration;
-  CreerBaseConfiguration(fraiche);
-  fs::copy_file(fraiche, base);
-  FireBEmbed session(base);
+  TEnvironnementBanc environnement(argc, argv);
+  FireBEmbed& session = environnement.Session();
   if (!session.Connecte) return 1;
-  BaseConfig = &session;
+  TInteractionBanc* interaction = &environnement.Utilisateur();
+  const fs::path dossier = environnement.Dossier();
+  const fs::path fraiche = environnement.BaseFraiche();
   const std::string vide = AnsiDepuisChemin(dossier / "000.sql");
   const std::string maximale = AnsiDepuisChemin(dossier / "max.brn");
   if (!SauverFichierProjet(&session, vide)) return 1;
@@ -227,7 +194,7 @@ int main(int argc, char** argv) {
       const std::string commande = "isql-fb -q -user SYSDBA -password plumbview '" +
                                    copie.string() + "' -i '" + (dossier / "max.sql").string() +
                                    "' > '" + (dossier / "isql.log").string() + "' 2>&1";
-      const auto debut = Horloge::now();
+      const auto debut = HorlogeBanc::now();
       if (std::system(commande.c_str()) != 0) {
         std::fprintf(stderr, "isql-fb failed:\n%s\n",
                      LireFichier(dossier / "isql.log").value_or("").c_str());
@@ -273,6 +240,5 @@ int main(int argc, char** argv) {
     }
     Form1 = nullptr;
   }
-  BaseConfig = nullptr;
   return code;
 }

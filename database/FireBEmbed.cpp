@@ -28,7 +28,7 @@ std::string Nettoyer(const std::string& texte) {
 }
 
 // Attaches the database and reads through its main table and index; false when that fails (the
-// database then detached).
+// database then detached). A file held by another process raises its error: it is not damaged.
 bool Attacher(const std::shared_ptr<fb::Database>& base) {
   try {
     base->Connect();
@@ -45,7 +45,8 @@ bool Attacher(const std::shared_ptr<fb::Database>& base) {
     }
     transaction->Commit();
     return true;
-  } catch (const fb::Error&) {
+  } catch (const fb::Error& erreur) {
+    if (erreur.kind() == fb::Error::Kind::InUse) throw;
     try {
       base->Disconnect();
     } catch (const fb::Error&) {
@@ -91,6 +92,16 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
       BaseDonnees->Connect();
     }
     Connecte = BaseDonnees->Connected();
+  } catch (const fb::Error& erreur) {
+    if (erreur.kind() == fb::Error::Kind::InUse)
+      AfficherMessage(QStringLiteral(u"La base de configuration « %1 » est déjà utilisée par un "
+                                     u"autre Brenlow-PC ouvert sur cette machine.\n"
+                                     u"Fermez-le avant de relancer le programme.")
+                          .arg(QString::fromStdString(fichier.string())),
+                      TIcone::Erreur);
+    else
+      AfficherMessage(std::string(erreur.what()));
+    Connecte = false;
   } catch (const std::exception& erreur) {
     // The engine's error, or the database file that could not be put in place.
     AfficherMessage(std::string(erreur.what()));

@@ -6,17 +6,25 @@
 
 namespace {
 
+// What lire gives; nothing (after the database's message) when it failed.
+template <typename F>
+auto Attraper(FireBEmbed* base, F&& lire) -> std::optional<decltype(lire())> {
+  if (!base->Connecte) return std::nullopt;
+  try {
+    return lire();
+  } catch (const fb::Error& erreur) {
+    SignalerErreurBase(base, erreur);
+    return std::nullopt;
+  }
+}
+
 // One table read row by row; false (after the database's message) when it failed.
 template <typename F>
 bool Lire(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
-  if (!base->Connecte) return false;
-  try {
-    ParcourirLignes(base, sql, [&](fb::Statement& r) { lireLigne(r); });
-    return true;
-  } catch (const fb::Error& erreur) {
-    SignalerErreurBase(base, erreur);
-    return false;
-  }
+  return Attraper(base, [&] {
+           ParcourirLignes(base, sql, [&](fb::Statement& r) { lireLigne(r); });
+           return true;
+         }).has_value();
 }
 
 template <typename T, typename F>
@@ -40,25 +48,37 @@ const std::vector<std::size_t>& TConfigurationLue::EnfantsDe(int parent) const {
   return trouve == Enfants.end() ? aucun : trouve->second;
 }
 
-std::optional<std::vector<TNoeudLu>> LireNoeuds(FireBEmbed* base) {
+std::vector<TNoeudLu> LireLignesNoeuds(FireBEmbed* base) {
   std::vector<TNoeudLu> noeuds;
-  if (!Lire(base, "SELECT IDAdresse, Parent, Adresse, IdType, MODBUS, Libelle FROM adresse;",
-            [&](fb::Statement& r) {
-              TNoeudLu& noeud = noeuds.emplace_back();
-              r.Get(1, noeud.Id);
-              r.Get(2, noeud.Parent);
-              r.Get(3, noeud.Numero);
-              r.Get(4, noeud.Type);
-              r.Get(5, noeud.Modbus);
-              r.Get(6, noeud.Libelle);
-            }))
-    return std::nullopt;
+  ParcourirLignes(base, "SELECT IDAdresse, Parent, Adresse, IdType, MODBUS, Libelle FROM adresse;",
+                  [&](fb::Statement& r) {
+                    TNoeudLu& noeud = noeuds.emplace_back();
+                    r.Get(1, noeud.Id);
+                    r.Get(2, noeud.Parent);
+                    r.Get(3, noeud.Numero);
+                    r.Get(4, noeud.Type);
+                    r.Get(5, noeud.Modbus);
+                    r.Get(6, noeud.Libelle);
+                  });
   return noeuds;
+}
+
+std::vector<TLienLu> LireLignesLiens(FireBEmbed* base) {
+  std::vector<TLienLu> liens;
+  ParcourirLignes(base, "SELECT AdresseMaitre, AdresseEsclave, PROPERTIES FROM matricage;",
+                  [&](fb::Statement& r) {
+                    TLienLu& lien = liens.emplace_back();
+                    r.Get(1, lien.Maitre);
+                    r.Get(2, lien.Esclave);
+                    r.Get(3, lien.Proprietes);
+                  });
+  return liens;
 }
 
 TConfigurationLue LireConfiguration(FireBEmbed* base) {
   TConfigurationLue lue;
-  lue.Noeuds = LireNoeuds(base).value_or(std::vector<TNoeudLu>{});
+  lue.Noeuds =
+      Attraper(base, [base] { return LireLignesNoeuds(base); }).value_or(std::vector<TNoeudLu>{});
   for (std::size_t i = 0; i < lue.Noeuds.size(); ++i) lue.Enfants[lue.Noeuds[i].Parent].push_back(i);
 
   lue.Fonctions = LireTable<TFonctionLue>(
@@ -92,14 +112,8 @@ TConfigurationLue LireConfiguration(FireBEmbed* base) {
         r.Get(6, info.MaskDgt);
         r.Get(7, info.MaskAno);
       });
-  if (!Lire(base, "SELECT AdresseMaitre, AdresseEsclave, PROPERTIES FROM matricage;",
-            [&](fb::Statement& r) {
-              TLienLu& lien = lue.Liens.emplace_back();
-              r.Get(1, lien.Maitre);
-              r.Get(2, lien.Esclave);
-              r.Get(3, lien.Proprietes);
-            }))
-    lue.Liens.clear();
+  lue.Liens =
+      Attraper(base, [base] { return LireLignesLiens(base); }).value_or(std::vector<TLienLu>{});
   try {
     lue.Info = LireInfoBase(base);
   } catch (const fb::Error& erreur) {

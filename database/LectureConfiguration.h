@@ -61,6 +61,7 @@ struct TConfigurationLue {
 
 // Each read that fails shows the database's message once; the others are still read.
 TConfigurationLue LireConfiguration(FireBEmbed* base);
-// The node rows alone, in the database's order; nothing (after the database's message) when
-// they could not be read.
-std::optional<std::vector<TNoeudLu>> LireNoeuds(FireBEmbed* base);
+// The node rows and the link rows alone, in the database's order, a database error passing to
+// the caller.
+std::vector<TNoeudLu> LireLignesNoeuds(FireBEmbed* base);
+std::vector<TLienLu> LireLignesLiens(FireBEmbed* base);

@@ -16,31 +16,96 @@ void LirePremiereLigne(FireBEmbed* base, const std::string& sql, F&& lireLigne) 
   });
 }
 
+// The columns of a function's row joined with its adresse row, and how a row fills the record.
+constexpr const char* ColonnesFonct =
+    "Adresse,IDTypeFonction,NumInterdiction,Synthese,Mirroir,Duree,   "
+    "Temporisation,ComUGA,FDO,Libelle,MODBUS,FLAG";
+constexpr int NbColonnesFonct = 12;
+
+void LireLigneFonct(fb::Statement& r, TInfoFonct& info) {
+  r.Get(1, info.Adresse);
+  r.Get(2, info.IDTypeFonction);
+  r.Get(3, info.NumInterdiction);
+  r.Get(4, info.Synthese);
+  r.Get(5, info.Mirroir);
+  r.Get(6, info.Duree);
+  r.Get(7, info.Temporisation);
+  r.Get(8, info.ComUGA);
+  r.Get(9, info.FDO);
+  r.Get(10, info.Libelle);
+  r.Get(11, info.MODBUS);
+  r.Get(12, info.FLAG);
+}
+
+// The same for a channel's row; its first column is its id.
+constexpr const char* ColonnesVoie =
+    "voietrans.IDVOIETRANS,voietrans.IdMode,voietrans.TypeAdr,voietrans.EntreeNO,"
+    "voietrans.Duree,   voietrans.Temporisation,voietrans.Reboucle, voietrans.ModeSortie,"
+    "voietrans.Filtrage,voietrans.NbRuna,voietrans.ModeConfig,adresse.Libelle,adresse.MODBUS";
+
+void LireLigneVoie(fb::Statement& r, TInfoVoie& info) {
+  r.Get(1, info.IDVoieTrans);
+  r.Get(2, info.IdMode);
+  r.Get(3, info.TypeAdr);
+  r.Get(4, info.EntreeNO);
+  r.Get(5, info.Duree);
+  r.Get(6, info.Temporisation);
+  r.Get(7, info.Reboucle);
+  r.Get(8, info.ModeSortie);
+  r.Get(9, info.Filtrage);
+  r.Get(10, info.NbRuna);
+  r.Get(11, info.ModeConfig);
+  r.Get(12, info.Libelle);
+  r.Get(13, info.MODBUS);
+}
+
+// The same for a repeater's row; its first column is its id.
+constexpr const char* ColonnesNemro =
+    "IDNEMRO,STOP_SON_TO_ECS,REARM_TO_ECS,STOP_SON_TO_CMSI,   "
+    "REARM_TO_CMSI,ACCEPT_STOP_SON_DGT,ACCEPT_STOP_SON_AL,BUZZ_ON_ALARM,BUZZ_ON_FAULT,   "
+    "BUZZ_ONLY_LOCAL_ZONE,SHOW_UNLOCAL_FAULT,CODENIV2,CODENIV3,Adresse,LIBELLE,MODBUS";
+
+void LireLigneNemro(fb::Statement& r, TInfoNemro& info) {
+  r.Get(1, info.IdNemro);
+  bool* const drapeaux[] = {&info.STOP_SON_TO_ECS,     &info.REARM_TO_ECS,
+                            &info.STOP_SON_TO_CMSI,    &info.REARM_TO_CMSI,
+                            &info.ACCEPT_STOP_SON_DGT, &info.ACCEPT_STOP_SON_AL,
+                            &info.BUZZ_ON_ALARM,       &info.BUZZ_ON_FAULT,
+                            &info.BUZZ_ONLY_LOCAL_ZONE, &info.SHOW_UNLOCAL_FAULT};
+  int colonne = 2;
+  for (bool* drapeau : drapeaux) r.Get(colonne++, *drapeau);
+  r.Get(12, info.CODENIV2);
+  r.Get(13, info.CODENIV3);
+  r.Get(14, info.Adresse);
+  r.Get(15, info.Libelle);
+  r.Get(16, info.MODBUS);
+}
+
 }  // namespace
 
 TInfoFonct LireInfoFonct(FireBEmbed* base, int idFonction) {
   TInfoFonct info;
   info.Adresse = -1;
-  LirePremiereLigne(
-      base,
-      "SELECT Adresse,IDTypeFonction,NumInterdiction,Synthese,Mirroir,Duree,   "
-      "Temporisation,ComUGA,FDO,Libelle,MODBUS,FLAG  FROM fonction,adresse \tWHERE IDFonction =" +
-          Nombre(idFonction) + " AND fonction.IDFonction = adresse.IDAdresse;",
-      [&](fb::Statement& r) {
-        r.Get(1, info.Adresse);
-        r.Get(2, info.IDTypeFonction);
-        r.Get(3, info.NumInterdiction);
-        r.Get(4, info.Synthese);
-        r.Get(5, info.Mirroir);
-        r.Get(6, info.Duree);
-        r.Get(7, info.Temporisation);
-        r.Get(8, info.ComUGA);
-        r.Get(9, info.FDO);
-        r.Get(10, info.Libelle);
-        r.Get(11, info.MODBUS);
-        r.Get(12, info.FLAG);
-      });
+  LirePremiereLigne(base,
+                    std::string("SELECT ") + ColonnesFonct +
+                        "  FROM fonction,adresse \tWHERE IDFonction =" + Nombre(idFonction) +
+                        " AND fonction.IDFonction = adresse.IDAdresse;",
+                    [&](fb::Statement& r) { LireLigneFonct(r, info); });
   return info;
+}
+
+std::unordered_map<int, TInfoFonct> LireInfosFonct(FireBEmbed* base) {
+  std::unordered_map<int, TInfoFonct> fonctions;
+  ParcourirLignes(base,
+                  std::string("SELECT ") + ColonnesFonct +
+                      ", fonction.IDFonction FROM fonction, adresse WHERE fonction.IDFonction = "
+                      "adresse.IDAdresse;",
+                  [&](fb::Statement& r) {
+                    int id = 0;
+                    r.Get(NbColonnesFonct + 1, id);
+                    LireLigneFonct(r, fonctions[id]);
+                  });
+  return fonctions;
 }
 
 TInfoCMSI LireInfoCMSI(FireBEmbed* base, int idCMSI) {
@@ -69,29 +134,25 @@ TInfoCMSI LireInfoCMSI(FireBEmbed* base, int idCMSI) {
 TInfoVoie LireInfoVoie(FireBEmbed* base, int idVoie) {
   TInfoVoie info;
   info.IDVoieTrans = -1;
-  LirePremiereLigne(
-      base,
-      "SELECT voietrans.IDVOIETRANS,voietrans.IdMode,voietrans.TypeAdr,voietrans.EntreeNO,"
-      "voietrans.Duree,   voietrans.Temporisation,voietrans.Reboucle, voietrans.ModeSortie,"
-      "voietrans.Filtrage,voietrans.NbRuna,voietrans.ModeConfig,adresse.Libelle,adresse.MODBUS "
-      "FROM VoieTrans,adresse WHERE voietrans.IDVoieTrans =" +
-          Nombre(idVoie) + " AND voietrans.IDVoieTrans = adresse.IDAdresse;",
-      [&](fb::Statement& r) {
-        r.Get(1, info.IDVoieTrans);
-        r.Get(2, info.IdMode);
-        r.Get(3, info.TypeAdr);
-        r.Get(4, info.EntreeNO);
-        r.Get(5, info.Duree);
-        r.Get(6, info.Temporisation);
-        r.Get(7, info.Reboucle);
-        r.Get(8, info.ModeSortie);
-        r.Get(9, info.Filtrage);
-        r.Get(10, info.NbRuna);
-        r.Get(11, info.ModeConfig);
-        r.Get(12, info.Libelle);
-        r.Get(13, info.MODBUS);
-      });
+  LirePremiereLigne(base,
+                    std::string("SELECT ") + ColonnesVoie +
+                        " FROM VoieTrans,adresse WHERE voietrans.IDVoieTrans =" + Nombre(idVoie) +
+                        " AND voietrans.IDVoieTrans = adresse.IDAdresse;",
+                    [&](fb::Statement& r) { LireLigneVoie(r, info); });
   return info;
+}
+
+std::unordered_map<int, TInfoVoie> LireInfosVoie(FireBEmbed* base) {
+  std::unordered_map<int, TInfoVoie> voies;
+  ParcourirLignes(base,
+                  std::string("SELECT ") + ColonnesVoie +
+                      " FROM VoieTrans, adresse WHERE voietrans.IDVoieTrans = adresse.IDAdresse;",
+                  [&](fb::Statement& r) {
+                    TInfoVoie info;
+                    LireLigneVoie(r, info);
+                    voies[info.IDVoieTrans] = std::move(info);
+                  });
+  return voies;
 }
 
 TInfoZone LireInfoZone(FireBEmbed* base, int idZone) {
@@ -127,29 +188,24 @@ std::unordered_map<int, TInfoZone> LireInfosZones(FireBEmbed* base) {
 TInfoNemro LireInfoNemro(FireBEmbed* base, int idNemro) {
   TInfoNemro info;
   info.IdNemro = -1;
-  LirePremiereLigne(
-      base,
-      "SELECT IDNEMRO,STOP_SON_TO_ECS,REARM_TO_ECS,STOP_SON_TO_CMSI,   "
-      "REARM_TO_CMSI,ACCEPT_STOP_SON_DGT,ACCEPT_STOP_SON_AL,BUZZ_ON_ALARM,BUZZ_ON_FAULT,   "
-      "BUZZ_ONLY_LOCAL_ZONE,SHOW_UNLOCAL_FAULT,CODENIV2,CODENIV3,Adresse,LIBELLE,MODBUS FROM "
-      "Nemro,Adresse \tWHERE IDNEMRO = " +
-          Nombre(idNemro) + " AND IDADRESSE = " + Nombre(idNemro) + ";",
-      [&](fb::Statement& r) {
-        r.Get(1, info.IdNemro);
-        bool* const drapeaux[] = {&info.STOP_SON_TO_ECS,     &info.REARM_TO_ECS,
-                                  &info.STOP_SON_TO_CMSI,    &info.REARM_TO_CMSI,
-                                  &info.ACCEPT_STOP_SON_DGT, &info.ACCEPT_STOP_SON_AL,
-                                  &info.BUZZ_ON_ALARM,       &info.BUZZ_ON_FAULT,
-                                  &info.BUZZ_ONLY_LOCAL_ZONE, &info.SHOW_UNLOCAL_FAULT};
-        int colonne = 2;
-        for (bool* drapeau : drapeaux) r.Get(colonne++, *drapeau);
-        r.Get(12, info.CODENIV2);
-        r.Get(13, info.CODENIV3);
-        r.Get(14, info.Adresse);
-        r.Get(15, info.Libelle);
-        r.Get(16, info.MODBUS);
-      });
+  LirePremiereLigne(base,
+                    std::string("SELECT ") + ColonnesNemro + " FROM Nemro,Adresse \tWHERE IDNEMRO = " +
+                        Nombre(idNemro) + " AND IDADRESSE = " + Nombre(idNemro) + ";",
+                    [&](fb::Statement& r) { LireLigneNemro(r, info); });
   return info;
+}
+
+std::unordered_map<int, TInfoNemro> LireInfosNemro(FireBEmbed* base) {
+  std::unordered_map<int, TInfoNemro> nemros;
+  ParcourirLignes(base,
+                  std::string("SELECT ") + ColonnesNemro +
+                      " FROM Nemro, Adresse WHERE IDNEMRO = IDADRESSE;",
+                  [&](fb::Statement& r) {
+                    TInfoNemro info;
+                    LireLigneNemro(r, info);
+                    nemros[info.IdNemro] = std::move(info);
+                  });
+  return nemros;
 }
 
 TInfoPortECS LirePortModbusECS(FireBEmbed* base, int idECS) {

@@ -18,6 +18,10 @@ TInfoZone LireInfoZone(FireBEmbed* base, int idZone);        // no row: initial 
 std::unordered_map<int, TInfoZone> LireInfosZones(FireBEmbed* base);
 TInfoNemro LireInfoNemro(FireBEmbed* base, int idNemro);     // IdNemro -1: no row
 TInfoPortECS LirePortModbusECS(FireBEmbed* base, int idECS);  // no row: both 0
+// Every row of a table in one statement, by id, as the reads of one row fill them.
+std::unordered_map<int, TInfoFonct> LireInfosFonct(FireBEmbed* base);
+std::unordered_map<int, TInfoVoie> LireInfosVoie(FireBEmbed* base);
+std::unordered_map<int, TInfoNemro> LireInfosNemro(FireBEmbed* base);
 
 // The modes of one kind ("entree", "sortie", "commande", "systeme") in id order, from the
 // table's first record on; with voie5Seulement only those allowed on channel 5. The records

@@ -1,8 +1,9 @@
 #pragma once
 // What the records of a panel's configuration image share with the compile that calls them: its
 // two lookup tables by MODBUS address and the reports of what does not fit. The compile owns the
-// tables, its lists (model/ListeCompil.h) and the running offsets; the record writers fill the
-// tables and append their findings to the compile's messages.
+// tables, its lists (model/ListeCompil.h), the rows it read (database/LecturesImage.h) and the
+// running offsets; the record writers fill the tables and append their findings to the compile's
+// messages.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -10,6 +11,7 @@
 #include "model/ListeCompil.h"
 
 class TFichier;
+class TLecturesImage;
 
 // Record index of a function or UGA by its MODBUS address a, 0 < a < 292: bytes 2a and 2a + 1,
 // most significant first.

@@ -4,9 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "database/FireBEmbed.h"
-#include "database/Lectures.h"
-#include "database/TListe.h"
+#include "database/LecturesImage.h"
 #include "model/LiensScenario.h"
 #include "model/TFonction.h"
 #include "model/TUGA.h"
@@ -35,12 +33,11 @@ struct TMiroir {
   int Nombre = 0;
 };
 
-TMiroir LireMiroir(const TAdresse* item) {
-  TListe esclaves;
-  LireEsclavesDeGenre(item, &esclaves, lsMiroir);
-  if (esclaves.Nombre() > 0) return {true, false, esclaves.Nombre()};
-  LireEsclavesDeGenre(item, &esclaves, lsMiroirReporte);
-  return {false, esclaves.Nombre() > 0, esclaves.Nombre()};
+TMiroir LireMiroir(const TAdresse* item, const TLecturesImage& lectures) {
+  const int miroirs = static_cast<int>(EsclavesDeGenre(item, lsMiroir, lectures).size());
+  if (miroirs > 0) return {true, false, miroirs};
+  const int reportes = static_cast<int>(EsclavesDeGenre(item, lsMiroirReporte, lectures).size());
+  return {false, reportes > 0, reportes};
 }
 
 // What the record and the checks of an item read, once.
@@ -53,15 +50,15 @@ struct TLectureItem {
   std::string Nom;  // Intitule and display number: how the findings name the item
 };
 
-TLectureItem LireItem(const TAdresse* item) {
+TLectureItem LireItem(const TAdresse* item, const TLecturesImage& lectures) {
   TLectureItem lecture;
-  lecture.Info = LireInfoFonct(BaseConfig, item->Identifiant);
+  lecture.Info = lectures.Fonction(item->Identifiant);
   // The function's row comes joined with its adresse row; without it, that row alone.
   const bool ligne = lecture.Info.Adresse != -1;
-  lecture.Modbus = ligne ? lecture.Info.MODBUS : item->LireModbus();
-  lecture.Libelle = ligne ? lecture.Info.Libelle : item->LireNomBase();
-  lecture.Facette = NumFacette(item);
-  lecture.Miroir = LireMiroir(item);
+  lecture.Modbus = ligne ? lecture.Info.MODBUS : lectures.Modbus(item->Identifiant);
+  lecture.Libelle = ligne ? lecture.Info.Libelle : lectures.Libelle(item->Identifiant);
+  lecture.Facette = lectures.Facette(item->Identifiant);
+  lecture.Miroir = LireMiroir(item, lectures);
   lecture.Nom = item->Intitule + std::to_string(item->NumeroAffiche);
   return lecture;
 }
@@ -183,8 +180,9 @@ int EcrireVoies(const std::vector<TAdresse*>& entrees, const std::vector<TAdress
 
 int TFonction::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle,
                                     int offsetVoies, int offsetSortie, int offsetEntree,
-                                    TTableJbusFonctions& table, TMessagesCompil& messages) {
-  const TLectureItem lecture = LireItem(this);
+                                    TTableJbusFonctions& table, const TLecturesImage& lectures,
+                                    TMessagesCompil& messages) {
+  const TLectureItem lecture = LireItem(this, lectures);
   const int f = lecture.Facette;
   const TInfoFonct& info = lecture.Info;
   TEnteteItem entete{index,       f < 8 ? f + 1 : f + 3, DrapeauxMiroir(lecture.Miroir),
@@ -192,7 +190,7 @@ int TFonction::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLib
   if (info.Synthese == 1) entete.Drapeaux |= 0x01;
   if (info.ComUGA == 1) entete.Drapeaux |= 0x04;
   if (info.FDO == 1) entete.Drapeaux |= 0x08;
-  if (f == 5 ? ContactsAuxTenus(lecture, Sorties) : EstRearmeHorsEvac(this))
+  if (f == 5 ? ContactsAuxTenus(lecture, Sorties) : EstRearmeHorsEvac(this, lectures))
     entete.Drapeaux |= 0x20;
   EcrireItem(fichier, this, NumeroGlobal(), lecture, entete, offsetLibelle, table, messages);
   VerifierFonction(lecture, Entrees, Sorties, messages);
@@ -202,8 +200,8 @@ int TFonction::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLib
 
 int TUGA::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle, int offsetVoies,
                                int offsetSortie, TTableJbusFonctions& table,
-                               TMessagesCompil& messages) {
-  const TLectureItem lecture = LireItem(this);
+                               const TLecturesImage& lectures, TMessagesCompil& messages) {
+  const TLectureItem lecture = LireItem(this, lectures);
   TEnteteItem entete{index, 9, DrapeauxMiroir(lecture.Miroir), offsetVoies, offsetSortie, 0};
   if (lecture.Info.Synthese == 1) entete.Drapeaux |= 0x01;
   if (ContactsAuxTenus(lecture, Sorties)) entete.Drapeaux |= 0x20;

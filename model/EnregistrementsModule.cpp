@@ -7,11 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "database/FireBEmbed.h"
-#include "database/Lectures.h"
-#include "database/TListe.h"
+#include "database/LecturesImage.h"
 #include "model/LiensScenario.h"
-#include "model/TFonction.h"
 #include "model/TKOVA.h"
 #include "model/TVoieTrans.h"
 #include "platform/Crc.h"
@@ -51,27 +48,34 @@ int CodeSysteme(int idMode) {
   return -1;
 }
 
+// A function in "fil de l'eau" mode: type code 7 with FDO set.
+bool FilDeLEau(const TAdresse* item, const TLecturesImage& lectures) {
+  return item->Type == tnFonction && lectures.Facette(item->Identifiant) == 7 &&
+         lectures.Fonction(item->Identifiant).FDO != 0;
+}
+
 // Delay and duration bytes of channels 1 to 4. A sounder or auxiliary contact lasts as long as
 // the longest of the UGAs and UGA-IGH functions that drive it (those holding their contacts left
 // out, except on a sounder); the delay byte's bit 7 tells the panel that items decide.
-std::pair<std::uint8_t, std::uint8_t> OctetsTemps(const TVoieTrans& voie, const TInfoVoie& info) {
+std::pair<std::uint8_t, std::uint8_t> OctetsTemps(const TVoieTrans& voie, const TInfoVoie& info,
+                                                  const TLecturesImage& lectures) {
   const bool sonore = voie.SousType == stSirene || voie.SousType == stContactAux;
   const bool sortie = voie.Genre == gvSortie;
   int plusLongue = -1;
   bool rearmement = false;
   for (const TAdresse* item : voie.Liens) {
-    if (sonore && (item->Type == tnUGA || NumFacette(item) == 5)) {
-      const TInfoFonct pilote = LireInfoFonct(BaseConfig, item->Identifiant);
+    if (sonore && (item->Type == tnUGA || lectures.Facette(item->Identifiant) == 5)) {
+      const TInfoFonct& pilote = lectures.Fonction(item->Identifiant);
       if ((pilote.FLAG & 1) == 0 || voie.SousType == stSirene)
         plusLongue = std::max(plusLongue, pilote.Duree);
     }
-    rearmement = rearmement || (sortie && EstRearmeHorsEvac(item));
+    rearmement = rearmement || (sortie && EstRearmeHorsEvac(item, lectures));
   }
   const bool pilotee = plusLongue >= 0;
   int duree = pilotee ? plusLongue + 6 : info.Duree;
   if (info.IdMode == 14) duree += 128;
   const bool filDeLEauSeul =
-      sortie && !sonore && voie.Liens.size() == 1 && EstFilDeLEau(voie.Liens.front());
+      sortie && !sonore && voie.Liens.size() == 1 && FilDeLEau(voie.Liens.front(), lectures);
   const bool marque = pilotee || voie.Genre == gvSortieSysteme || filDeLEauSeul || rearmement;
   return {static_cast<std::uint8_t>(info.Temporisation | (marque ? 0x80 : 0)),
           static_cast<std::uint8_t>(duree)};
@@ -191,19 +195,13 @@ int TVoieTrans::CodeType(int idMode, bool n, int k, bool a, int filtrage) const 
 }
 
 int TVoieTrans::EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCompil& compil,
-                           TMessagesCompil& messages) const {
-  const TInfoVoie info =
-      Genre == gvNonUtilisee ? TInfoVoie{} : LireInfoVoie(BaseConfig, Identifiant);
-  return EcrireBloc(info, blocs, indexCompil, compil, messages);
-}
-
-int TVoieTrans::EcrireBloc(const TInfoVoie& info, std::uint8_t* blocs, int indexCompil,
-                           const TListeCompil& compil, TMessagesCompil& messages) const {
+                           const TLecturesImage& lectures, TMessagesCompil& messages) const {
   const bool cinquieme = Numero == 5;
   const int taille = cinquieme ? 6 : 8;
   std::uint8_t* bloc = blocs + (Numero - 1) * 8;
   std::fill(bloc, bloc + taille, std::uint8_t{0});
   if (Genre == gvNonUtilisee) return taille;
+  const TInfoVoie& info = lectures.Voie(Identifiant);
   const int modules = ModulesTerrain(info);
   bloc[0] = static_cast<std::uint8_t>(CodeType(
       info.IdMode, info.EntreeNO == 0, CodeModule(info.TypeAdr), modules != 0, info.Filtrage));
@@ -211,7 +209,7 @@ int TVoieTrans::EcrireBloc(const TInfoVoie& info, std::uint8_t* blocs, int index
   bloc[1] = static_cast<std::uint8_t>(modules + (info.Reboucle != 0 ? 128 : 0));
   std::uint8_t* mots = bloc + 2;
   if (!cinquieme) {
-    const auto [retard, duree] = OctetsTemps(*this, info);
+    const auto [retard, duree] = OctetsTemps(*this, info, lectures);
     bloc[2] = retard;
     bloc[3] = duree;
     mots = bloc + 4;
@@ -224,15 +222,16 @@ int TVoieTrans::EcrireBloc(const TInfoVoie& info, std::uint8_t* blocs, int index
   return taille;
 }
 
-int TVoieTrans::EcrireSousAdresses(TFichier& fichier, int& offsetLibelle) const {
-  std::vector<std::string> libelles;
-  LireLibellesEnfants(BaseConfig, Identifiant, libelles);
-  const int nombre = static_cast<int>(libelles.size());
+int TVoieTrans::EcrireSousAdresses(TFichier& fichier, int& offsetLibelle,
+                                   const TLecturesImage& lectures) const {
+  const std::vector<TEnfantAdresse>& enfants = lectures.Enfants(Identifiant);
+  const int nombre = static_cast<int>(enfants.size());
   for (int i = 1; i <= nombre; ++i) {
     fichier.EcrireLong(static_cast<std::uint32_t>(offsetLibelle));
-    fichier.EcrireMot(static_cast<std::uint16_t>(LireModbusEnfant(BaseConfig, Identifiant, i)));
+    // Record i gives the address of the field module numbered i, and the label that comes i-th.
+    fichier.EcrireMot(static_cast<std::uint16_t>(lectures.ModbusEnfant(Identifiant, i)));
     fichier.Remplir(0, 4);
-    offsetLibelle += TFichier::TailleChamp(libelles[i - 1]);
+    offsetLibelle += TFichier::TailleChamp(enfants[i - 1].Libelle);
   }
   return nombre;
 }
@@ -241,14 +240,13 @@ int TKOVA::EcrireEnregistrement(int position, TFichier& fichierModule,
                                 TFichier& fichierSousAdresses, TFichier& fichierVoies,
                                 int& offsetLibelle, int& offsetSousAdresse, int nbFonctions,
                                 const TListeCompil& multiLiens, const TListeCompil& compil,
-                                TTableJbusVoies& table, TMessagesCompil& messages) {
+                                TTableJbusVoies& table, const TLecturesImage& lectures,
+                                TMessagesCompil& messages) {
   // Always five channels, so that the records keep their places: a channel missing from a
   // damaged file counts as not in use.
   std::array<const TVoieTrans*, 5> voies{};
   for (std::size_t i = 0; i < voies.size() && i < Enfants.size(); ++i)
     voies[i] = static_cast<const TVoieTrans*>(Enfants[i]);
-  // The rows of the channels in use, read once for their blocks and their records.
-  std::array<TInfoVoie, 5> infos;
   const auto utilisee = [&voies](std::size_t i) {
     return voies[i] != nullptr && voies[i]->Genre != gvNonUtilisee;
   };
@@ -257,10 +255,9 @@ int TKOVA::EcrireEnregistrement(int position, TFichier& fichierModule,
   enregistrement[0] = static_cast<std::uint8_t>(Numero);
   for (std::size_t i = 0; i < voies.size(); ++i) {
     if (voies[i] == nullptr) continue;
-    if (utilisee(i)) infos[i] = LireInfoVoie(BaseConfig, voies[i]->Identifiant);
     const int place = multiLiens.Index(voies[i]);
-    voies[i]->EcrireBloc(infos[i], enregistrement.data() + 1, place == 0 ? -1 : nbFonctions + place,
-                         compil, messages);
+    voies[i]->EcrireBloc(enregistrement.data() + 1, place == 0 ? -1 : nbFonctions + place, compil,
+                         lectures, messages);
   }
   PoserMot(enregistrement.data() + 1 + TailleBlocs,
            CalculerCrcModbus(enregistrement.data() + 1, TailleBlocs));
@@ -268,16 +265,13 @@ int TKOVA::EcrireEnregistrement(int position, TFichier& fichierModule,
 
   for (int numero = 1; numero <= 5; ++numero) {
     const TVoieTrans* voie = voies[numero - 1];
-    const TInfoVoie& info = infos[numero - 1];
-    // The channel's row comes joined with its adresse row; without it, that row alone.
-    const bool ligne = info.IDVoieTrans > 0;
-    const int a = voie == nullptr ? 0 : ligne ? info.MODBUS : voie->LireModbus();
+    const int a = voie == nullptr ? 0 : lectures.Modbus(voie->Identifiant);
     if (utilisee(numero - 1)) {
       fichierVoies.EcrireLong(static_cast<std::uint32_t>(offsetLibelle));
       fichierVoies.EcrireLong(static_cast<std::uint32_t>(offsetSousAdresse));
-      offsetLibelle += TFichier::TailleChamp(ligne ? info.Libelle : voie->LireNomBase());
-      offsetSousAdresse +=
-          TailleEnregSousAdresse * voie->EcrireSousAdresses(fichierSousAdresses, offsetLibelle);
+      offsetLibelle += TFichier::TailleChamp(lectures.Libelle(voie->Identifiant));
+      offsetSousAdresse += TailleEnregSousAdresse *
+                           voie->EcrireSousAdresses(fichierSousAdresses, offsetLibelle, lectures);
     } else {
       fichierVoies.Remplir(0, 8);
     }

@@ -9,7 +9,10 @@
 #include "ui/TForm1.h"
 
 std::array<std::uint8_t, 3> TNEMRO::LireOctetsOptions() const {
-  const TInfoNemro info = LireInfoNemro(BaseConfig, Identifiant);
+  return LireOctetsOptions(LireInfoNemro(BaseConfig, Identifiant));
+}
+
+std::array<std::uint8_t, 3> TNEMRO::LireOctetsOptions(const TInfoNemro& info) const {
   std::array<std::uint8_t, 3> octets{};
   const bool drapeaux[] = {info.STOP_SON_TO_ECS,     info.REARM_TO_ECS,
                            info.STOP_SON_TO_CMSI,    info.REARM_TO_CMSI,

@@ -8,6 +8,7 @@
 
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
+#include "database/LecturesImage.h"
 #include "database/Liens.h"
 #include "database/TListe.h"
 #include "model/VisiterNoeud.h"
@@ -123,16 +124,32 @@ void RetirerDeListe(TAdresse* item, TAdresse* objet, bool entree) {
   liste.erase(place);
 }
 
-int GenreLien(int proprietes) { return proprietes & ~lsRearmHorsEvac; }
+namespace {
+
+// The bits of PROPERTIES that give a scenario row's kind.
+constexpr int MasqueGenre = ~lsRearmHorsEvac;
+
+}  // namespace
+
+int GenreLien(int proprietes) { return proprietes & MasqueGenre; }
 
 void LireEsclavesDeGenre(const TAdresse* maitre, TListe* liste, int genre) {
-  LireEsclavesMasque(BaseConfig, maitre->Identifiant, liste, ~lsRearmHorsEvac, genre);
+  LireEsclavesMasque(BaseConfig, maitre->Identifiant, liste, MasqueGenre, genre);
 }
 
 bool EstRearmeHorsEvac(const TAdresse* item) {
   TListe maitres;
   LireMaitresMasque(BaseConfig, item->Identifiant, &maitres, lsRearmHorsEvac, lsRearmHorsEvac);
   return maitres.Nombre() > 0;
+}
+
+std::vector<int> EsclavesDeGenre(const TAdresse* maitre, int genre,
+                                 const TLecturesImage& lectures) {
+  return lectures.Esclaves(maitre->Identifiant, MasqueGenre, genre);
+}
+
+bool EstRearmeHorsEvac(const TAdresse* item, const TLecturesImage& lectures) {
+  return !lectures.Maitres(item->Identifiant, lsRearmHorsEvac, lsRearmHorsEvac).empty();
 }
 
 std::vector<int> MaitresScenario(TAdresse* item) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 class TAdresse;
+class TLecturesImage;
 class TListe;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -42,6 +43,9 @@ int GenreLien(int proprietes);
 void LireEsclavesDeGenre(const TAdresse* maitre, TListe* liste, int genre);
 // Whether a row into the item carries the re-arming bit.
 bool EstRearmeHorsEvac(const TAdresse* item);
+// The same two from the rows a compile read.
+std::vector<int> EsclavesDeGenre(const TAdresse* maitre, int genre, const TLecturesImage& lectures);
+bool EstRearmeHorsEvac(const TAdresse* item, const TLecturesImage& lectures);
 
 // Database keys of the masters of the item's scenario rows (the rows of the repeaters that show
 // it left aside).

@@ -6,6 +6,7 @@
 // gave, which means nothing in this panel's image.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class TAdresse;
@@ -20,7 +21,10 @@ class TListeCompil {
   int LireNombre() const { return static_cast<int>(Elements.size()); }
   // The node of index (1-based).
   TAdresse* Lire(int index) const { return Elements.at(index - 1); }
-  void Vider() { Elements.clear(); }
+  void Vider() {
+    Elements.clear();
+    Places.clear();
+  }
   // Orders the list by comparer (negative: a before b, 0: equal); equal nodes keep their order.
   void Trier(const std::function<int(const TAdresse* a, const TAdresse* b)>& comparer);
 
@@ -29,6 +33,8 @@ class TListeCompil {
 
  private:
   std::vector<TAdresse*> Elements;
+  // Each node's index: a compile looks its nodes up in its lists thousands of times.
+  std::unordered_map<const TAdresse*, int> Places;
 };
 
 // The compile's messages, one line each (model texts). Any line makes the compile fail.

@@ -238,7 +238,11 @@ void SelectionnerNoeudArbre(QTreeWidgetItem* noeud) {
   Form1->IgnorerChangement = true;
   {
     const QSignalBlocker garde(Form1->TreeMateriel);
-    Form1->TreeMateriel->setCurrentItem(noeud);
+    // Said outright: left to the view, the keys held at that moment (Ctrl) would keep the nodes
+    // chosen before.
+    Form1->TreeMateriel->setCurrentItem(noeud, 0,
+                                        QItemSelectionModel::ClearAndSelect |
+                                            QItemSelectionModel::Rows);
   }
   Form1->IgnorerChangement = ignorer;
 }

@@ -12,6 +12,7 @@
 
 class TEditCMSI;
 class TFichier;
+class TLecturesImage;
 class TNEMRO;
 
 class TCMSI : public TAdresse {
@@ -91,11 +92,11 @@ class TCMSI : public TAdresse {
   // returns the table's size.
   // The outputs of a function (type-4 functions left out) or a UGA.
   int EcrireLiensSortie(TAdresse* item, TFichier& fichier, const TListeCompil& compil,
-                        const TListeCompil& multiLiens) const;
+                        const TListeCompil& multiLiens, const TLecturesImage& lectures) const;
   // A function's inputs (a function only when it is a synthesis or the item is of type 4), then
   // its type-4 outputs; a UGA's input functions.
   int EcrireLiensEntree(TAdresse* item, TFichier& fichier, const TListeCompil& compil,
-                        const TListeCompil& multiLiens) const;
+                        const TListeCompil& multiLiens, const TLecturesImage& lectures) const;
   // The items a multi-link channel is linked with.
   int EcrireLiensVoie(TAdresse* voie, TFichier& fichier, const TListeCompil& compil) const;
   // The items the zone drives.

@@ -12,7 +12,8 @@ class TECS : public TAdresse {
 
   TEditECS* EditeurECS = nullptr;
 
-  // A zone of that number (0: after the last one) when the number is free and within 512.
+  // A zone of that number (0: after the last one) when the number is free and within 512; a zone
+  // whose row the database refused is not kept.
   void AjouterZone(int numero);
   int LireNumPort() const;
   void Selectionner();

@@ -69,7 +69,7 @@ class TFonction : public TAdresse {
   // label offset moves past its name. Returns the file's counter.
   int EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle, int offsetVoies,
                            int offsetSortie, int offsetEntree, TTableJbusFonctions& table,
-                           TMessagesCompil& messages);
+                           const TLecturesImage& lectures, TMessagesCompil& messages);
   // The global numbers of the channels it drives, then of those that drive it, multi-link
   // channels left out, and an end word; nothing when no channel is listed. Returns the size;
   // with compteSeul nothing is written (fichier may then be null).

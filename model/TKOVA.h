@@ -46,7 +46,7 @@ class TKOVA : public TAdresse {
                            TFichier& fichierVoies, int& offsetLibelle, int& offsetSousAdresse,
                            int nbFonctions, const TListeCompil& multiLiens,
                            const TListeCompil& compil, TTableJbusVoies& table,
-                           TMessagesCompil& messages);
+                           const TLecturesImage& lectures, TMessagesCompil& messages);
 
   // Its section of the text report and its element of the XML export, appended to sortie.
   void RapportTexte(std::string& sortie) const;

@@ -41,6 +41,14 @@ void ViderVues() {
   Form1->ListViewZoneNemro->clear();
 }
 
+// The pane's title: the repeater's tree text, centred.
+void AfficherTitre(const TNEMRO& nemro) {
+  QLabel* titre = Form1->TitreNemroScrollBox;
+  titre->setText(nemro.Noeud->text(0));
+  titre->adjustSize();
+  titre->move((Form1->ScrollBox4->width() - titre->width()) / 2, titre->y());
+}
+
 }  // namespace
 
 TNEMRO::TNEMRO(int numero, TAdresse* cmsi) : TAdresse(numero, tnNemro, cmsi) {
@@ -212,10 +220,7 @@ void TNEMRO::Selectionner() {
       for (TNEMRO* autre : cmsi->Nemros)
         if (autre) autre->Affiche = false;
   ViderVues();
-  QLabel* titre = Form1->TitreNemroScrollBox;
-  titre->setText(Noeud->text(0));
-  titre->adjustSize();
-  titre->move((Form1->ScrollBox4->width() - titre->width()) / 2, titre->y());
+  AfficherTitre(*this);
   Affiche = true;
   Form1->AfficherVolet(4);
   for (const std::vector<TAdresse*>* liste : {&Fonctions, &UGAs})
@@ -233,6 +238,7 @@ void TNEMRO::Editer() {
   TFormEditNemro dialogue(Form1, this);
   Interaction().Montrer(dialogue);
   RafraichirNom();
+  if (Affiche) AfficherTitre(*this);
 }
 
 void TNEMRO::Deselectionner() {

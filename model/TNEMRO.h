@@ -8,6 +8,7 @@
 #include "model/TAdresse.h"
 
 class QTreeWidget;
+struct TInfoNemro;
 
 // What a repeater shows of one panel.
 struct TFiltreCentrale {
@@ -56,7 +57,8 @@ class TNEMRO : public TAdresse {
 
   void Selectionner();
   void Deselectionner();
-  // The repeater's property dialog; the tree text follows the label it leaves.
+  // The repeater's property dialog; the tree text, and the pane's title while the repeater is
+  // shown, follow the label it leaves.
   void Editer();
 
   // The repeater's records in the panel image.
@@ -64,6 +66,8 @@ class TNEMRO : public TAdresse {
   // Its settings as the panel reads them: byte 0 the sound-stop, re-arming and buzzer flags,
   // byte 1 the two local-zone flags and 0x08 (attached to a CMSI), byte 2 zero.
   std::array<std::uint8_t, 3> LireOctetsOptions() const;
+  // The same from its row already read.
+  std::array<std::uint8_t, 3> LireOctetsOptions(const TInfoNemro& info) const;
   // The three bitmaps of every per-panel record from the items shown: the mask clears the bit of
   // each item, the two sets hold the neighbouring and the local ones. An item's number is its
   // index in its own panel's compile list, made again here for every CMSI; a zone's is its

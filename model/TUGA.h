@@ -59,7 +59,8 @@ class TUGA : public TAdresse {
   // Panel image: as a function's record (type 9, no input table); the non-conformity is taken
   // from the stored delay, so a reopened configuration still reports it.
   int EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle, int offsetVoies,
-                           int offsetSortie, TTableJbusFonctions& table, TMessagesCompil& messages);
+                           int offsetSortie, TTableJbusFonctions& table,
+                           const TLecturesImage& lectures, TMessagesCompil& messages);
   int EcrireVoiesScenario(TFichier* fichier, const TListeCompil& multiLiens, bool compteSeul) const;
 
   // Its section of the text report and its element of the XML export, appended to sortie.

@@ -11,7 +11,6 @@
 #include "model/TAdresse.h"
 
 class TFichier;
-struct TInfoVoie;
 class TFormEditVoie;
 class TKOVA;
 class TListe;
@@ -82,16 +81,14 @@ class TVoieTrans : public TAdresse {
   // bytes after the module number): 8 bytes, 6 for channel 5; indexCompil is its number as a
   // multi-link channel, -1 for any other. Returns the block's size.
   int EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCompil& compil,
-                 TMessagesCompil& messages) const;
-  // The same from the channel's row already read.
-  int EcrireBloc(const TInfoVoie& info, std::uint8_t* blocs, int indexCompil,
-                 const TListeCompil& compil, TMessagesCompil& messages) const;
+                 const TLecturesImage& lectures, TMessagesCompil& messages) const;
   // The type code of the channel from its row (mode, N: normally closed input, k: field-module
   // kind, A: field modules present, filtering).
   int CodeType(int idMode, bool n, int k, bool a, int filtrage) const;
   // A record per field module, in number order; the label offset moves past their labels.
   // Returns the number of records.
-  int EcrireSousAdresses(TFichier& fichier, int& offsetLibelle) const;
+  int EcrireSousAdresses(TFichier& fichier, int& offsetLibelle,
+                         const TLecturesImage& lectures) const;
   // "Voie n", as the findings name the channel, and " (BUS b  KOVA m)", where it stands.
   std::string NomCompil() const;
   std::string LieuCompil() const;

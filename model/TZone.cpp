@@ -43,6 +43,11 @@ void TECS::AjouterZone(int numero) {
   auto* zone = new TZone(numero, this);
   Enfants[numero - 1] = zone;
   zone->FixerIdentifiant(InsererZone(BaseConfig, numero, Identifiant));
+  if (zone->Identifiant != -1) return;
+  // Without its row the zone goes: nothing is built on a row that does not exist.
+  Enfants[numero - 1] = nullptr;
+  while (!Enfants.empty() && Enfants.back() == nullptr) Enfants.pop_back();
+  static_cast<TAdresse*>(zone)->DetruireAdresse();
 }
 
 bool TZone::AccepteDepot(TAdresse* objet) const {

@@ -1,9 +1,9 @@
 // The link tables of the configuration image, resolved against this compile's own lists.
 #include <cstdint>
 
+#include "database/LecturesImage.h"
 #include "model/LiensScenario.h"
 #include "model/TCMSI.h"
-#include "model/TFonction.h"
 #include "model/TVoieTrans.h"
 #include "model/TZone.h"
 #include "transfer/fichier/TFichier.h"
@@ -45,22 +45,25 @@ bool EstItem(const TAdresse* objet) { return objet->Type == tnFonction || objet-
 }  // namespace
 
 int TCMSI::EcrireLiensSortie(TAdresse* item, TFichier& fichier, const TListeCompil& compil,
-                             const TListeCompil& multiLiens) const {
+                             const TListeCompil& multiLiens,
+                             const TLecturesImage& lectures) const {
   const TCotesScenario cotes = CotesScenario(item);
   if (!cotes) return 0;
   TTableLiens table(compil, &multiLiens);
   for (const TAdresse* sortie : *cotes.Sorties) {
     if (sortie->Type == tnVoie)
       table.Voie(sortie);
-    else if (sortie->Type == tnUGA || (sortie->Type == tnFonction &&
-                                       (item->Type == tnUGA || NumFacette(sortie) != 4)))
+    else if (sortie->Type == tnUGA ||
+             (sortie->Type == tnFonction &&
+              (item->Type == tnUGA || lectures.Facette(sortie->Identifiant) != 4)))
       table.Item(sortie);
   }
   return table.Ecrire(fichier);
 }
 
 int TCMSI::EcrireLiensEntree(TAdresse* item, TFichier& fichier, const TListeCompil& compil,
-                             const TListeCompil& multiLiens) const {
+                             const TListeCompil& multiLiens,
+                             const TLecturesImage& lectures) const {
   const TCotesScenario cotes = CotesScenario(item);
   if (!cotes) return 0;
   TTableLiens table(compil, &multiLiens);
@@ -69,10 +72,10 @@ int TCMSI::EcrireLiensEntree(TAdresse* item, TFichier& fichier, const TListeComp
       if (entree->Type == tnFonction) table.Item(entree);
     return table.Ecrire(fichier);
   }
-  const bool typeQuatre = NumFacette(item) == 4;
+  const bool typeQuatre = lectures.Facette(item->Identifiant) == 4;
   for (TAdresse* entree : *cotes.Entrees) {
     if (entree->Type == tnFonction) {
-      if (typeQuatre || static_cast<TFonction*>(entree)->EstSynthese()) table.Item(entree);
+      if (typeQuatre || lectures.Fonction(entree->Identifiant).Synthese == 1) table.Item(entree);
     } else if (entree->Type == tnUGA) {
       table.Item(entree);
     } else if (entree->Type == tnVoie) {
@@ -80,7 +83,8 @@ int TCMSI::EcrireLiensEntree(TAdresse* item, TFichier& fichier, const TListeComp
     }
   }
   for (const TAdresse* sortie : *cotes.Sorties)
-    if (sortie->Type == tnFonction && NumFacette(sortie) == 4) table.Item(sortie);
+    if (sortie->Type == tnFonction && lectures.Facette(sortie->Identifiant) == 4)
+      table.Item(sortie);
   return table.Ecrire(fichier);
 }
 

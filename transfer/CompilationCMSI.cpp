@@ -1,8 +1,9 @@
-// A CMSI's configuration image. Everything is gathered and counted first (the compile list, the
-// modules, the multi-link channels, the repeaters, the names of "CompileLabel", the channel
-// lists, the remote nodes), so that the directory can give every table its offset before any
-// record points into another section. The records then go to their section files, which are
-// joined behind the header; the joined image is checked against its own directory.
+// A CMSI's configuration image. The rows the records need are read first, a table per statement;
+// everything is then gathered and counted (the compile list, the modules, the multi-link
+// channels, the repeaters, the names of "CompileLabel", the channel lists, the remote nodes), so
+// that the directory can give every table its offset before any record points into another
+// section. The records then go to their section files, which are joined behind the header; the
+// joined image is checked against its own directory.
 #include "transfer/CompilationCMSI.h"
 
 #include <QDir>
@@ -11,13 +12,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unordered_map>
+#include <optional>
 #include <vector>
 
 #include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
-#include "database/LectureConfiguration.h"
 #include "database/Lectures.h"
+#include "database/LecturesImage.h"
 #include "database/TInfoBase.h"
 #include "model/EnregistrementsImage.h"
 #include "model/VisiterNoeud.h"
@@ -58,39 +59,6 @@ struct TSections {
   }
 };
 
-// The labels of every node, read in one statement rather than one read per name: a compile
-// writes thousands of them.
-class TLibelles {
- public:
-  explicit TLibelles(std::vector<TNoeudLu> noeuds) : Noeuds(std::move(noeuds)) {
-    for (const TNoeudLu& noeud : Noeuds) {
-      ParId[noeud.Id] = &noeud;
-      Enfants[noeud.Parent].push_back(&noeud);
-    }
-    for (auto& [parent, enfants] : Enfants)
-      std::stable_sort(enfants.begin(), enfants.end(),
-                       [](const TNoeudLu* a, const TNoeudLu* b) { return a->Numero < b->Numero; });
-  }
-
-  std::string Nom(const TAdresse* objet) const {
-    const auto trouve = ParId.find(objet->Identifiant);
-    return trouve == ParId.end() ? objet->LireNomBase() : trouve->second->Libelle;
-  }
-  // The children's labels in number order: a channel's field modules.
-  std::vector<std::string> LibellesEnfants(int parent) const {
-    std::vector<std::string> libelles;
-    const auto trouve = Enfants.find(parent);
-    if (trouve != Enfants.end())
-      for (const TNoeudLu* enfant : trouve->second) libelles.push_back(enfant->Libelle);
-    return libelles;
-  }
-
- private:
-  std::vector<TNoeudLu> Noeuds;
-  std::unordered_map<int, const TNoeudLu*> ParId;
-  std::unordered_map<int, std::vector<const TNoeudLu*>> Enfants;
-};
-
 // The channels of a module in slots 1 to 5 that are in use.
 std::vector<const TVoieTrans*> VoiesUtilisees(const TAdresse* module) {
   std::vector<const TVoieTrans*> voies;
@@ -127,7 +95,7 @@ class TCompilation {
 
  private:
   bool Rassembler();
-  int EcrireLabels(const TLibelles& libelles);
+  int EcrireLabels();
   void EcrireItems();
   void EcrireVoiesMultiLiens();
   void EcrireModules();
@@ -153,6 +121,7 @@ class TCompilation {
   const TSuiviCompil& Suivi;
   TMessagesCompil& Messages;
   TSections Sections;
+  std::optional<TLecturesImage> Lectures;
 
   TListeCompil Compil;
   TListeCompil Modules;
@@ -165,7 +134,6 @@ class TCompilation {
   std::vector<int> TaillesNomsECS;
   std::vector<std::vector<int>> TaillesNomsZones;  // per ECS and slot; 0 for an empty slot
   int NbZones = 0;
-  std::unordered_map<int, TInfoZone> Zones;  // by id
 
   TComptesImage Comptes;
   TRepertoireImage Repertoire{};
@@ -201,6 +169,7 @@ void TCompilation::VerifierEntree(int entree) {
 }
 
 bool TCompilation::Rassembler() {
+  Lectures.emplace(BaseConfig);
   Comptes.F = Cmsi.NumeroterFonctions(Compil);
   Comptes.M = Cmsi.ListerModules(Modules);
   Comptes.V = Cmsi.ListerVoiesMultiLiens(MultiLiens);
@@ -215,10 +184,7 @@ bool TCompilation::Rassembler() {
   Comptes.E = static_cast<int>(ListeECS.size());
   for (const TECS* ecs : ListeECS) Comptes.Z += ecs->LireNbEnfants();
 
-  const std::optional<std::vector<TNoeudLu>> noeuds = LireNoeuds(BaseConfig);
-  if (!noeuds) return Echouer("Lecture des noms de la configuration impossible");
-  Comptes.L = EcrireLabels(TLibelles(*noeuds));
-  Zones = LireInfosZones(BaseConfig);
+  Comptes.L = EcrireLabels();
 
   for (TAdresse* item : Compil) Comptes.D += VoiesScenario(item, nullptr, MultiLiens, true);
   Comptes.D += 4 * Comptes.V;
@@ -234,29 +200,30 @@ bool TCompilation::Rassembler() {
 }
 
 // "CompileLabel" whole, in the order in which the records step over the names; its size.
-int TCompilation::EcrireLabels(const TLibelles& libelles) {
+int TCompilation::EcrireLabels() {
   TFichier& label = Sections.Label;
   const auto nom = [&label](const std::string& texte) {
     label.EcrireTexte(texte, 0);
     return TFichier::TailleChamp(texte);
   };
-  TailleNomCentrale = nom(libelles.Nom(&Cmsi));
+  const auto nomDe = [&](const TAdresse* objet) { return nom(Lectures->Libelle(objet->Identifiant)); };
+  TailleNomCentrale = nomDe(&Cmsi);
   int taille = TailleNomCentrale;
-  for (const TAdresse* item : Compil) taille += nom(libelles.Nom(item));
+  for (const TAdresse* item : Compil) taille += nomDe(item);
   for (const TAdresse* module : Modules)
     for (const TVoieTrans* voie : VoiesUtilisees(module)) {
-      taille += nom(libelles.Nom(voie));
-      for (const std::string& libelle : libelles.LibellesEnfants(voie->Identifiant))
-        taille += nom(libelle);
+      taille += nomDe(voie);
+      for (const TEnfantAdresse& enfant : Lectures->Enfants(voie->Identifiant))
+        taille += nom(enfant.Libelle);
     }
   for (const TECS* ecs : ListeECS) {
-    TaillesNomsECS.push_back(nom(libelles.Nom(ecs)));
+    TaillesNomsECS.push_back(nomDe(ecs));
     taille += TaillesNomsECS.back();
   }
   for (const TECS* ecs : ListeECS) {
     std::vector<int>& tailles = TaillesNomsZones.emplace_back();
     for (const TAdresse* zone : ecs->Enfants) {
-      tailles.push_back(zone ? nom(libelles.Nom(zone)) : 0);
+      tailles.push_back(zone ? nomDe(zone) : 0);
       taille += tailles.back();
       if (zone) ++NbZones;
     }
@@ -268,18 +235,21 @@ int TCompilation::EcrireLabels(const TLibelles& libelles) {
 void TCompilation::EcrireItems() {
   for (int index = 1; index <= Compil.LireNombre(); ++index) {
     TAdresse* item = Compil.Lire(index);
-    const int sortie = Cmsi.EcrireLiensSortie(item, Sections.Scenario, Compil, MultiLiens);
-    const int entree = Cmsi.EcrireLiensEntree(item, Sections.Scenario, Compil, MultiLiens);
+    const int sortie =
+        Cmsi.EcrireLiensSortie(item, Sections.Scenario, Compil, MultiLiens, *Lectures);
+    const int entree =
+        Cmsi.EcrireLiensEntree(item, Sections.Scenario, Compil, MultiLiens, *Lectures);
     const int voies = VoiesScenario(item, &Sections.FctDas, MultiLiens, false);
     const int offsetSortie = sortie > 0 ? OffsetScenario : 0;
     const int offsetEntree = entree > 0 ? OffsetScenario + sortie : 0;
     const int offsetVoies = voies > 0 ? OffsetVoies : 0;
     if (auto* fonction = Comme<TFonction>(item))
       fonction->EcrireEnregistrement(Sections.Conf, index, OffsetLibelle, offsetVoies,
-                                     offsetSortie, offsetEntree, TableFonctions, Messages);
+                                     offsetSortie, offsetEntree, TableFonctions, *Lectures,
+                                     Messages);
     else if (auto* uga = Comme<TUGA>(item))
       uga->EcrireEnregistrement(Sections.Conf, index, OffsetLibelle, offsetVoies, offsetSortie,
-                                TableFonctions, Messages);
+                                TableFonctions, *Lectures, Messages);
     OffsetVoies += voies;
     OffsetScenario += sortie + entree;
     Avancer(OffsetEntree(Repertoire, 3) + TailleEnregItem * index);
@@ -313,7 +283,7 @@ void TCompilation::EcrireModules() {
     auto* module = static_cast<TKOVA*>(Modules.Lire(position + 1));
     module->EcrireEnregistrement(position, Sections.Conf, Sections.Runa, Sections.Voie,
                                  OffsetLibelle, OffsetSousAdresse, Comptes.F, MultiLiens, Compil,
-                                 TableVoies, Messages);
+                                 TableVoies, *Lectures, Messages);
     Avancer(OffsetEntree(Repertoire, 4) + TailleEnregModule * (position + 1));
   }
   // The channel and field-module records follow the module records.
@@ -342,7 +312,7 @@ void TCompilation::EcrireECS() {
     conf.EcrireLong(static_cast<std::uint32_t>(OffsetLibelle));
     conf.EcrireLong(static_cast<std::uint32_t>(offsetZones));
     conf.EcrireMot(static_cast<std::uint16_t>(ecs->LireNbEnfants()));
-    conf.EcrireOctet(static_cast<std::uint8_t>(ecs->LireModbus()));
+    conf.EcrireOctet(static_cast<std::uint8_t>(Lectures->Modbus(ecs->Identifiant)));
     OffsetLibelle += TaillesNomsECS[i];
     offsetZones += TailleEnregZone * ecs->LireNbEnfants();
   }
@@ -364,9 +334,7 @@ void TCompilation::EcrireZones() {
       ++zones;
       const int liens = Cmsi.EcrireLiensZone(ecs->Enfants[slot], Sections.Scenario, Compil);
       conf.EcrireMot(static_cast<std::uint16_t>(slot + 1));
-      const auto info = Zones.find(zone->Identifiant);
-      conf.EcrireOctet(
-          static_cast<std::uint8_t>(info == Zones.end() ? 0 : CodeTypeZone(info->second)));
+      conf.EcrireOctet(static_cast<std::uint8_t>(CodeTypeZone(Lectures->Zone(zone->Identifiant))));
       conf.EcrireLong(static_cast<std::uint32_t>(OffsetLibelle));
       conf.EcrireLong(static_cast<std::uint32_t>(liens > 0 ? OffsetScenario : 0));
       OffsetScenario += liens;
@@ -387,7 +355,7 @@ void TCompilation::EcrireIndexNemros() {
     if (nemro == nullptr) continue;
     const int taille = TailleEnteteNemro + TailleCentraleNemro * nemro->LireNbCentrales();
     TFichier& conf = Sections.Conf;
-    conf.EcrireOctet(static_cast<std::uint8_t>(nemro->LireModbus()));
+    conf.EcrireOctet(static_cast<std::uint8_t>(Lectures->Modbus(nemro->Identifiant)));
     conf.EcrireLong(static_cast<std::uint32_t>(OffsetLibelle));
     conf.EcrireLong(static_cast<std::uint32_t>(offsetBloc));
     conf.EcrireLong(static_cast<std::uint32_t>(taille));
@@ -405,7 +373,7 @@ void TCompilation::EcrireBlocsNemros() {
     if (nemro == nullptr) continue;
     TFichier& conf = Sections.Conf;
     const int nombre = nemro->LireNbCentrales();
-    const TInfoNemro info = LireInfoNemro(BaseConfig, nemro->Identifiant);
+    const TInfoNemro& info = Lectures->Nemro(nemro->Identifiant);
     conf.EcrireLong(12);
     conf.EcrireLong(static_cast<std::uint32_t>(TailleEnteteNemro + TailleCentraleNemro * nombre));
     for (const std::uint8_t octet : {6, 1, 1, 1}) conf.EcrireOctet(octet);
@@ -413,8 +381,8 @@ void TCompilation::EcrireBlocsNemros() {
     conf.EcrireMot(54);
     conf.EcrireLong(TailleEnteteNemro);
     conf.EcrireMot(TailleCentraleNemro);
-    conf.EcrireOctet(static_cast<std::uint8_t>(nemro->LireModbus()));
-    const std::array<std::uint8_t, 3> options = nemro->LireOctetsOptions();
+    conf.EcrireOctet(static_cast<std::uint8_t>(Lectures->Modbus(nemro->Identifiant)));
+    const std::array<std::uint8_t, 3> options = nemro->LireOctetsOptions(info);
     conf.EcrireBloc(options.data(), static_cast<int>(options.size()));
     conf.EcrireOctet(0);
     conf.EcrireOctet(static_cast<std::uint8_t>(nombre));
@@ -425,11 +393,11 @@ void TCompilation::EcrireBlocsNemros() {
     for (const TFiltreCentrale* filtre : nemro->Filtres) {
       const TAdresse* centrale = filtre->Centrale;
       if (centrale) {
-        conf.EcrireOctet(static_cast<std::uint8_t>(centrale->LireModbus()));
+        conf.EcrireOctet(static_cast<std::uint8_t>(Lectures->Modbus(centrale->Identifiant)));
         conf.EcrireOctet(static_cast<std::uint8_t>(NumeroReseau(*centrale)));
         conf.EcrireOctet(static_cast<std::uint8_t>(centrale->LireTypeReseau()));
         conf.EcrireOctet(static_cast<std::uint8_t>(centrale->LireClasseReseau()));
-        conf.EcrireTexte(centrale->LireNomBase(), 40);
+        conf.EcrireTexte(Lectures->Libelle(centrale->Identifiant), 40);
       } else {
         conf.Remplir(0, 44);
       }
@@ -487,7 +455,7 @@ bool TCompilation::Compiler(TFichier& image, int aleatoire) {
   EcrireBlocsNemros();
   VerifierEntree(14);
   Etape("réseau");
-  EcrireConfigReseau(Cmsi, Sections.Reseau, OffsetEntree(Repertoire, 19));
+  EcrireConfigReseau(Cmsi, Sections.Reseau, OffsetEntree(Repertoire, 19), *Lectures);
   Avancer(OffsetEntree(Repertoire, 19));
 
   // Every record pointed where the directory put what it points at.

@@ -7,8 +7,8 @@
 
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
+#include "database/LecturesImage.h"
 #include "database/Liens.h"
-#include "database/TListe.h"
 #include "model/LiensScenario.h"
 #include "model/TCMSI.h"
 #include "model/TECS.h"
@@ -59,14 +59,11 @@ struct TVoisinsRacks {
   std::set<int> Esclaves;
 };
 
-TVoisinsRacks LireVoisinsRacks(const TCMSI& cmsi) {
+TVoisinsRacks LireVoisinsRacks(const TCMSI& cmsi, const TLecturesImage& lectures) {
   TVoisinsRacks voisins;
   for (const int rack : IdsRacks(cmsi)) {
-    TListe ids;
-    LireMaitres(BaseConfig, rack, &ids, -1);
-    for (int i = 0; i < ids.Nombre(); ++i) voisins.Maitres.insert(ids.Lire(i));
-    LireEsclaves(BaseConfig, rack, &ids, -1);
-    for (int i = 0; i < ids.Nombre(); ++i) voisins.Esclaves.insert(ids.Lire(i));
+    for (const int id : lectures.Maitres(rack, 0, 0)) voisins.Maitres.insert(id);
+    for (const int id : lectures.Esclaves(rack, 0, 0)) voisins.Esclaves.insert(id);
   }
   return voisins;
 }
@@ -159,7 +156,8 @@ void EcrireScenarioExterne(const TCMSI& cmsi, const TListeCompil& distants,
   }
 }
 
-void EcrireConfigReseau(const TCMSI& cmsi, TFichier& fichier, int offsetPanneaux) {
+void EcrireConfigReseau(const TCMSI& cmsi, TFichier& fichier, int offsetPanneaux,
+                        const TLecturesImage& lectures) {
   const std::vector<TAdresse*> autres = AutresCentrales(&cmsi);
   fichier.EcrireOctet(static_cast<std::uint8_t>(cmsi.LireModbus()));
   fichier.EcrireOctet(static_cast<std::uint8_t>(NumeroReseau(cmsi)));
@@ -182,7 +180,7 @@ void EcrireConfigReseau(const TCMSI& cmsi, TFichier& fichier, int offsetPanneaux
       continue;
     }
     if (autre->Type == tnCMSI) {
-      if (!voisins) voisins = LireVoisinsRacks(cmsi);
+      if (!voisins) voisins = LireVoisinsRacks(cmsi, lectures);
       const std::set<int> racks = IdsRacks(*autre);
       // Seen from the panel numbered above, a rack it mirrors counts only as watched.
       const int commeEsclave = autre->Numero > cmsi.Numero ? 3 : 1;

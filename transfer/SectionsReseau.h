@@ -14,6 +14,7 @@ class TAdresse;
 class TCMSI;
 class TECS;
 class TFichier;
+class TLecturesImage;
 
 // The number a panel goes by in the network tables: a CMSI's is raised by 32.
 int NumeroReseau(const TAdresse& centrale);
@@ -50,8 +51,10 @@ void EcrireScenarioExterne(const TCMSI& cmsi, const TListeCompil& distants,
                            int& offsetScenario);
 
 // The 10-byte header and a 5-byte record per other panel, the link flags stored back into the
-// rows. offsetPanneaux is the image offset of the first panel record.
-void EcrireConfigReseau(const TCMSI& cmsi, TFichier& fichier, int offsetPanneaux);
+// rows. offsetPanneaux is the image offset of the first panel record. The rows between panels are
+// read as the compile left them; those of the racks as the compile found them.
+void EcrireConfigReseau(const TCMSI& cmsi, TFichier& fichier, int offsetPanneaux,
+                        const TLecturesImage& lectures);
 
 // The ECS's network file in the folder, replacing any earlier one; false when it could not be
 // written. Reads only.

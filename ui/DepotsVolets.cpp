@@ -145,7 +145,10 @@ void TForm1::ListViewDblClick(QTreeWidget* liste) {
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
-  if (objet != GroupRack) return QMainWindow::eventFilter(objet, evenement);
+  if (objet != GroupRack) {
+    SurveillerBoutonsAjout(objet, evenement);
+    return QMainWindow::eventFilter(objet, evenement);
+  }
   switch (evenement->type()) {
     case QEvent::MouseButtonPress:
       GroupRackMouseDown(static_cast<QMouseEvent*>(evenement)->button());

@@ -120,21 +120,31 @@ void TForm1::TreeMaterielEndDrag() {
   GlisserArme = false;
   GlisserEnCours = false;
   ArreterSurvol();
-  // Without a move, the selection goes back to the node the drag left from or its last refusal
-  // pointed at.
-  if (!DepotEffectue && NoeudAReselectionner) SelectionnerNoeudArbre(NoeudAReselectionner);
-  SelectionnerNoeud(NoeudChoisi());
+  if (DepotEffectue) {
+    if (QTreeWidgetItem* noeud = NoeudChoisi()) ChoisirObjetDeplace(noeud);
+  } else {
+    // Without a move, the selection goes back to the node the drag left from or its last
+    // refusal pointed at.
+    if (NoeudAReselectionner) SelectionnerNoeudArbre(NoeudAReselectionner);
+    SelectionnerNoeud(NoeudChoisi());
+  }
   NoeudAReselectionner = nullptr;
   DepotEffectue = false;
 }
 
 void TForm1::FinGlisserImage(TAdresse* objet) {
   ArreterSurvol();
-  if (DepotEffectue && objet) {
-    SelectionnerNoeudArbre(objet->Noeud);
-    SelectionnerNoeud(objet->Noeud);
-  }
+  if (DepotEffectue && objet) ChoisirObjetDeplace(objet->Noeud);
   DepotEffectue = false;
+}
+
+void TForm1::ChoisirObjetDeplace(QTreeWidgetItem* noeud) {
+  SelectionnerNoeudArbre(noeud);
+  // The move brought up the pane of the object's new place, which took its page down: an object
+  // that stayed chosen is chosen anew, so its page shows as a click would show it.
+  if (Selection.removeAll(noeud) > 0)
+    if (TAdresse* objet = ObjetDuNoeud(noeud)) objet->Deselectionner();
+  SelectionnerNoeud(noeud);
 }
 
 void TForm1::ArreterSurvol() {

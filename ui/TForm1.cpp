@@ -15,6 +15,7 @@
 #include "model/TAdresse.h"
 #include "platform/Ansi.h"
 #include "platform/Application.h"
+#include "platform/Horloge.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/ListeLiens.h"
@@ -299,6 +300,17 @@ void TForm1::ConstruireFormulaire() {
   Timer1 = new QTimer(this);
   Timer1->setInterval(1000);
   connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+  // The add and delete commands.
+  for (QPushButton* bouton : {BtnCMSI, BtnECS, BtnAjouter, BtnAjouter2, BtnAjouter3})
+    bouton->installEventFilter(this);
+  connect(BtnSupprimer, &QPushButton::clicked, this, &TForm1::BtnSupprimerClick);
+  Horloge = TickMillisecondes;
+  TimerAjout = new QTimer(this);
+  TimerAjout->setInterval(10);
+  connect(TimerAjout, &QTimer::timeout, this, &TForm1::TimerAjoutTimer);
+  connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
+  connect(PopupMenu1, &QMenu::triggered, this, &TForm1::ExecuterCommandePopup);
 }
 
 QRect PlacerDansZone(const QRect& zone, const QMargins& cadre, const QSize& client) {

@@ -218,11 +218,62 @@ class TForm1 : public QMainWindow {
   void ListViewDblClick(QTreeWidget* liste);
   // What a drag leaves running stops: the expand timer and the hovered node.
   void ArreterSurvol();
+  // After a drop that moved the object of the node: the node alone chosen, the object's page
+  // shown in its new place.
+  void ChoisirObjetDeplace(QTreeWidgetItem* noeud);
   // A node is being freed with its object: nothing of the window keeps pointing at either (the
   // selections, the drag state, the lines of the link lists that name it).
   void OublierNoeud(QTreeWidgetItem* noeud, const TAdresse* objet);
   // The link list views: the form's five, then the five of the bus panels.
   std::vector<QTreeWidget*> ListesDeLiens() const;
+
+  // ---- Adding and deleting ----
+  // The toolbar's add buttons, released at that point of the button: the chooser of the free
+  // panel numbers, then each panel chosen. A sixth CMSI or an eleventh ECS is refused silently.
+  void BtnCMSIMouseUp(const QPoint& point);
+  void BtnECSMouseUp(const QPoint& point);
+  // Panel numero as the toolbar adds it (the CMSI with its four buses, the place of rack 0 and
+  // rack 1), selected; nullptr when the database refused it, and then nothing of it is left.
+  TCMSI* CreerCMSI(int numero);
+  TECS* CreerECS(int numero);
+  // The add buttons (genre 0, 1, 2 for BtnAjouter, BtnAjouter2, BtnAjouter3). Held down, one
+  // child is added after one second and then every 100 ms (TimerAjout watches the clock); the
+  // release adds one child (or opens a chooser of numbers or slots) unless the hold already
+  // added. point: the mouse in the main window's client area.
+  void RepeterAjout(int genre);
+  void TimerAjoutTimer();
+  void RelacherBoutonAjout(const QPoint& point, int genre);
+  QTimer* TimerAjout = nullptr;
+  // The millisecond tick the auto-repeat reads (tests put their own clock in).
+  std::function<unsigned()> Horloge;
+  // The chooser of free numbers, placed at that point of the client area; the numbers chosen are
+  // appended to ListeNumeros. genre 0 CMSI numbers, 1 ECS numbers (1 to nombre, without an
+  // object); with an object, 8 the UGA start slots (1, 5, 9, ... whose four slots are free), any
+  // other genre the free child slots 1 to nombre.
+  void ChoisirNumerosLibres(int nombre, TAdresse* objet, int genre, const QPoint& point);
+  // The chooser of the zones of every ECS ("ECS n Zone m" lines appended to ListeChoix), shown
+  // only when there is a zone.
+  void ChoisirZonesNemro(const QPoint& point);
+  // The delete button and the tree's Delete key: each selected node is deleted, with a question
+  // for a panel, a bus's modules and a repeater (and the model's own questions).
+  void BtnSupprimerClick();
+  void SupprimerSelection();
+  // A panel deleted with its children and rows, out of TabCMSI or TabECS and its count; false
+  // when the database kept a row (the panel then stays, as far as its rows do).
+  bool SupprimerPanneau(TAdresse* panneau);
+  // The tree popup: its items shown and given their commands by the kind of the object.
+  void PopupMenu1Popup();
+  void MenuAjouter1();
+  void MenuAjouter2();
+  void MenuAjouter3();
+  // The current rack becomes the mirror of a rack chosen in another CMSI, or stops being one, as
+  // the popup's mirror item said when it opened.
+  void BasculerMiroirRack();
+  // What each item of PopupMenu1 does, set when it opens (held in the item's data).
+  enum TCommandePopup {
+    cpSupprimer, cpEditer, cpAjouter1, cpAjouter2, cpAjouter3, cpScenario, cpDefinirMiroir,
+    cpAnnulerMiroir
+  };
 
   // ---- The link list views: their lines, Delete key and popup (ui/LiensListes.cpp) ----
   // A line was added to a list: it is completed from ObjetInsere (image, data, the path from the
@@ -332,6 +383,13 @@ class TForm1 : public QMainWindow {
   // The frame's widths around the client area (title bar on top); none until it is known.
   QMargins MargesCadre() const;
   bool CadreAjuste = false;
+  // The auto-repeat of the add button held: its genre and the children it added.
+  int GenreRepete = 0;
+  unsigned AjoutsRepetes = 0;
+  // The popup item's command.
+  void ExecuterCommandePopup(QAction* element);
+  // Mouse presses and releases of the add buttons.
+  void SurveillerBoutonsAjout(QObject* objet, QEvent* evenement);
   // Keeps the window within the screen and the panes beside the tree panel.
   void FormResize();
   // The close question; false when the window must stay open.
@@ -352,6 +410,10 @@ QRect PlacerDansZone(const QRect& zone, const QMargins& cadre, const QSize& clie
 int HauteurBarreTaches();
 // Stores the cursor's screen position into the point (where popup menus open); the same pointer.
 QPoint* LirePositionCurseur(QPoint* point);
+
+// The largest slot offered by the chooser of a rack whose next place is taken: 4 in rack 1, else
+// the rows of eight in use and one more (8 for an empty rack, at most 32).
+int EmplacementsOfferts(const TAdresse& rack);
 
 extern TForm1* Form1;
 

@@ -197,9 +197,11 @@ TFormEditVoie::TFormEditVoie(QWidget* owner, TVoieTrans* voie) : QDialog(owner),
     centrale->ModbusSousAdresses.RemplirLibres(NbMaxRuna - existants, ModbusRuna.data(),
                                                existants);
   RadioBtnSortie->setVisible(Voie->Numero != 5);
+  // An output always has its output mode: pulse, which the panel image assumes for an output whose
+  // row names none (an input made an output), unless the row names another.
+  RadioImpulsionnel->setChecked(true);
   if (Voie->LireGenre() == gvNonUtilisee) {
     EntreeSortie = Voie->Numero == 5 ? "entree" : "sortie";
-    RadioImpulsionnel->setChecked(true);
     LabelFonction->setText(windowTitle());
   } else {
     EntreeSortie = LireEntreeSortieVoie(BaseConfig, Identifiant);
@@ -269,7 +271,10 @@ void TFormEditVoie::ChargerVoie() {
       }
     }
     (Info.EntreeNO == 1 ? RadioNO : RadioNF)->setChecked(true);
+    // The kind's first mode may have raised the minimums while the kind was ticked: the stored
+    // values stand.
     if (Info.Duree < 1) BarDuree->setMinimum(0);
+    if (Info.NbRuna < 1) BarNbRuna->setMinimum(0);
     if (Info.NbRuna > 15) BarNbRuna->setMaximum(NbMaxRuna);
     BarNbRuna->setValue(Info.NbRuna);
     BarDuree->setValue(Info.Duree);

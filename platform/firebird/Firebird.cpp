@@ -76,6 +76,11 @@ bool FatalCode(intptr_t code) {
 }
 
 Error::Kind KindOf(const intptr_t* vector) {
+  // Held by another process: the engine reports it under an input-output error, which must not
+  // make a sound file look damaged.
+  for (const intptr_t* code = vector; code[0] != isc_arg_end;
+       code += code[0] == isc_arg_cstring ? 3 : 2)
+    if (code[0] == isc_arg_gds && code[1] == isc_already_opened) return Error::Kind::InUse;
   while (vector[0] != isc_arg_end) {
     if (vector[0] == isc_arg_gds && FatalCode(vector[1])) return Error::Kind::Fatal;
     // A counted string takes its length besides its pointer.

@@ -22,7 +22,9 @@ class Error : public std::runtime_error {
     // damaged, cut short or unreadable, the attachment shut down.
     Fatal,
     // Raised without reaching the engine: the database is not connected.
-    NotConnected
+    NotConnected,
+    // The file is held by another process's engine: nothing is wrong with it.
+    InUse
   };
   explicit Error(const std::string& text, Kind kind = Kind::Ordinary)
       : std::runtime_error(text), kind_(kind) {}

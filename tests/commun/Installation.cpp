@@ -90,18 +90,10 @@ TCMSI* AjouterCMSI(int numero) {
     Exiger(numero >= 1 && numero <= 5 && fenetre.TabCMSI[numero - 1] == nullptr,
            "CMSI " + std::to_string(numero) + " cannot be added");
     fenetre.IgnorerChangement = true;
-    auto* cmsi = new TCMSI(numero);
-    fenetre.TabCMSI[numero - 1] = cmsi;
-    cmsi->FixerIdentifiant(
-        InsererCMSI(BaseConfig, numero, fenetre.PremiereAdresseEsclaveLibre(true)));
-    for (int bus = 1; bus <= 4; ++bus) cmsi->AjouterBus(bus);
-    cmsi->Enfants.push_back(nullptr);  // the place of rack 0
-    cmsi->AjouterRack();
-    ++fenetre.CompteurCMSI;
+    TCMSI* cmsi = fenetre.CreerCMSI(numero);
     fenetre.IgnorerChangement = false;
-    Exiger(cmsi->Identifiant > 0 && cmsi->LireNbEnfants() == EmplacementRack(1) + 1 &&
-               cmsi->Enfants.back()->Identifiant > 0,
-           "CMSI " + std::to_string(numero) + " incomplete");
+    Exiger(cmsi != nullptr && cmsi->LireNbEnfants() == EmplacementRack(1) + 1,
+           "CMSI " + std::to_string(numero) + " refused");
     return cmsi;
   });
 }
@@ -111,12 +103,9 @@ TECS* AjouterECS(int numero) {
   Exiger(numero >= 1 && numero <= 10 && fenetre.TabECS[numero - 1] == nullptr,
          "ECS " + std::to_string(numero) + " cannot be added");
   fenetre.IgnorerChangement = true;
-  auto* ecs = new TECS(numero);
-  fenetre.TabECS[numero - 1] = ecs;
-  ecs->FixerIdentifiant(InsererECS(BaseConfig, numero, fenetre.PremiereAdresseEsclaveLibre(false)));
-  ++fenetre.CompteurECS;
+  TECS* ecs = fenetre.CreerECS(numero);
   fenetre.IgnorerChangement = false;
-  Exiger(ecs->Identifiant > 0, "ECS " + std::to_string(numero) + " without its row");
+  Exiger(ecs != nullptr, "ECS " + std::to_string(numero) + " refused");
   return ecs;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // Builds installations for tests through the program's own paths, so that a fixture can never
 // pass while the real path is broken:
-// - panels are made as the add-panel buttons make them (constructor, free slave address, row,
-//   buses and rack 1 for a CMSI); everything else through the model's add operation
-//   TAdresse::AjouterEnfant, as the add buttons call it;
+// - panels are made by the add-panel buttons' own TForm1::CreerCMSI and CreerECS (constructor,
+//   free slave address, row, buses and rack 1 for a CMSI); everything else through the model's
+//   add operation TAdresse::AjouterEnfant, as the add buttons call it;
 // - properties are set through the database writes the dialogs use;
 // - Reconstruire() rebuilds every object from the database (TForm1::ReconstruireDepuisBase), as
 //   opening a file does; the objects are new afterwards: find them again with the lookups.

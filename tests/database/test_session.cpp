@@ -3,6 +3,8 @@
 // that could not connect, and a session on a program folder without a database.
 #include <gtest/gtest.h>
 
+#include <QProcess>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -390,6 +392,37 @@ TEST_F(TestDossier, UneBaseEndommageeEstMiseDeCoteEtRemplacee) {
     EXPECT_TRUE(texte.contains(QString::fromStdString(fichier.string())));
     EXPECT_TRUE(texte.contains(QString::fromStdString(ecartees[0].string())));
   }
+}
+
+// A second program started while the first holds the database: the file is sound, so it is
+// neither put aside nor replaced; the user is told why the program cannot go on.
+TEST_F(TestDossier, UneBaseTenueParUnAutreProgrammeNEstPasMiseDeCote) {
+  const auto fichier = Dossier() / NomBaseConfiguration;
+  CopierBaseModele(fichier);
+  QProcess autre;
+  autre.start(QStringLiteral("isql-fb"),
+              {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+               QString::fromStdString(fichier.string())});
+  ASSERT_TRUE(autre.waitForStarted());
+  autre.write("SELECT COUNT(*) FROM adresse;\n");
+  QByteArray sortie;
+  while (!sortie.contains("====") && autre.waitForReadyRead(10000)) sortie += autre.readAll();
+  ASSERT_TRUE(sortie.contains("====")) << sortie.toStdString();
+
+  {
+    FireBEmbed session(fichier);
+    EXPECT_FALSE(session.Connecte);
+  }
+
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral(u"déjà utilisée"))) << textes[0].toStdString();
+  for (const auto& entree : std::filesystem::directory_iterator(Dossier()))
+    EXPECT_EQ(entree.path().filename().string().find("endommagee"), std::string::npos);
+  autre.closeWriteChannel();
+  ASSERT_TRUE(autre.waitForFinished(10000));
+  FireBEmbed apres(fichier);
+  EXPECT_TRUE(apres.Connecte);
 }
 
 // The first run on a fresh machine: the program folder has no database yet.

@@ -44,8 +44,10 @@ TEST_F(ArbrePanneaux, GroupesParTypeEtTriesParNumero) {
   }
 }
 
+// The panel's constructor (the add command then runs the window's selection itself).
 TEST_F(ArbrePanneaux, LeNouveauPanneauEstLeNoeudChoisiSansPasserParLaFenetre) {
-  TCMSI* cmsi = AjouterCMSI(1);
+  auto* cmsi = new TCMSI(1);
+  Form1->TabCMSI[0] = cmsi;
   EXPECT_EQ(Form1->TreeMateriel->currentItem(), cmsi->Noeud);
   EXPECT_EQ(ObjetDuNoeud(cmsi->Noeud), cmsi);
   EXPECT_EQ(Form1->ObjetCourant, nullptr);

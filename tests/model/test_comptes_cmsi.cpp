@@ -9,6 +9,7 @@
 #include "database/EcrituresEntites.h"
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
+#include "database/LecturesImage.h"
 #include "model/LiensScenario.h"
 #include "model/ListeCompil.h"
 #include "model/TBus.h"
@@ -279,10 +280,14 @@ TEST_F(TablesLiens, OctetsDeChaqueTable) {
   EXPECT_EQ(MultiLiens.Index(v3), 2);
 
   const auto sortie = [this](TAdresse* item) {
-    return [=, this](TFichier& f) { return Cmsi->EcrireLiensSortie(item, f, Compil, MultiLiens); };
+    return [=, this](TFichier& f) {
+      return Cmsi->EcrireLiensSortie(item, f, Compil, MultiLiens, TLecturesImage(BaseConfig));
+    };
   };
   const auto entree = [this](TAdresse* item) {
-    return [=, this](TFichier& f) { return Cmsi->EcrireLiensEntree(item, f, Compil, MultiLiens); };
+    return [=, this](TFichier& f) {
+      return Cmsi->EcrireLiensEntree(item, f, Compil, MultiLiens, TLecturesImage(BaseConfig));
+    };
   };
   const auto voie = [this](TAdresse* v) {
     return [=, this](TFichier& f) { return Cmsi->EcrireLiensVoie(v, f, Compil); };

@@ -8,6 +8,7 @@
 
 #include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
+#include "database/LecturesImage.h"
 #include "model/LiensScenario.h"
 #include "model/TCMSI.h"
 #include "model/TFonction.h"
@@ -30,11 +31,14 @@ class EnregFonctions : public TestEnregistrements {
   // Writes the record of a function or a UGA (whose input-table offset is not passed).
   int Ecrire(TFichier& fichier, TAdresse* item, int index, int& offsetLibelle, int offsetVoies,
              int offsetSortie, int offsetEntree) {
+    const TLecturesImage lectures(BaseConfig);
     if (item->Type == tnUGA)
       return static_cast<TUGA*>(item)->EcrireEnregistrement(
-          fichier, index, offsetLibelle, offsetVoies, offsetSortie, Table, Messages);
-    return static_cast<TFonction*>(item)->EcrireEnregistrement(
-        fichier, index, offsetLibelle, offsetVoies, offsetSortie, offsetEntree, Table, Messages);
+          fichier, index, offsetLibelle, offsetVoies, offsetSortie, Table, lectures, Messages);
+    return static_cast<TFonction*>(item)->EcrireEnregistrement(fichier, index, offsetLibelle,
+                                                               offsetVoies, offsetSortie,
+                                                               offsetEntree, Table, lectures,
+                                                               Messages);
   }
   // The record alone, the table and messages kept.
   Octets Enregistrement(TAdresse* item, int index = 1) {

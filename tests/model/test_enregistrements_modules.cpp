@@ -7,6 +7,7 @@
 
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
+#include "database/LecturesImage.h"
 #include "model/TCMSI.h"
 #include "model/TECS.h"
 #include "model/TFonction.h"
@@ -45,7 +46,8 @@ class EnregModules : public TestEnregistrements {
     EXPECT_EQ(
         module->EcrireEnregistrement(position, fichierModule, fichierRuna, fichierVoies,
                                      sortie.OffsetLibelle, sortie.OffsetSousAdresse, nbFonctions,
-                                     multiLiens, compil, sortie.Table, sortie.Messages),
+                                     multiLiens, compil, sortie.Table, TLecturesImage(BaseConfig),
+                                     sortie.Messages),
         41);
     sortie.Module = Contenu(fichierModule);
     sortie.Voies = Contenu(fichierVoies);
@@ -58,7 +60,8 @@ class EnregModules : public TestEnregistrements {
               TMessagesCompil& messages) {
     std::array<std::uint8_t, 38> blocs;
     blocs.fill(0xEE);
-    const int taille = voie->EcrireBloc(blocs.data(), indexCompil, compil, messages);
+    const int taille =
+        voie->EcrireBloc(blocs.data(), indexCompil, compil, TLecturesImage(BaseConfig), messages);
     const int debut = (voie->Numero - 1) * 8;
     EXPECT_EQ(taille, voie->Numero == 5 ? 6 : 8);
     return Octets(blocs.begin() + debut, blocs.begin() + debut + taille);
@@ -518,10 +521,11 @@ TEST_F(EnregModules, EcritureImpossibleSignaleeUneFoisParFichier) {
   TTableJbusVoies table{};
   TMessagesCompil messages;
   int libelle = 0, sousAdresse = 0;
+  const TLecturesImage lectures(BaseConfig);
   premier->EcrireEnregistrement(0, module, runa, voies, libelle, sousAdresse, 0, {}, {}, table,
-                                messages);
+                                lectures, messages);
   second->EcrireEnregistrement(1, module, runa, voies, libelle, sousAdresse, 0, {}, {}, table,
-                               messages);
+                               lectures, messages);
   EXPECT_EQ(messages,
             (TMessagesCompil{"Écriture impossible : " + (absent / "CompileConf.hex").string(),
                              "Écriture impossible : " + (absent / "CompilRuna").string()}));

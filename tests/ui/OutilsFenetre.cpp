@@ -48,6 +48,17 @@ TForm1& TestFenetre::Fenetre() {
   return *Fenetre_;
 }
 
+void TestFenetreMontree::SetUp() {
+  TestFenetre::SetUp();
+  Fenetre().resize(1100, 800);
+  Fenetre().show();
+}
+
+void TestFenetreMontree::TearDown() {
+  Fenetre().LibererPanneaux();
+  TestFenetre::TearDown();
+}
+
 int IndexImageListe(const QIcon& icone) {
   const QImage image = icone.pixmap(16).toImage();
   for (int index = 1; index < NombreImagesListe; ++index)

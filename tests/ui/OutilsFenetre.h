@@ -28,5 +28,13 @@ class TestFenetre : public TestAvecBase {
   std::unique_ptr<TForm1> Fenetre_;
 };
 
+// The main window shown, so that its tree lays out the nodes the user clicks; the panels are freed
+// at the end of the test.
+class TestFenetreMontree : public TestFenetre {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
 // The index of an icon in the window's image list; 0 when it is none of its pictures.
 int IndexImageListe(const QIcon& icone);

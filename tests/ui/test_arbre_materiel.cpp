@@ -327,6 +327,54 @@ TEST_F(Arbre, GlisserUneFonctionSurUnRackDeLArbre) {
   EXPECT_EQ(f.Selection, QList<QTreeWidgetItem*>{fonction->Noeud});
 }
 
+// The function shown, moved to another rack from its node or from its picture: the page of the
+// other rack comes up with the function chosen on it, its title and its lists, as a click would
+// show it.
+TEST_F(Arbre, LObjetCourantDeplaceGardeSaPage) {
+  TForm1& f = Fenetre();
+  TRack* rack1 = Rack(cmsi, 1);
+  auto* fonction = static_cast<TFonction*>(Item(rack2, 1));
+  FixerFacette(fonction, 0);
+  ASSERT_TRUE(fonction->AccepteDepot(Zone(ecs, 1), false, false));
+  fonction->Deposer(Zone(ecs, 1));
+  QWidget* vue = f.TreeMateriel->viewport();
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Glisser;  // starts the drag, whose script drops on rack 1's node
+  };
+  const Cas cas[] = {
+      {"depuis son noeud",
+       [&] {
+         const QPoint depart = PointDuNoeud(fonction->Noeud);
+         EnvoyerSouris(vue, QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+         EnvoyerSouris(vue, QEvent::MouseMove, depart + QPoint(0, 1), Qt::NoButton,
+                       Qt::LeftButton);
+       }},
+      {"depuis son image", [&] { ::Glisser(fonction->Image); }},
+  };
+  for (const Cas& c : cas) {
+    TAdresse* depart = fonction->Parent;
+    TRack* arrivee = depart == rack2 ? rack1 : rack2;
+    CliquerNoeud(fonction->Noeud);
+    ASSERT_EQ(f.ObjetCourant, fonction) << c.Nom;
+    Utilisateur().Glisses.push_back([&](QDrag&) {
+      const QPoint cible = PointDuNoeud(arrivee->Noeud);
+      ASSERT_TRUE(f.TreeMaterielDragOver(fonction, cible, false));
+      f.TreeMaterielDragDrop(fonction, cible);
+    });
+    c.Glisser();
+    ASSERT_EQ(fonction->Parent, arrivee) << c.Nom;
+    EXPECT_EQ(f.RackAffiche, arrivee) << c.Nom;
+    EXPECT_EQ(f.ObjetCourant, fonction) << c.Nom;
+    EXPECT_EQ(f.Selection, QList<QTreeWidgetItem*>{fonction->Noeud}) << c.Nom;
+    EXPECT_TRUE(fonction->Selectionne) << c.Nom;
+    EXPECT_TRUE(f.LabelFonction->isVisible()) << c.Nom;
+    EXPECT_EQ(f.LabelFonction->text(), fonction->Noeud->text(0)) << c.Nom;
+    EXPECT_TRUE(f.ListViewEntree->isVisible() && f.ListViewSortie->isVisible()) << c.Nom;
+    EXPECT_EQ(f.ListViewEntree->topLevelItemCount(), 1) << c.Nom;
+  }
+}
+
 // A drag given up, or refused where it ends, gives the choice back to the current object.
 TEST_F(Arbre, UnGlisserRefuseRendLeChoixAuNoeudCourant) {
   TForm1& f = Fenetre();

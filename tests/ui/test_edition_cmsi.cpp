@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidgetItem>
+#include <filesystem>
 #include <optional>
 
 #include "database/EcrituresEntites.h"
@@ -490,9 +491,16 @@ TEST_F(EditionCMSI, NonGardeLeRack0EtLeDialogue) {
 // ---- Logo ----
 
 // An imported bitmap shows in its own colours and is stored as its bits; opened again, the stored
-// logo shows in black and white.
+// logo shows in black and white. The previews live in memory: no file appears in the current
+// folder.
 TEST_F(EditionCMSI, UnLogoImporteEstMontreEtEnregistre) {
   TCMSI* cmsi = Panneau();
+  const std::filesystem::path ici = std::filesystem::current_path();
+  std::filesystem::current_path(Dossier());
+  const auto bitmaps = [this] {
+    return QDir(QString::fromStdString(Dossier().string()))
+        .entryList({QStringLiteral("*.bmp")}, QDir::Files);
+  };
   const TDessinLogo dessin = DessinDamier();
   Utilisateur().Fichiers.push_back(
       Bitmap("damier.bmp", FichierBitmap(dessin, {255, 255, 255}, {0, 0, 0})));
@@ -509,6 +517,7 @@ TEST_F(EditionCMSI, UnLogoImporteEstMontreEtEnregistre) {
     const QImage image = ImageLogo(dialogue);
     EXPECT_EQ(image.pixel(0, 0), qRgb(0, 0, 0));
     EXPECT_EQ(image.pixel(4, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(bitmaps(), QStringList{QStringLiteral("damier.bmp")});
     dialogue.BtnValid->click();
   }
   EXPECT_EQ(Ligne(cmsi).OptionLogo, 2);
@@ -521,6 +530,8 @@ TEST_F(EditionCMSI, UnLogoImporteEstMontreEtEnregistre) {
   const QImage image = ImageLogo(dialogue);
   EXPECT_EQ(image.pixel(0, 0), qRgb(255, 255, 255));
   EXPECT_EQ(image.pixel(4, 0), qRgb(0, 0, 0));
+  EXPECT_EQ(bitmaps(), QStringList{QStringLiteral("damier.bmp")});
+  std::filesystem::current_path(ici);
 }
 
 // A refused file (or one that cannot be read): text 251, and the logo, its bytes and the choices

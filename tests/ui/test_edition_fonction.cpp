@@ -52,12 +52,13 @@ struct TCasType {
   int Entrees;  // entries of the type list
   int Index;    // the entry shown
   // What a validation of the untouched dialog keeps of the stored row below.
-  int Bloc, Synthese, Duree, ComUGA, Drapeau;
+  int Bloc, Synthese, Duree, ComUGA, FilDeLEau, Drapeau;
 };
 
 class TypeStocke : public EditionFonction, public ::testing::WithParamInterface<TCasType> {};
 
-// Stored: group 7, synthesis, duration 20 and delay 20 steps, timed UGA command, flag 1.
+// Stored: group 7, synthesis, duration 20 and delay 20 steps, timed UGA command, "fil de l'eau",
+// flag 1.
 TEST_P(TypeStocke, EstReluPuisReecritALIdentique) {
   const TCasType& cas = GetParam();
   TCMSI* cmsi = AjouterCMSI(1);
@@ -71,6 +72,7 @@ TEST_P(TypeStocke, EstReluPuisReecritALIdentique) {
                    .Entier("Duree", 20)
                    .Entier("Temporisation", 20)
                    .Entier("ComUGA", 1)
+                   .Entier("FDO", 1)
                    .Entier("FLAG", 1));
   ASSERT_TRUE(EcrireChampsAdresse(BaseConfig, item->Identifiant,
                                   TAffectations().Texte("Libelle", "Désenfumage l'escalier")));
@@ -88,7 +90,8 @@ TEST_P(TypeStocke, EstReluPuisReecritALIdentique) {
   const std::string attendu =
       "type " + std::to_string(cas.Type) + " bloc " + std::to_string(cas.Bloc) + " synthese " +
       std::to_string(cas.Synthese) + " miroir 0 duree " + std::to_string(cas.Duree) +
-      " tempo 20 comuga " + std::to_string(cas.ComUGA) + " fdo 0 flag " +
+      " tempo 20 comuga " + std::to_string(cas.ComUGA) + " fdo " + std::to_string(cas.FilDeLEau) +
+      " flag " +
       std::to_string(cas.Drapeau) + " modbus " + std::to_string(modbus) +
       " libelle Désenfumage l'escalier";
   EXPECT_EQ(LigneFonction(item), attendu);
@@ -102,18 +105,19 @@ INSTANTIATE_TEST_SUITE_P(
     Fonction, TypeStocke,
     ::testing::Values(
         // The blocking group and synthesis go with types 1 to 4, synthesis only shown for 2 and 4.
-        TCasType{"Type1", TGenreItem::Fonction, 1, 9, 0, 7, 0, 20, 0, 0},
-        TCasType{"Type2", TGenreItem::Fonction, 2, 9, 1, 7, 1, 20, 0, 0},
-        TCasType{"Type3", TGenreItem::Fonction, 3, 9, 2, 7, 0, 20, 0, 0},
-        TCasType{"Type4", TGenreItem::Fonction, 4, 9, 3, 7, 1, 20, 0, 0},
+        TCasType{"Type1", TGenreItem::Fonction, 1, 9, 0, 7, 0, 20, 0, 0, 0},
+        TCasType{"Type2", TGenreItem::Fonction, 2, 9, 1, 7, 1, 20, 0, 0, 0},
+        TCasType{"Type3", TGenreItem::Fonction, 3, 9, 2, 7, 0, 20, 0, 0, 0},
+        TCasType{"Type4", TGenreItem::Fonction, 4, 9, 3, 7, 1, 20, 0, 0, 0},
         // The UGA-type function: duration of at least 30 steps and the contacts flag.
-        TCasType{"Type5", TGenreItem::Fonction, 5, 9, 4, 0, 0, 30, 0, 1},
-        TCasType{"Type6CommandeUGA", TGenreItem::Fonction, 6, 9, 5, 0, 0, 20, 1, 0},
-        TCasType{"Type7", TGenreItem::Fonction, 7, 9, 6, 0, 0, 20, 0, 0},
-        TCasType{"Type8", TGenreItem::Fonction, 8, 9, 7, 0, 0, 20, 0, 0},
-        TCasType{"Type12", TGenreItem::Fonction, 12, 9, 8, 0, 0, 20, 0, 0},
-        TCasType{"UGA", TGenreItem::UGA, 9, 1, 0, 0, 0, 30, 0, 1},
-        TCasType{"Rack0", TGenreItem::Rack0, 10, 1, 0, 7, 0, 20, 0, 0}),
+        TCasType{"Type5", TGenreItem::Fonction, 5, 9, 4, 0, 0, 30, 0, 0, 1},
+        TCasType{"Type6CommandeUGA", TGenreItem::Fonction, 6, 9, 5, 0, 0, 20, 1, 0, 0},
+        TCasType{"Type7", TGenreItem::Fonction, 7, 9, 6, 0, 0, 20, 0, 0, 0},
+        TCasType{"Type8", TGenreItem::Fonction, 8, 9, 7, 0, 0, 20, 0, 0, 0},
+        TCasType{"Type12", TGenreItem::Fonction, 12, 9, 8, 0, 0, 20, 0, 0, 0},
+        TCasType{"UGA", TGenreItem::UGA, 9, 1, 0, 0, 0, 30, 0, 0, 1},
+        // Only a function of rack 0 keeps "fil de l'eau".
+        TCasType{"Rack0", TGenreItem::Rack0, 10, 1, 0, 7, 0, 20, 0, 1, 0}),
     [](const ::testing::TestParamInfo<TCasType>& info) { return info.param.Nom; });
 
 // A function of racks 1 to 30 is offered every type but the UGA's, rack 0's and the reserve; the

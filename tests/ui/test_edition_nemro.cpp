@@ -45,6 +45,8 @@ class EditionNemro : public TestDialogues {
 TEST_F(EditionNemro, EditerMontreLaLigneEtEcritLaSaisie) {
   TNEMRO* nemro = NouveauNemro();
   FixerLigne(nemro, "BUZZ_ON_ALARM = 1, BUZZ_ONLY_LOCAL_ZONE = 1, STOP_SON_TO_CMSI = 1");
+  // The repeater's pane is shown: its title follows the new label.
+  static_cast<TAdresse*>(nemro)->Selectionner(false);
   BaseConfig->ConfigSauvee = true;
   AuProchainDialogue<TFormEditNemro>([](TFormEditNemro& dialogue) {
     EXPECT_EQ(dialogue.windowTitle(), QStringLiteral("Nemro 1"));
@@ -83,6 +85,7 @@ TEST_F(EditionNemro, EditerMontreLaLigneEtEcritLaSaisie) {
   EXPECT_TRUE(info.BUZZ_ONLY_LOCAL_ZONE);
   EXPECT_FALSE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(nemro->Noeud->text(0), QStringLiteral(u"Nemro-LCD 1 : Accueil d'étage"));
+  EXPECT_EQ(Form1->TitreNemroScrollBox->text(), nemro->Noeud->text(0));
 }
 
 // The row before the dialog, the boxes the user changes, and the assignment list of the Nemro row:

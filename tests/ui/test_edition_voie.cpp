@@ -529,6 +529,33 @@ TEST_F(EditionVoie, SansModeProposeLeModeStockeReste) {
   EXPECT_EQ(voie->Genre, gvSortie);
 }
 
+// A collective input made an output: it opens with its own count of modules (none), whatever the
+// first mode of the input list asks, and its output modes with the pulse mode ticked, the mode the
+// panel image assumes for an output. The row never gains a module nor keeps the input's "entree".
+TEST_F(EditionVoie, UneEntreeCollectiveDevenueSortieNeGagneNiModuleNiModeEntree) {
+  TVoieTrans* voie = Voie(Kova, 1);
+  Regler(voie, true, 10, 0);
+  ASSERT_EQ(LireInfoVoie(BaseConfig, voie->Identifiant).ModeSortie, "entree");
+  Editer<TFormEditVoie>(voie, [](TFormEditVoie& d) {
+    EXPECT_EQ(d.ModeCourant, 10);
+    EXPECT_EQ(d.BarNbRuna->value(), 0);
+    d.RadioBtnSortie->setChecked(true);
+    EXPECT_EQ(d.ModeCourant, 1);
+    EXPECT_EQ(d.BarNbRuna->value(), 0);
+    EXPECT_EQ(d.LabelNbruna->text(), QStringLiteral("0"));
+    ChoisirMode(d, 3);
+    EXPECT_FALSE(d.GroupModeCom->isHidden());
+    EXPECT_TRUE(d.RadioImpulsionnel->isChecked());
+    Valider(d);
+  });
+  EXPECT_EQ(LigneVoie(voie), "mode 3 typeadr collectif nbruna 0 modesortie impulsionnel filtrage 0 "
+                             "no 0 tempo 0 duree 0 reboucle 0");
+  EXPECT_TRUE(Modules(voie).empty());
+  EXPECT_EQ(voie->ModeSortie, 2);
+  Reconstruire();
+  EXPECT_EQ(Voie(Module(CMSI(1), 1, 1), 1)->ModeSortie, 2);
+}
+
 // ---- Loop-back, address and label ----
 
 TEST_F(EditionVoie, UnRebouclageStockeEstGarde) {
@@ -572,6 +599,38 @@ TEST_F(EditionVoie, LAdresseModbusDeLaVoieSuitSonPool) {
   EXPECT_EQ(LireModbusAdresse(BaseConfig, voie->Identifiant), libre);
   EXPECT_TRUE(DansPool(Centrale->ModbusVoies, libre));
   EXPECT_FALSE(DansPool(Centrale->ModbusVoies, ancienne));
+}
+
+// A label that a project file could not hold is refused with its message, in the grid as in the
+// dialog, which both stay open with the text typed; an apostrophe is an ordinary character.
+TEST_F(EditionVoie, UnLibelleIntenableEstRefuseLApostropheEstGardee) {
+  TVoieTrans* voie = Voie(Kova, 1);
+  Regler(voie, true, 9, 2);
+  const std::string avant = LigneVoie(voie);
+  Editer<TFormEditVoie>(voie, [&](TFormEditVoie& d) {
+    AuProchainDialogue<TFormLabelRuna>([&](TFormLabelRuna& g) {
+      g.EditsLibelle[1]->setText(QStringLiteral("Porte \"B\""));
+      g.BtnValid->click();
+      EXPECT_EQ(g.result(), 0);
+      EXPECT_EQ(g.EditsLibelle[1]->text(), QStringLiteral("Porte \"B\""));
+      EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
+      g.EditsLibelle[1]->setText(QStringLiteral(u"Porte d'accès"));
+      g.BtnValid->click();
+    });
+    d.BtnEditerRUNA->click();
+    d.LabelFonction->setText(QStringLiteral("DM|hall"));
+    Valider(d);
+    EXPECT_EQ(d.result(), 0);
+    EXPECT_EQ(d.LabelFonction->text(), QStringLiteral("DM|hall"));
+    EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
+    EXPECT_EQ(Modules(voie)[1].Libelle, LibelleParDefaut(2, 1));
+    d.LabelFonction->setText(QStringLiteral(u"DM l'entrée"));
+    Valider(d);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+  });
+  EXPECT_EQ(LireLibelleAdresse(BaseConfig, voie->Identifiant), "DM l'entr\xE9" "e");
+  EXPECT_EQ(Modules(voie)[1].Libelle, "Porte d'acc\xE8s");
+  EXPECT_EQ(LigneVoie(voie), avant);
 }
 
 TEST_F(EditionVoie, AnnulerNEcritRien) {

@@ -67,6 +67,31 @@ TEST_F(ProprietesReseau, UneLigneParAutrePanneauDansLOrdreDesNumeros) {
   EXPECT_EQ(reseau.Masques[7 + 5], 10);
 }
 
+// The same installation: each line written goes to the panel it names, whatever the gaps in the
+// numbering (insert for CMSI 1, delete for CMSI 3, update for ECS 7, nothing for ECS 2).
+TEST_F(ProprietesReseau, ChaqueLigneEcritLaLigneDuPanneauQuElleNomme) {
+  TCMSI* cmsi3 = CMSIAdresse(3, 3);
+  TCMSI* cmsi1 = CMSIAdresse(1, 2);
+  TECS* ecs7 = ECSAdresse(7, 7);
+  TECS* ecs5 = ECSAdresse(5, 5);
+  TECS* ecs2 = ECSAdresse(2, 4);
+  InsererLien(BaseConfig, ecs5->Identifiant, cmsi3->Identifiant, 5);
+  InsererLien(BaseConfig, ecs5->Identifiant, ecs7->Identifiant, 10);
+
+  TForm3 reseau(nullptr, ecs5);
+  reseau.ChklbReportCMSI->item(0)->setCheckState(Qt::Checked);    // CMSI 1
+  reseau.ChklbWatchCMSI->item(1)->setCheckState(Qt::Unchecked);   // CMSI 3
+  reseau.ChklbRearmCMSI->item(1)->setCheckState(Qt::Unchecked);
+  reseau.ChklbWatchECS->item(1)->setCheckState(Qt::Checked);      // ECS 7
+  reseau.BtnNetPropValid->click();
+
+  EXPECT_EQ(LireProprietesLien(BaseConfig, ecs5->Identifiant, cmsi1->Identifiant), 2);
+  EXPECT_EQ(NbLignes(ecs5, cmsi3), 0);
+  EXPECT_EQ(LireProprietesLien(BaseConfig, ecs5->Identifiant, ecs7->Identifiant), 11);
+  EXPECT_EQ(NbLignes(ecs5, ecs2), 0);
+  EXPECT_EQ(Entier("SELECT COUNT(*) FROM matricage;"), 2);
+}
+
 TEST_F(ProprietesReseau, LeSeulPanneauNaRienAListerNiAEcrire) {
   TCMSI* cmsi = CMSIAdresse(2, 2);
   BaseConfig->ConfigSauvee = true;

@@ -503,4 +503,24 @@ TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
   EXPECT_EQ(Contenu(Dossier() / "second.brn"), Contenu(Dossier() / "premier.brn"));
 }
 
+// A hostile file of 200,000 panels out of range: the open refuses every row in one box that names
+// a hundred of them, and the window stays empty.
+TEST_F(TestFenetre, UnFichierDeDeuxCentMilleLignesEstRefuseEnUneFois) {
+  ASSERT_TRUE(ExecuterSql(Base(),
+                          "EXECUTE BLOCK AS DECLARE i INTEGER = 1; BEGIN WHILE (i <= 200000) DO "
+                          "BEGIN INSERT INTO adresse (IDAdresse, Parent, Adresse, IdType, Libelle, "
+                          "MODBUS) VALUES (:i, 0, 9, 2, 'ligne', 0); i = i + 1; END END"));
+  ASSERT_TRUE(SauverFichierProjet(Base(), VersAnsi(Chemin("hostile.brn"))));
+  ASSERT_TRUE(ChargerFichierProjet(Base(), VersAnsi(Chemin("000.sql")), false, "1.04"));
+  TForm1& fenetre = Fenetre();
+  Utilisateur().Fichiers.push_back(Chemin("hostile.brn"));
+
+  fenetre.Ouvrir1->trigger();
+
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].endsWith(QStringLiteral(", 100 et 199900 autres)."))) << textes[0].toStdString();
+  EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 0);
+}
+
 }  // namespace

@@ -73,6 +73,7 @@ TReponseCentrale TCentraleSimulee::Repondre(const TOctets& requete) {
   if (!CrcJuste(requete) || requete.size() < 4) return reponse;
   if (requete[0] != AdresseEsclaveTransfert && requete[0] != AdresseEsclave) return reponse;
   Requetes.push_back(requete);
+  Arrivees.push_back(std::chrono::steady_clock::now());
 
   const std::uint8_t fonction = requete[1];
   const TPanne panne = PanneDe(fonction, static_cast<int>(Requetes.size()));

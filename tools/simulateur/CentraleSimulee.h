@@ -2,6 +2,7 @@
 // A panel as the program sees it through the link: it answers identify (0x11), read (0x64),
 // write (0x65), set clock (0x10) and end of download (0x66), keeps the blocks written, and can be
 // told to misbehave. Pure request-to-reply logic; TSimulateurCentrale puts it on a line.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -92,8 +93,9 @@ class TCentraleSimulee {
   // the lasting one if it targets the request.
   std::deque<TPanne> Pannes;
   TPanne PanneRemanente;
-  // Every request received with a right CRC, in order; and those carried out.
+  // Every request received with a right CRC, in order, and when each came; and those carried out.
   std::vector<TOctets> Requetes;
+  std::vector<std::chrono::steady_clock::time_point> Arrivees;
   std::vector<TOctets> Executees;
 
  private:

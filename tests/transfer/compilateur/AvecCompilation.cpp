@@ -35,7 +35,7 @@ TResultatCompil TestCompilation::Compiler(TAdresse* centrale) {
   suivi.Journal = [this](const QString& ligne) { Suivi.Journal << ligne; };
   suivi.SignalerNonConformite = [this] { ++Suivi.NonConformites; };
   TSourcesCompil sources;
-  sources.Aleatoire = [this] { return Aleatoire; };
+  if (Aleatoire) sources.Aleatoire = [valeur = *Aleatoire] { return valeur; };
   TResultatCompil resultat;
   {
     TFichier image(Dossier() / "Config.hex");

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ class TestCompilation : public TestAvecBase {
   void SetUp() override;
   void TearDown() override;
 
-  // Compiles the panel with the random word Aleatoire; the hooks are recorded in Suivi.
+  // Compiles the panel with the random word Aleatoire (drawn by the compile when empty); the
+  // hooks are recorded in Suivi.
   TResultatCompil Compiler(TAdresse* centrale);
 
   struct TSuiviLu {
@@ -30,7 +32,7 @@ class TestCompilation : public TestAvecBase {
     int NonConformites = 0;
   };
   TSuiviLu Suivi;
-  int Aleatoire = 0x1234;
+  std::optional<int> Aleatoire = 0x1234;
 
   // The image as the last compile left it, and reads in it (most significant byte first).
   Octets Image() const;

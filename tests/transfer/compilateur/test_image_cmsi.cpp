@@ -1,6 +1,7 @@
 // A CMSI's configuration image compiled from installations built through the model: the whole
 // file of an empty panel byte by byte, the directory of a small panel, the image against its own
-// directory and header over several installations, and a compile that must not be used.
+// directory, header and lookup tables over several installations, and a compile that must not be
+// used.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +12,7 @@
 #include "database/EcrituresEntites.h"
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
+#include "database/Lectures.h"
 #include "model/LiensScenario.h"
 #include "platform/Fichiers.h"
 #include "resources/TexteMulti.h"
@@ -130,6 +132,11 @@ protected:
       const int enreg = Entree(3) + 30 * (i - 1);
       EXPECT_EQ(LireMot(enreg), i);
       EXPECT_EQ(LireChamp(LireLong(enreg + 21)), EnChamp(compil.Lire(i)->LireNomBase()));
+      const int modbus = compil.Lire(i)->LireModbus();
+      EXPECT_EQ(LireMot(enreg + 28), modbus);
+      if (modbus > 0 && modbus < 292) {
+        EXPECT_EQ(LireMot(Entree(9) + 2 * modbus), i);
+      }
       for (int decalage : {13, 17})
         if (const int table = LireLong(enreg + decalage)) {
           EXPECT_GE(table, Entree(16));
@@ -138,8 +145,37 @@ protected:
     }
     TListeCompil modules;
     cmsi->ListerModules(modules);
-    for (int k = 0; k < modules.LireNombre(); ++k)
-      EXPECT_EQ(LireOctet(Entree(4) + 41 * k), modules.Lire(k + 1)->Numero);
+    for (int k = 0; k < modules.LireNombre(); ++k) {
+      const TAdresse* module = modules.Lire(k + 1);
+      EXPECT_EQ(LireOctet(Entree(4) + 41 * k), module->Numero);
+      // Each channel record: the channel's name, its field modules' records, its address, which
+      // the lookup table of channels leads back from.
+      for (int numero = 1; numero <= 5; ++numero) {
+        SCOPED_TRACE("module " + std::to_string(k + 1) + ", channel " + std::to_string(numero));
+        const auto* voie = static_cast<const TVoieTrans*>(module->Enfants[numero - 1]);
+        const int enreg = Entree(5) + 50 * k + 10 * (numero - 1);
+        const int modbus = voie->LireModbus();
+        EXPECT_EQ(LireMot(enreg + 8), modbus);
+        if (modbus > 0 && modbus < 640) {
+          EXPECT_EQ(Extrait(Entree(8) + 2 * modbus, 2),
+                    (Octets{std::uint8_t(k + 1), std::uint8_t(numero)}));
+        }
+        if (voie->Genre == gvNonUtilisee) {
+          EXPECT_EQ(Extrait(enreg, 8), Zeros(8));
+          continue;
+        }
+        EXPECT_EQ(LireChamp(LireLong(enreg)), EnChamp(voie->LireNomBase()));
+        std::vector<std::string> libelles;
+        LireLibellesEnfants(BaseConfig, voie->Identifiant, libelles);
+        for (std::size_t i = 0; i < libelles.size(); ++i) {
+          const int sousAdresse = LireLong(enreg + 4) + 10 * static_cast<int>(i);
+          ASSERT_LT(sousAdresse, Entree(7));
+          EXPECT_EQ(LireChamp(LireLong(sousAdresse)), EnChamp(libelles[i]));
+          EXPECT_EQ(LireMot(sousAdresse + 4),
+                    LireModbusEnfant(BaseConfig, voie->Identifiant, static_cast<int>(i) + 1));
+        }
+      }
+    }
 
     int ecs = 0, emplacements = 0;
     for (TECS* panneau : Form1->TabECS) {
@@ -291,6 +327,23 @@ TEST_F(ImageCMSI, UneImageIncoherenteNEstPasUtilisable) {
   EXPECT_TRUE(SectionsDansLeProgramme().empty());
   // The link row the zone would have recorded is undone with the compile.
   EXPECT_EQ(Proprietes(cmsi, ecs), -1);
+}
+
+// A count the database cannot give fails the compile: no image is laid out with a wrong count.
+TEST_F(ImageCMSI, UnCompteIllisibleFaitEchouerLaCompilation) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  Sql("DROP PROCEDURE COUNT_RUNA;");
+
+  const TResultatCompil resultat = Compiler(cmsi);
+
+  EXPECT_EQ(resultat.Issue, TIssueCompil::Echec);
+  EXPECT_EQ(resultat.Messages,
+            TMessagesCompil{
+                "Nombre de modules de terrain illisible : l'image ne peut pas être construite"});
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);  // the database's own message
+  EXPECT_TRUE(Image().empty());
+  EXPECT_TRUE(FichiersTemporaires().empty());
+  EXPECT_TRUE(SectionsDansLeProgramme().empty());
 }
 
 // Nothing that could not be written is offered for download: the image, the section files, the

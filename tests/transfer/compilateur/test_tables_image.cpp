@@ -1,5 +1,6 @@
-// What the compile writes itself into a CMSI's image: the logo of panel block 1, the ECS and
-// zone-slot records, the repeater records and the multi-link channel records.
+// What the compile writes itself into a CMSI's image: panel block 1 of a furnished panel and its
+// logo, panel block 2's versions, the ECS and zone-slot records, the repeater records and the
+// multi-link channel records.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,8 +8,11 @@
 
 #include "database/EcrituresEntites.h"
 #include "database/FireBEmbed.h"
+#include "database/TInfoBase.h"
+#include "model/LiensScenario.h"
 #include "tests/commun/NomDeCas.h"
 #include "tests/transfer/compilateur/AvecCompilation.h"
+#include "transfer/BlocsCentrale.h"
 #include "transfer/fichier/TFichier.h"
 #include "ui/TForm1.h"
 
@@ -67,6 +71,115 @@ INSTANTIATE_TEST_SUITE_P(
         TCasLogo{"TropPeuDeNombres", 2, Nombres(1, 47), Zeros(48), true},
         TCasLogo{"TropDeNombres", 2, Nombres(1, 49), Zeros(48), true},
         TCasLogo{"NombreAuDelaDUnOctet", 2, "256-" + Nombres(2, 48), Zeros(48), true}),
+    [](const auto& info) { return NomDeCas(info.param.Nom); });
+
+// Every field of block 1 from a panel that has something to count in each.
+TEST_F(TablesImage, Bloc1DUneCentraleGarnieChampParChamp) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  TCMSI* autre = AjouterCMSI(2);
+  Remplir(Rack(cmsi, 1), "FFFF");
+  Remplir(AjouterRack(cmsi), "UUUUFFFFFUUUU");
+  Remplir(AjouterRack(cmsi), "F");
+  for (int bus : {1, 1, 4}) AjouterModule(cmsi, bus);
+  FixerModeVoie(Voie(Module(cmsi, 1, 1), 1), 1);
+  TECS* ecs = AjouterECS(1);
+  AjouterZone(ecs, 1);
+  AjouterZone(ecs, 3);
+  AjouterNemro(cmsi);
+  AjouterFonction(Rack(autre, 1));
+  FixerAdresseEsclave(cmsi, 17);
+  ASSERT_TRUE(EcrireOptionsCMSI(BaseConfig, cmsi->Identifiant, false, true, false, true, "9876",
+                                "7", 0, {}));
+  Reconstruire();
+  cmsi = CMSI(1);
+  TRack* rack1 = Rack(cmsi, 1);
+  TRack* rack2 = Rack(cmsi, 2);
+  FixerFacette(Item(rack1, 1), 2);
+  FixerFacette(Item(rack1, 2), 8);
+  FixerFacette(Item(rack1, 3), 8);
+  for (TAdresse* igh : {Item(rack2, 8), Item(rack2, 9), Item(Rack(cmsi, 3), 1)})
+    FixerFacette(igh, 5);
+  for (int emplacement : {5, 6, 7}) Voie(Module(cmsi, 1, 1), 1)->Lier(Item(rack2, emplacement));
+  LierMiroir(Item(rack1, 4), Item(Rack(CMSI(2), 1), 1));
+  Aleatoire = 0x7FFF;
+
+  ASSERT_TRUE(Compiler(cmsi).ImageUtilisable());
+
+  EXPECT_EQ(Extrait(159, 86),
+            Joindre({
+                {1},        // one ECS
+                Mot(13),    // 12 functions and UGAs, one multi-link channel
+                {3},        // rows: two in rack 2, one in rack 3
+                {0x0A},     // BlocETEhiver, MaskDgt; no network mode
+                Champ("9876", 4), Champ("7", 4),
+                Mot(2),     // UGAs
+                Mot(2),     // two zones in three slots
+                Mot(1), Mot(2), Mot(3),  // category B, AT, UGA-IGH
+                {0}, Zeros(48),          // no logo
+                Mot(10),    // functions of racks 1 to 30
+                {1},        // one repeater
+                {2, 0, 0, 1},            // modules on buses 1 to 4
+                Long(0x7FFF), {17},
+                Mot(1),     // one remote link
+            }));
+  // Rack 3's function has no table and no channel list: its offsets are 0.
+  const int enreg = Entree(3) + 30 * 11;
+  ASSERT_EQ(LireMot(enreg), 12);
+  EXPECT_EQ(Extrait(enreg + 9, 12), Zeros(12));
+}
+
+// Without a source given, the word that tells one download from another is drawn: 0 to 32767.
+TEST_F(TablesImage, MotAleatoireTire) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  Aleatoire.reset();
+  ASSERT_TRUE(Compiler(cmsi).SansMessage());
+  EXPECT_EQ(LireMot(238), 0);
+  EXPECT_LE(LireMot(240), 32767);
+}
+
+struct TCasVersions {
+  std::string Nom;
+  std::string VersionFichier;
+  std::string VersionConfig;
+  Octets Attendus;  // block 2 bytes 86 to 89
+};
+
+class VersionsDuBloc2 : public TestDossier, public ::testing::WithParamInterface<TCasVersions> {};
+
+TEST_P(VersionsDuBloc2, OctetsDesVersions) {
+  const TCasVersions& cas = GetParam();
+  TInfoBase info;
+  info.NomConfig = std::string(45, 'c');
+  info.NomInstallateur = "Soci\xE9t\xE9";
+  info.AnneeCreation = 2000;
+  info.MoisCreation = 1;
+  info.JourCreation = 2;
+  info.AnneeModification = 2013;
+  info.MoisModification = 12;
+  info.JourModification = 31;
+  info.VersionFichier = cas.VersionFichier;
+  info.VersionConfig = cas.VersionConfig;
+  Octets octets(96);
+  {
+    TFichier fichier(Dossier() / "bloc2");
+    EcrireBloc2(info, fichier);
+    ASSERT_EQ(fichier.LireTaille(), 96);
+    ASSERT_TRUE(fichier.Lire(octets.data(), 0, 96));
+  }
+  EXPECT_EQ(octets, Joindre({Champ(std::string(40, 'c'), 40), Champ("Soci\x82t\x82", 40),
+                             {0, 1, 2, 13, 12, 31}, cas.Attendus, Zeros(6)}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, VersionsDuBloc2,
+    ::testing::Values(
+        TCasVersions{"VersionDesDonnees", "1.04", "0", {1, 4, 0, 0}},
+        TCasVersions{"ConfigurationAuDelaDe127", "1.04", "200", {1, 4, 0xFF, 0xC8}},
+        TCasVersions{"ConfigurationNegative", "1.04", "-1", {1, 4, 0xFF, 0xFF}},
+        TCasVersions{"OctetBasSeul", "12.345", "256", {12, 0x59, 0, 0}},
+        TCasVersions{"SansPoint", "2", "127", {2, 0, 0, 0x7F}},
+        TCasVersions{"TextesNonDecimaux", "v1.x", "abc", {0, 0, 0, 0}},
+        TCasVersions{"DeuxPoints", "1.04.2", "", {1, 0, 0, 0}}),
     [](const auto& info) { return NomDeCas(info.param.Nom); });
 
 TEST_F(TablesImage, EnregistrementsDesECSEtDesEmplacementsDeZone) {

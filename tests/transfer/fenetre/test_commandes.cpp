@@ -1,8 +1,10 @@
 // The compile command and the compile before a download: what the compile reports decides what
 // the user is asked, whether anything is sent, and how the window ends (light and status text).
-// The panel is the one behind the USB stand-in, which answers at once.
+// The panel is the one behind the USB stand-in, which answers at once, unless the serial line
+// itself is what a case is about.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -17,6 +19,7 @@
 #include "resources/TexteMulti.h"
 #include "tests/transfer/fenetre/AvecFenetreTransfert.h"
 #include "transfer/TFormConform.h"
+#include "transfer/liaison/com232.h"
 #include "ui/TForm1.h"
 
 namespace fs = std::filesystem;
@@ -195,4 +198,32 @@ TEST_F(Commandes, UneCompilationQuiEchoueNEnvoieRien) {
   EXPECT_TRUE(Panneau->Requetes.empty());
   EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
   VerifierEtat(false, 222);
+}
+
+// A reply longer than a frame in the middle of a download ends the command: the window is usable
+// again, its port closed, the cursor back.
+TEST_F(Commandes, UneReponseTropLongueArreteLeTelechargementEtRendLaFenetre) {
+  TSimulateurCentrale& simulateur = Simulateur(0);
+  ASSERT_TRUE(Connecter());
+  simulateur.Centrale([](TCentraleSimulee& c) {
+    c.Pannes = {{TGenrePanne::TropLong, 65, 0, 0x65, 0}};
+  });
+  Fenetre().BtnTelecharge->click();
+
+  EXPECT_TRUE(Fenetre().isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(Fenetre().LiaisonSerie->EstOuvert());
+  EXPECT_FALSE(Fenetre().EstConnecte);
+  EXPECT_TRUE(Fenetre().BtnConnect->isEnabled());
+  EXPECT_EQ(Fenetre().BtnConnect->text(), QStringLiteral("Connecter"));
+  EXPECT_FALSE(Fenetre().BtnTelecharge->isEnabled());
+  const QStringList journal = Journal();
+  EXPECT_TRUE(journal.contains(QStringLiteral("Buffer OverFlow")));
+  EXPECT_EQ(journal.mid(journal.size() - 3),
+            (QStringList{TexteMulti(202) + "0", TexteMulti(211) + TexteMulti(216),
+                         TexteMulti(204)}));
+  simulateur.Centrale([](TCentraleSimulee& c) { EXPECT_EQ(c.FinsRecues, 0); });
+  VerifierEtat(false, 222);
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+  EXPECT_TRUE(Connecter());
 }

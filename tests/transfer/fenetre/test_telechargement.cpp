@@ -223,6 +223,7 @@ TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
     SCOPED_TRACE(c.Cas);
     simulateur.Centrale([&](TCentraleSimulee& centrale) {
       centrale.Requetes.clear();
+      centrale.Arrivees.clear();
       centrale.FinsRecues = 0;
       centrale.Pannes.assign(c.Pannes.begin(), c.Pannes.end());
     });
@@ -230,10 +231,13 @@ TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
     EXPECT_EQ(Envoyer(image), c.Resultat);
     EXPECT_GE(Horloge::now() - debut, std::chrono::milliseconds(c.DureeMin));
     simulateur.Centrale([&](TCentraleSimulee& centrale) {
-      int envois = 0;
-      for (const TOctets& requete : centrale.Requetes)
-        if (requete == BlocEcrit(0, image)) ++envois;
-      EXPECT_EQ(envois, c.EnvoisBloc0);
+      // A block sent again goes at least DelaiReprise after the one before.
+      std::vector<Horloge::time_point> envois;
+      for (std::size_t i = 0; i < centrale.Requetes.size(); ++i)
+        if (centrale.Requetes[i] == BlocEcrit(0, image)) envois.push_back(centrale.Arrivees[i]);
+      EXPECT_EQ(static_cast<int>(envois.size()), c.EnvoisBloc0);
+      for (std::size_t i = 1; i < envois.size(); ++i)
+        EXPECT_GE(envois[i] - envois[i - 1], std::chrono::milliseconds(1000));
       // A failed block stops the download: neither the clock nor the end follow.
       EXPECT_EQ(centrale.FinsRecues, c.Resultat == LiaisonOk ? 1 : 0);
       if (c.Resultat == LiaisonOk) {

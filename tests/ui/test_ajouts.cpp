@@ -1,0 +1,421 @@
+// Adding and deleting from the main window: the panel buttons, the add buttons held or clicked,
+// the delete command with its questions, the tree popup and the mirror-rack command, on a real
+// window over a real database.
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidgetItemIterator>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/FireBEmbed.h"
+#include "database/Lectures.h"
+#include "database/TIdTypeAdresse.h"
+#include "database/TListe.h"
+#include "resources/TexteMulti.h"
+#include "tests/commun/Installation.h"
+#include "tests/commun/Souris.h"
+#include "tests/ui/OutilsChoix.h"
+#include "tests/ui/OutilsFenetre.h"
+
+using namespace Installation;
+
+namespace {
+
+class Ajouts : public TestFenetreMontree {
+ protected:
+  // The rows of the adresse table of that type.
+  static int Lignes(TIdTypeAdresse type) {
+    return LireEntier(BaseConfig,
+                      "SELECT COUNT(*) FROM adresse WHERE IdType = " + std::to_string(type) + ";");
+  }
+  // The user chooses the node in the tree.
+  void Designer(TAdresse* objet) { CliquerNoeud(objet->Noeud); }
+  static void Appuyer(QPushButton* bouton) {
+    EnvoyerSouris(bouton, QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton,
+                  Qt::LeftButton);
+  }
+  static void Relacher(QPushButton* bouton) {
+    EnvoyerSouris(bouton, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton,
+                  Qt::NoButton);
+  }
+  // The tree, node by node in tree order: its depth, then its kind and number as its own text
+  // names them (the label a node may show besides depends on what was chosen).
+  std::string Arbre() {
+    std::string lignes;
+    for (QTreeWidgetItemIterator i(Fenetre().TreeMateriel); *i; ++i) {
+      const TAdresse* objet = ObjetDuNoeud(*i);
+      int profondeur = 0;
+      for (const QTreeWidgetItem* p = (*i)->parent(); p; p = p->parent()) ++profondeur;
+      lignes += std::string(profondeur * 2, ' ') + (objet ? objet->TexteNoeud() : "?") + "\n";
+    }
+    return lignes;
+  }
+  static std::vector<int> Numeros(const TAdresse* parent) {
+    std::vector<int> numeros;
+    for (const TAdresse* enfant : parent->EnfantsDistincts()) numeros.push_back(enfant->Numero);
+    return numeros;
+  }
+};
+
+}  // namespace
+
+// ---- Panels ----
+
+TEST_F(Ajouts, LesBoutonsDePanneauAjoutentLesNumerosChoisis) {
+  TChoixVu vu;
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"2", "4"}, &vu));
+  Cliquer(Fenetre().BtnCMSI, Qt::LeftButton, QPoint(30, 20));
+  EXPECT_EQ(vu.Lignes, (QStringList{TexteMulti(24), "1", "2", "3", "4", "5"}));
+  EXPECT_EQ(vu.Titre, TexteMulti(70));
+  for (int n : {2, 4}) {
+    TCMSI* cmsi = CMSI(n);
+    ASSERT_NE(cmsi, nullptr) << n;
+    EXPECT_GT(cmsi->Identifiant, 0);
+    // Four buses, the place of rack 0, rack 1.
+    ASSERT_EQ(cmsi->LireNbEnfants(), 6);
+    EXPECT_EQ(cmsi->Enfants[4], nullptr);
+    EXPECT_NE(Rack(cmsi, 1), nullptr);
+  }
+  EXPECT_EQ(Fenetre().CompteurCMSI, 3);
+  EXPECT_EQ(Lignes(itaCMSI), 2);
+  EXPECT_EQ(Lignes(itaBus), 8);
+  EXPECT_EQ(Lignes(itaRack), 2);
+  // Slave addresses from 2, in the order chosen.
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT MODBUS FROM adresse WHERE IDAdresse = " +
+                                       std::to_string(CMSI(4)->Identifiant) + ";"),
+            3);
+  EXPECT_EQ(Fenetre().NoeudChoisi(), CMSI(4)->Noeud);
+  EXPECT_FALSE(Fenetre().IgnorerChangement);
+
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"1", "3", "10"}));
+  Cliquer(Fenetre().BtnECS);
+  for (int n : {1, 3, 10}) EXPECT_NE(ECS(n), nullptr) << n;
+  EXPECT_EQ(Fenetre().CompteurECS, 4);
+  EXPECT_EQ(Lignes(itaECS), 3);
+  EXPECT_EQ(Fenetre().NoeudChoisi(), ECS(10)->Noeud);
+
+  // A chooser left without a choice adds nothing.
+  Utilisateur().Dialogues.push_back(Choisir([](TFormListe& f) { CliquerLigne(f, 0); }));
+  Cliquer(Fenetre().BtnECS);
+  EXPECT_EQ(Lignes(itaECS), 3);
+}
+
+// At five CMSIs and ten ECS the buttons do nothing, silently.
+TEST_F(Ajouts, PasDeSixiemeCMSINiDOnziemeECS) {
+  for (int n = 1; n <= 5; ++n) AjouterCMSI(n);
+  for (int n = 1; n <= 10; ++n) AjouterECS(n);
+  Cliquer(Fenetre().BtnCMSI);
+  Cliquer(Fenetre().BtnECS);
+  EXPECT_EQ(Utilisateur().DialoguesMontres, 0);
+  EXPECT_EQ(Lignes(itaCMSI), 5);
+  EXPECT_EQ(Lignes(itaECS), 10);
+}
+
+// The database refuses a panel's row, or a bus of a CMSI: nothing of the panel stays, in memory
+// or in the database, the database's message says so, and the next numbers chosen are not added.
+TEST_F(Ajouts, UnPanneauRefuseNeLaisseRien) {
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "CREATE EXCEPTION REFUS 'refus';"));
+  const struct {
+    const char* Nom;
+    const char* Condition;
+  } cas[] = {{"LaCentrale", "NEW.IdType = 2"},
+             {"SonBus3", "NEW.IdType = 5 AND NEW.Adresse = 3"},
+             {"SonRack1", "NEW.IdType = 4"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    ASSERT_TRUE(ExecuterSql(BaseConfig,
+                            std::string("CREATE OR ALTER TRIGGER REFUS FOR adresse BEFORE INSERT AS "
+                                        "BEGIN IF (") +
+                                c.Condition + ") THEN EXCEPTION REFUS; END"));
+    Utilisateur().Dialogues.push_back(ChoisirLignes({"2", "3"}));
+    Cliquer(Fenetre().BtnCMSI);
+    EXPECT_EQ(Utilisateur().Prendre().size(), 1u);  // the database's message
+    EXPECT_EQ(Fenetre().TabCMSI, (std::array<TCMSI*, 5>{}));
+    EXPECT_EQ(Fenetre().CompteurCMSI, 1);
+    EXPECT_EQ(Fenetre().TreeMateriel->topLevelItemCount(), 0);
+    EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse;"), 0);
+    EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM cmsi;"), 0);
+  }
+  ASSERT_TRUE(ExecuterSql(BaseConfig,
+                          "CREATE OR ALTER TRIGGER REFUS FOR adresse BEFORE INSERT AS "
+                          "BEGIN IF (NEW.IdType = 3) THEN EXCEPTION REFUS; END"));
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"1"}));
+  Cliquer(Fenetre().BtnECS);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
+  EXPECT_EQ(Fenetre().TabECS, (std::array<TECS*, 10>{}));
+  EXPECT_EQ(Fenetre().CompteurECS, 1);
+  EXPECT_EQ(Fenetre().TreeMateriel->topLevelItemCount(), 0);
+
+  // A zone refused is not kept either.
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP TRIGGER REFUS;"));
+  TECS* ecs = AjouterECS(1);
+  ASSERT_TRUE(ExecuterSql(BaseConfig,
+                          "CREATE OR ALTER TRIGGER REFUS FOR adresse BEFORE INSERT AS "
+                          "BEGIN IF (NEW.IdType = 9 AND NEW.Adresse = 2) THEN EXCEPTION REFUS; END"));
+  Designer(ecs);
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"1", "2", "3"}));
+  Cliquer(Fenetre().BtnAjouter);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
+  EXPECT_EQ(Numeros(ecs), (std::vector<int>{1, 3}));
+  EXPECT_EQ(ecs->LireNbEnfants(), 3);
+  EXPECT_EQ(ecs->Noeud->childCount(), 2);
+  EXPECT_EQ(Lignes(itaZone), 2);
+}
+
+// ---- The add buttons ----
+
+// The add button of a bus held for a while, with the clock of the test: a first add after one
+// second, then one every 100 ms; the release adds one only when the hold added nothing.
+TEST_F(Ajouts, UnBoutonTenuAjouteParRepetition) {
+  TBus* bus = Bus(AjouterCMSI(1), 1);
+  unsigned maintenant = 0xFFFFFF00u;  // the tick wraps around during a hold
+  Fenetre().Horloge = [&maintenant] { return maintenant; };
+  const struct {
+    const char* Nom;
+    unsigned Duree;
+    std::vector<unsigned> Instants;  // of the repeated adds, from the press
+    int Ajouts;
+  } cas[] = {
+      {"UnClicCourtAjouteUneFois", 400, {}, 1},
+      {"UneSecondeTout juste", 1000, {}, 1},
+      {"UneSecondeEtQuart", 1250, {1010, 1110, 1210}, 3},
+      {"UneSecondeEtDemi", 1500, {1010, 1110, 1210, 1310, 1410}, 5},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Designer(bus);
+    const int avant = bus->LireNbEnfants();
+    Appuyer(Fenetre().BtnAjouter);
+    EXPECT_TRUE(Fenetre().TimerAjout->isActive());
+    const unsigned appui = maintenant;
+    std::vector<unsigned> instants;
+    while (maintenant - appui < c.Duree) {
+      maintenant += 10;
+      const int n = bus->LireNbEnfants();
+      Fenetre().TimerAjoutTimer();
+      if (bus->LireNbEnfants() != n) instants.push_back(maintenant - appui);
+    }
+    EXPECT_EQ(instants, c.Instants);
+    Relacher(Fenetre().BtnAjouter);
+    EXPECT_FALSE(Fenetre().TimerAjout->isActive());
+    EXPECT_EQ(bus->LireNbEnfants() - avant, c.Ajouts);
+    EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE Parent = " +
+                                         std::to_string(bus->Identifiant) + ";"),
+              bus->LireNbEnfants());
+    // Once released, time adds nothing more.
+    maintenant += 5000;
+    Fenetre().TimerAjoutTimer();
+    EXPECT_EQ(bus->LireNbEnfants() - avant, c.Ajouts);
+  }
+}
+
+// Without a node chosen the add buttons do nothing.
+TEST_F(Ajouts, SansNoeudChoisiRienNEstAjoute) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  Designer(Bus(cmsi, 1));
+  Fenetre().TreeMateriel->clearSelection();
+  Cliquer(Fenetre().BtnAjouter);
+  EXPECT_FALSE(Fenetre().TimerAjout->isActive());
+  EXPECT_EQ(Bus(cmsi, 1)->LireNbEnfants(), 0);
+}
+
+// The next place of a rack refused (here by the database): the chooser offers the free slots of
+// the rows in use and one more, and each slot chosen is added.
+TEST_F(Ajouts, UnAjoutRefuseDansUnRackOffreSesEmplacementsLibres) {
+  TRack* rack = AjouterRack(AjouterCMSI(1));
+  Remplir(rack, "FFFFFFFFFFFFFFFF");
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "CREATE EXCEPTION REFUS 'refus';"));
+  ASSERT_TRUE(ExecuterSql(BaseConfig,
+                          "CREATE TRIGGER REFUS FOR adresse BEFORE INSERT AS BEGIN IF (NEW.IdType "
+                          "= 8 AND NEW.Adresse = 17) THEN EXCEPTION REFUS; END"));
+  Designer(rack);
+  TChoixVu vu;
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"20", "24"}, &vu));
+  Cliquer(Fenetre().BtnAjouter);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);  // the database's message
+  EXPECT_EQ(vu.Lignes, (QStringList{TexteMulti(24), "17", "18", "19", "20", "21", "22", "23",
+                                    "24"}));
+  EXPECT_EQ(vu.Titre, TexteMulti(69));
+  EXPECT_EQ(Plan(rack), "FFFFFFFFFFFFFFFF...F...F");
+  EXPECT_EQ(Lignes(itaFonction), 18);
+}
+
+// The third add command of a panel opens its transfer window.
+TEST_F(Ajouts, LaTroisiemeCommandeOuvreLaFenetreDeTransfert) {
+  std::vector<TAdresse*> vus;
+  Fenetre().CreerFenetreTransfert = [&vus](QWidget* proprietaire, TAdresse* centrale) {
+    vus.push_back(centrale);
+    return std::make_unique<QDialog>(proprietaire);
+  };
+  TCMSI* cmsi = AjouterCMSI(1);
+  TECS* ecs = AjouterECS(1);
+  for (TAdresse* panneau : {static_cast<TAdresse*>(cmsi), static_cast<TAdresse*>(ecs)}) {
+    Designer(panneau);
+    Utilisateur().Dialogues.push_back([](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+    Cliquer(Fenetre().BtnAjouter3);
+  }
+  EXPECT_EQ(vus, (std::vector<TAdresse*>{cmsi, ecs}));
+}
+
+// ---- Delete ----
+
+TEST_F(Ajouts, SupprimerTroisZonesLaisseLECSChoisi) {
+  TECS* ecs = AjouterECS(2);
+  for (int n = 1; n <= 5; ++n) AjouterZone(ecs);
+  Designer(Zone(ecs, 2));
+  CliquerNoeud(Zone(ecs, 3)->Noeud, Qt::LeftButton, Qt::ControlModifier);
+  CliquerNoeud(Zone(ecs, 5)->Noeud, Qt::LeftButton, Qt::ControlModifier);
+  Cliquer(Fenetre().BtnSupprimer);
+  EXPECT_EQ(Numeros(ecs), (std::vector<int>{1, 4}));
+  EXPECT_EQ(Lignes(itaZone), 2);
+  EXPECT_EQ(Fenetre().NoeudChoisi(), ecs->Noeud);
+  EXPECT_EQ(Fenetre().ObjetCourant, ecs);
+  EXPECT_TRUE(Fenetre().CopieSelection.isEmpty());
+}
+
+// Each deletion that asks, answered Yes or No; the Delete key of the tree runs the same command.
+TEST_F(Ajouts, QuestionsDeSuppression) {
+  const QString nemro = QStringLiteral("ATTENTION, Toute la configuration de l'NEMRO sera perdue!");
+  const struct {
+    const char* Nom;
+    std::function<TAdresse*()> Objet;
+    TReponse Reponse;
+    QString Question;
+    std::function<void()> Verifier;
+  } cas[] = {
+      {"UnBusApresOui", [] { return Bus(CMSI(1), 1); }, TReponse::Oui, TexteMulti(254),
+       [this] {
+         EXPECT_NE(Bus(CMSI(1), 1), nullptr);
+         EXPECT_EQ(Bus(CMSI(1), 1)->LireNbEnfants(), 0);
+         EXPECT_EQ(Lignes(itaKOVA), 0);
+         EXPECT_EQ(Lignes(itaBus), 4);
+       }},
+      {"UnPanneauApresNon", [] { return CMSI(1); }, TReponse::Non, TexteMulti(23),
+       [this] {
+         EXPECT_NE(CMSI(1), nullptr);
+         EXPECT_EQ(Lignes(itaKOVA), 2);
+         EXPECT_EQ(Lignes(itaCMSI), 1);
+         EXPECT_EQ(Fenetre().CompteurCMSI, 2);
+       }},
+      {"UnBusApresNon", [] { return Bus(CMSI(1), 1); }, TReponse::Non, TexteMulti(254),
+       [this] { EXPECT_EQ(Lignes(itaKOVA), 2); }},
+      {"UnNemroApresOui", [] { return Nemro(CMSI(1), 1); }, TReponse::Oui, nemro,
+       [this] {
+         EXPECT_EQ(Nemro(CMSI(1), 1), nullptr);
+         EXPECT_EQ(Lignes(itaNemro), 0);
+       }},
+      {"UnPanneauApresOui", [] { return CMSI(1); }, TReponse::Oui, TexteMulti(23),
+       [this] {
+         EXPECT_EQ(CMSI(1), nullptr);
+         EXPECT_EQ(Fenetre().CompteurCMSI, 1);
+         EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse;"), 0);
+         EXPECT_EQ(Fenetre().TreeMateriel->selectedItems().size(), 0);
+       }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Fenetre().LibererPanneaux();
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM adresse;"));
+    Fenetre().CompteurCMSI = 1;
+    TCMSI* cmsi = AjouterCMSI(1);
+    AjouterModule(cmsi, 1);
+    AjouterModule(cmsi, 1);
+    AjouterNemro(cmsi);
+    TAdresse* objet = c.Objet();
+    Designer(objet);
+    Utilisateur().Reponses.push_back(c.Reponse);
+    Fenetre().TreeMaterielKeyDown(Qt::Key_Delete);
+    const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0].Texte, c.Question);
+    EXPECT_EQ(boites[0].Boutons, TBoutons::OuiNon);
+    EXPECT_EQ(boites[0].Icone, TIcone::Avertissement);
+    c.Verifier();
+  }
+}
+
+// A panel deleted with Yes can be added again in its number.
+TEST_F(Ajouts, UnPanneauSupprimeSeRajoute) {
+  AjouterECS(3);
+  Designer(ECS(3));
+  Utilisateur().Reponses.push_back(TReponse::Oui);
+  Cliquer(Fenetre().BtnSupprimer);
+  EXPECT_EQ(ECS(3), nullptr);
+  EXPECT_EQ(Fenetre().CompteurECS, 1);
+  TChoixVu vu;
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"3"}, &vu));
+  Cliquer(Fenetre().BtnECS);
+  EXPECT_TRUE(vu.Lignes.contains("3"));
+  EXPECT_NE(ECS(3), nullptr);
+  EXPECT_EQ(Lignes(itaECS), 1);
+}
+
+// ---- A whole installation ----
+
+// An installation built only through the commands of the window (panel buttons, add buttons,
+// choosers, the delete key and the popup), saved, then opened again: the same tree.
+TEST_F(Ajouts, UneInstallationConstruiteALaSourisSeRouvreALIdentique) {
+  TForm1& f = Fenetre();
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"1", "2"}));
+  Cliquer(f.BtnCMSI);
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"3"}));
+  Cliquer(f.BtnECS);
+  TCMSI* cmsi = CMSI(1);
+  ASSERT_NE(cmsi, nullptr);
+  ASSERT_NE(ECS(3), nullptr);
+
+  Designer(cmsi);
+  Cliquer(f.BtnAjouter);   // rack 2
+  Cliquer(f.BtnAjouter2);  // repeater 1
+  Designer(Bus(cmsi, 1));
+  Cliquer(f.BtnAjouter);
+  Cliquer(f.BtnAjouter);
+  Designer(Bus(cmsi, 3));
+  Cliquer(f.BtnAjouter);
+  TRack* rack = Rack(cmsi, 2);
+  ASSERT_NE(rack, nullptr);
+  Designer(rack);
+  Cliquer(f.BtnAjouter);
+  Cliquer(f.BtnAjouter2);
+  Cliquer(f.BtnAjouter);
+  Designer(ECS(3));
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"1", "2", "5"}));
+  Cliquer(f.BtnAjouter);
+  // The popup adds a rack to CMSI 2, and deletes a zone; the Delete key a module.
+  CliquerNoeud(CMSI(2)->Noeud, Qt::RightButton);
+  f.ElementsPopupMenu1[2]->trigger();
+  f.PopupMenu1->hide();
+  CliquerNoeud(Zone(ECS(3), 2)->Noeud, Qt::RightButton);
+  f.ElementsPopupMenu1[0]->trigger();
+  f.PopupMenu1->hide();
+  Designer(Module(cmsi, 1, 2));
+  Utilisateur().Reponses.push_back(TReponse::Oui);
+  f.TreeMaterielKeyDown(Qt::Key_Delete);
+  EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteMulti(253)});
+
+  EXPECT_EQ(Plan(rack), "F...UUUUF");
+  EXPECT_EQ(Numeros(ECS(3)), (std::vector<int>{1, 5}));
+  EXPECT_NE(Rack(CMSI(2), 2), nullptr);
+  EXPECT_NE(Nemro(cmsi, 1), nullptr);
+  EXPECT_EQ(Bus(cmsi, 1)->LireNbEnfants(), 1);
+  EXPECT_EQ(Bus(cmsi, 3)->LireNbEnfants(), 1);
+  for (TAdresse* panneau : {static_cast<TAdresse*>(cmsi), static_cast<TAdresse*>(CMSI(2)),
+                            static_cast<TAdresse*>(ECS(3))})
+    panneau->Noeud->setExpanded(true);
+  const std::string avant = Arbre();
+
+  Utilisateur().Fichiers.push_back(Chemin("maison.brn"));
+  ASSERT_TRUE(f.Enregistrersous1Click());
+  ASSERT_TRUE(f.ChargerConfigurationVide());
+  ASSERT_TRUE(f.ReconstruireDepuisBase());
+  ASSERT_TRUE(Arbre().empty());
+  Utilisateur().Fichiers.push_back(Chemin("maison.brn"));
+  f.Ouvrir1Click();
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+  ASSERT_NE(CMSI(1), nullptr);
+  EXPECT_EQ(Plan(Rack(CMSI(1), 2)), "F...UUUUF");
+  EXPECT_EQ(Arbre(), avant);
+}

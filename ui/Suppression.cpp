@@ -1,0 +1,75 @@
+// The delete command: every node of the tree's selection, with the questions that guard a panel, a
+// bus's modules and a repeater.
+#include <QTreeWidgetItemIterator>
+
+#include "model/TCMSI.h"
+#include "model/TECS.h"
+#include "platform/Interaction.h"
+#include "resources/TexteMulti.h"
+#include "ui/TForm1.h"
+
+namespace {
+
+bool Confirmer(const QString& texte) {
+  return PoserQuestion(texte, TBoutons::OuiNon, TIcone::Avertissement) == TReponse::Oui;
+}
+
+// Whether the node is still in the tree (a deletion may have freed it with an ancestor).
+bool DansLArbre(QTreeWidget* arbre, const QTreeWidgetItem* noeud) {
+  for (QTreeWidgetItemIterator i(arbre); *i; ++i)
+    if (*i == noeud) return true;
+  return false;
+}
+
+}  // namespace
+
+bool TForm1::SupprimerPanneau(TAdresse* panneau) {
+  auto* cmsi = panneau->Type == tnCMSI ? static_cast<TCMSI*>(panneau) : nullptr;
+  auto* ecs = panneau->Type == tnECS ? static_cast<TECS*>(panneau) : nullptr;
+  const int numero = panneau->Numero;
+  if (!panneau->SupprimerEnfants()) return false;
+  // Out of its table while it goes, so nothing reaches it there half deleted; back in when its
+  // rows could not be deleted.
+  if (cmsi) TabCMSI[numero - 1] = nullptr;
+  if (ecs) TabECS[numero - 1] = nullptr;
+  if (!panneau->SupprimerAdresse()) {
+    if (cmsi) TabCMSI[numero - 1] = cmsi;
+    if (ecs) TabECS[numero - 1] = ecs;
+    return false;
+  }
+  CompteurCMSI -= cmsi ? 1 : 0;
+  CompteurECS -= ecs ? 1 : 0;
+  return true;
+}
+
+void TForm1::BtnSupprimerClick() { SupprimerSelection(); }
+
+void TForm1::SupprimerSelection() {
+  CopieSelection = Selection;
+  QTreeWidgetItem* dernierParent = nullptr;
+  while (!CopieSelection.isEmpty()) {
+    QTreeWidgetItem* noeud = CopieSelection.takeFirst();
+    Selection.removeAll(noeud);
+    TAdresse* objet = ObjetDuNoeud(noeud);
+    if (objet == nullptr) continue;
+    TAdresse* parent = objet->Parent;
+    const int numero = objet->Numero;
+    dernierParent = parent ? parent->Noeud : nullptr;
+    if (parent && objet->Type == tnBus) {
+      if (Confirmer(TexteMulti(254))) objet->SupprimerEnfants();
+    } else if (parent && objet->Type == tnNemro) {
+      if (Confirmer(QStringLiteral("ATTENTION, Toute la configuration de l'NEMRO sera perdue!")))
+        static_cast<TCMSI*>(parent)->SupprimerNemro(numero);
+    } else if (parent) {
+      parent->SupprimerEnfant(numero);
+    } else if (Confirmer(TexteMulti(23))) {
+      SupprimerPanneau(objet);
+    }
+  }
+  if (dernierParent && DansLArbre(TreeMateriel, dernierParent)) {
+    SelectionnerNoeudArbre(dernierParent);
+    SelectionnerNoeud(dernierParent);
+  } else {
+    TreeMateriel->clearSelection();
+  }
+}
