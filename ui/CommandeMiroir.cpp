@@ -1,7 +1,6 @@
 // The tree popup's mirror command: the current rack becomes the mirror of a rack of another CMSI,
 // or stops being one.
 #include <QListWidget>
-#include <QRegularExpression>
 #include <algorithm>
 #include <vector>
 
@@ -31,11 +30,9 @@ QString NomRack(const TRack& rack) {
 
 // The rack of a line "CMSI n Rack m"; nullptr for any other line or a rack that is not there.
 TRack* RackDeLigne(const TForm1& fenetre, const QString& ligne) {
-  static const QRegularExpression forme(QStringLiteral("^CMSI (\\d+) Rack (\\d+)$"));
-  const QRegularExpressionMatch lu = forme.match(ligne);
-  if (!lu.hasMatch()) return nullptr;
-  const int panneau = lu.captured(1).toInt();
-  const int numero = lu.captured(2).toInt();
+  const auto lu = NumerosDeLigne(ligne, QStringLiteral("CMSI"), QStringLiteral("Rack"));
+  if (!lu) return nullptr;
+  const auto [panneau, numero] = *lu;
   if (panneau < 1 || panneau > 5 || numero < 0 || numero > 30) return nullptr;
   const TCMSI* cmsi = fenetre.TabCMSI[panneau - 1];
   const int place = EmplacementRack(numero);

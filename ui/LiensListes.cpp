@@ -12,6 +12,7 @@
 #include "platform/Ansi.h"
 #include "resources/TexteMulti.h"
 #include "ui/ListeImages.h"
+#include "ui/TFormListe.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -105,7 +106,6 @@ bool ItemCourant(const TForm1& f) {
   return f.ObjetCourant && f.ObjetCourant->Parent && f.ObjetCourant->Parent->Type == tnRack;
 }
 
-
 // The list the popup was opened on, when it is one of the link lists.
 QTreeWidget* ListeDuPopup(const TForm1& f) {
   const std::vector<QTreeWidget*> listes = f.ListesDeLiens();
@@ -127,25 +127,36 @@ void ChangerMode(TForm1& f, int mode) {
   }
 }
 
+// The zone of a chooser line "ECS n Zone m": child entry m - 1 of ECS n; nullptr for any other.
+TZone* ZoneChoisie(const TForm1& f, const QString& ligne) {
+  const auto lu = NumerosDeLigne(ligne, QStringLiteral("ECS"), QStringLiteral("Zone"));
+  if (!lu) return nullptr;
+  const auto [ecs, zone] = *lu;
+  if (ecs < 1 || ecs > static_cast<int>(f.TabECS.size()) || f.TabECS[ecs - 1] == nullptr)
+    return nullptr;
+  const TECS* panneau = f.TabECS[ecs - 1];
+  if (zone < 1 || zone > panneau->LireNbEnfants()) return nullptr;
+  return Comme<TZone>(panneau->Enfants[zone - 1]);
+}
+
 }  // namespace
 
 void TForm1::CreerPopupListe() {
   PopupMenuListe = new QMenu(this);
-  const auto element = [this](const char* texte) {
-    return PopupMenuListe->addAction(QString::fromUtf8(texte));
-  };
-  Effacer1 = element("Effacer");
+  const auto element = [this](const QString& texte) { return PopupMenuListe->addAction(texte); };
+  Effacer1 = element(QStringLiteral("Effacer"));
   // Editing from a list is never offered: the line's object is edited from the tree.
-  Editer1 = element("Editer");
-  Selectionner1 = element("Selectionner");
-  Viderlaliste1 = element("Vider la liste");
-  Ajouterzones = element("Ajouter zones");
-  ZoneVoisine1 = element("Zones Voisines");
-  ZoneLocale1 = element("Zones Locales");
-  ZoneNormales1 = element("Zones Normales");
+  Editer1 = element(QStringLiteral("Editer"));
+  Selectionner1 = element(QStringLiteral("Selectionner"));
+  Viderlaliste1 = element(QStringLiteral("Vider la liste"));
+  Ajouterzones = element(QStringLiteral("Ajouter zones"));
+  ZoneVoisine1 = element(QStringLiteral("Zones Voisines"));
+  ZoneLocale1 = element(QStringLiteral("Zones Locales"));
+  ZoneNormales1 = element(QStringLiteral("Zones Normales"));
   connect(Effacer1, &QAction::triggered, this, &TForm1::Effacer1Click);
   connect(Selectionner1, &QAction::triggered, this, &TForm1::Selectionner1Click);
   connect(Viderlaliste1, &QAction::triggered, this, &TForm1::Viderlaliste1Click);
+  connect(Ajouterzones, &QAction::triggered, this, &TForm1::AjouterzonesClick);
   connect(ZoneVoisine1, &QAction::triggered, this, &TForm1::ZoneVoisine1Click);
   connect(ZoneLocale1, &QAction::triggered, this, &TForm1::ZoneLocale1Click);
   connect(ZoneNormales1, &QAction::triggered, this, &TForm1::ZoneNormales1Click);
@@ -231,6 +242,20 @@ void TForm1::Viderlaliste1Click() {
 
 void TForm1::Selectionner1Click() {
   if (QTreeWidget* liste = ListeDuPopup(*this)) ListViewDblClick(liste);
+}
+
+void TForm1::AjouterzonesClick() {
+  if (ListeDuPopup(*this) != ListViewEntree || !ItemCourant(*this)) return;
+  TAdresse* item = ObjetCourant;
+  ListeChoix.clear();
+  ChoisirZonesNemro(QPoint(width() / 2, height() / 2));
+  const QStringList choisies = ListeChoix;
+  ListeChoix.clear();
+  for (const QString& ligne : choisies) {
+    // A zone that the item does not take as an input is passed over, as a drag of it would be.
+    TZone* zone = ZoneChoisie(*this, ligne);
+    if (zone && item->AccepteDepot(zone, true, false)) item->Lier(zone, true);
+  }
 }
 
 void TForm1::ZoneVoisine1Click() { ChangerMode(*this, mnVoisine); }

@@ -293,6 +293,8 @@ class TForm1 : public QMainWindow {
   void Effacer1Click();
   void Selectionner1Click();
   void Viderlaliste1Click();
+  // The zones chosen among those of every ECS become inputs of the function or UGA shown.
+  void AjouterzonesClick();
   void ZoneVoisine1Click();
   void ZoneLocale1Click();
   void ZoneNormales1Click();

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 #include "model/TAdresse.h"
@@ -116,4 +117,14 @@ void TFormListe::RecupererSelection() {
 int MontrerChoix(TFormListe& choix, const QPoint& point) {
   PlacerSurEcran(&choix, Form1->mapToGlobal(point));
   return Interaction().Montrer(choix);
+}
+
+std::optional<std::pair<int, int>> NumerosDeLigne(const QString& ligne, const QString& premier,
+                                                  const QString& second) {
+  const QRegularExpression forme(QStringLiteral("^%1 (\\d+) %2 (\\d+)$")
+                                     .arg(QRegularExpression::escape(premier),
+                                          QRegularExpression::escape(second)));
+  const QRegularExpressionMatch lu = forme.match(ligne);
+  if (!lu.hasMatch()) return std::nullopt;
+  return std::pair{lu.captured(1).toInt(), lu.captured(2).toInt()};
 }

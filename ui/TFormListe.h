@@ -7,6 +7,8 @@
 // open so that more lines can be selected.
 #include <QDialog>
 #include <QString>
+#include <optional>
+#include <utility>
 
 class QListWidget;
 
@@ -45,3 +47,8 @@ class TFormListe : public QDialog {
 // The chooser placed with its top left corner at that point of the main window's client area and
 // shown modally; its result code.
 int MontrerChoix(TFormListe& choix, const QPoint& point);
+
+// The two numbers of a chooser line made of two words each followed by a number ("ECS 2 Zone 7"
+// with "ECS" and "Zone", "CMSI 1 Rack 3" with "CMSI" and "Rack"); none for any other line.
+std::optional<std::pair<int, int>> NumerosDeLigne(const QString& ligne, const QString& premier,
+                                                  const QString& second);

@@ -24,6 +24,7 @@
 #include "resources/TexteMulti.h"
 #include "tests/commun/Installation.h"
 #include "tests/commun/NomDeCas.h"
+#include "tests/ui/OutilsChoix.h"
 #include "tests/ui/OutilsFenetre.h"
 
 namespace {
@@ -133,7 +134,7 @@ struct ListesLiens : TestFenetre {
       objets.push_back(ObjetDuNoeud(NoeudDeLigne(liste->topLevelItem(i))));
     return objets;
   }
-  static void ChoisirLignes(QTreeWidget* liste, const std::vector<TAdresse*>& objets) {
+  static void MarquerLignes(QTreeWidget* liste, const std::vector<TAdresse*>& objets) {
     liste->clearSelection();
     for (TAdresse* objet : objets) {
       QTreeWidgetItem* ligne = LigneDe(liste, objet);
@@ -236,7 +237,7 @@ TEST_P(TableDeliaisons, Table) {
   ASSERT_GE(avant.size(), 2u) << "the fixture must show a line that stays";
   std::vector<TAdresse*> choisis;
   for (const Objet& choisi : cas.Choisis) choisis.push_back(choisi(*this));
-  ChoisirLignes(liste, choisis);
+  MarquerLignes(liste, choisis);
   std::map<QTreeWidget*, int> lignes;
   for (QTreeWidget* autre : f.ListesDeLiens()) lignes[autre] = autre->topLevelItemCount();
 
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(Cas, TableDeliaisons,
 // Keys other than Delete change nothing.
 TEST_F(ListesLiens, SeuleLaToucheSupprDelie) {
   Choisir(a);
-  ChoisirLignes(Form1->ListViewEntree, {b});
+  MarquerLignes(Form1->ListViewEntree, {b});
   for (int touche : {Qt::Key_Backspace, Qt::Key_Space, Qt::Key_D})
     Touche(Form1->ListViewEntree, touche);
   EXPECT_EQ(Form1->ListViewEntree->topLevelItemCount(), 3);
@@ -417,7 +418,7 @@ TEST_P(TableModes, Table) {
   }
   Choisir(nemro);
   if (cas.Element) {
-    ChoisirLignes(f.ListViewZoneNemro, {z1, z2});
+    MarquerLignes(f.ListViewZoneNemro, {z1, z2});
     Commande(f.ListViewZoneNemro, cas.Element(f));
   }
   const auto verifier = [&](const char* quand) {
@@ -500,7 +501,7 @@ TEST_P(TablePopups, Table) {
   Choisir(cas.Courant(*this));
   std::vector<TAdresse*> choisis;
   for (const Objet& choisi : cas.Choisis) choisis.push_back(choisi(*this));
-  ChoisirLignes(cas.Liste(), choisis);
+  MarquerLignes(cas.Liste(), choisis);
   OuvrirPopup(cas.Liste());
   EXPECT_TRUE(f.PopupMenuListe->isVisible());
   const QList<QAction*> elements = f.PopupMenuListe->actions();
@@ -523,11 +524,59 @@ INSTANTIATE_TEST_SUITE_P(Cas, TablePopups, ::testing::ValuesIn(CasPopups),
 TEST_F(ListesLiens, SelectionnerChoisitLObjetDeLaLigne) {
   TForm1& f = Fenetre();
   Choisir(a);
-  ChoisirLignes(f.ListViewEntree, {z1});
+  MarquerLignes(f.ListViewEntree, {z1});
   Commande(f.ListViewEntree, f.Selectionner1);
   EXPECT_EQ(f.ObjetCourant, z1);
   EXPECT_EQ(f.Selection, QList<QTreeWidgetItem*>{z1->Noeud});
   EXPECT_EQ(f.TreeMateriel->currentItem(), z1->Noeud);
+}
+
+// ---- Zones added as inputs ----
+
+// The chooser lists the zones of every ECS, in the middle of the window; those chosen become
+// inputs of the item shown, with their rows and lines.
+TEST_F(ListesLiens, AjouterZonesLieLesZonesChoisies) {
+  TForm1& f = Fenetre();
+  TZone* z3 = AjouterZone(AjouterECS(2));
+  Choisir(d);
+  TChoixVu vu;
+  Utilisateur().Dialogues.push_back(::ChoisirLignes({"ECS 1 Zone 2", "ECS 2 Zone 1"}, &vu));
+  Commande(f.ListViewEntree, f.Ajouterzones);
+  EXPECT_EQ(vu.Lignes,
+            QStringList({TexteMulti(24), "ECS 1 Zone 1", "ECS 1 Zone 2", "ECS 2 Zone 1"}));
+  EXPECT_EQ(vu.Coin, f.mapToGlobal(QPoint(f.width() / 2, f.height() / 2)));
+  EXPECT_FALSE(Tient(d, z1));
+  for (TZone* zone : {z2, z3}) {
+    EXPECT_TRUE(Lie(d, zone));
+    EXPECT_EQ(LireProprietesLien(BaseConfig, zone->Identifiant, d->Identifiant), lsSimple);
+  }
+  EXPECT_EQ(Objets(f.ListViewEntree), (std::vector<TAdresse*>{z2, z3}));
+  EXPECT_TRUE(f.ListeChoix.isEmpty());
+}
+
+// A function that takes no zone as an input (type code 2) is given none, and nothing is said.
+TEST_F(ListesLiens, AjouterZonesPasseLesZonesRefusees) {
+  TForm1& f = Fenetre();
+  FixerFacette(d, 2);
+  Choisir(d);
+  Utilisateur().Dialogues.push_back(::ChoisirLignes({"ECS 1 Zone 1", "ECS 1 Zone 2"}));
+  Commande(f.ListViewEntree, f.Ajouterzones);
+  EXPECT_FALSE(Lie(d, z1));
+  EXPECT_FALSE(Lie(d, z2));
+  EXPECT_EQ(f.ListViewEntree->topLevelItemCount(), 0);
+}
+
+// Without any zone, no chooser shows (the strict user would fail on it) and nothing is linked.
+TEST_F(ListesLiens, AjouterZonesSansZone) {
+  TForm1& f = Fenetre();
+  for (int zone : {1, 2}) static_cast<TAdresse*>(ecs)->SupprimerEnfant(zone);
+  ASSERT_TRUE(ecs->EnfantsDistincts().empty());
+  Choisir(d);
+  Commande(f.ListViewEntree, f.Ajouterzones);
+  EXPECT_EQ(f.ListViewEntree->topLevelItemCount(), 0);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM matricage WHERE AdresseEsclave = " +
+                                       std::to_string(d->Identifiant) + ";"),
+            0);
 }
 
 }  // namespace
