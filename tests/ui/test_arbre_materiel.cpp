@@ -329,7 +329,7 @@ TEST_F(Arbre, GlisserUneFonctionSurUnRackDeLArbre) {
 
 // The function shown, moved to another rack from its node or from its picture: the page of the
 // other rack comes up with the function chosen on it, its title and its lists, as a click would
-// show it.
+// show it. The same for a module moved to another bus.
 TEST_F(Arbre, LObjetCourantDeplaceGardeSaPage) {
   TForm1& f = Fenetre();
   TRack* rack1 = Rack(cmsi, 1);
@@ -373,6 +373,26 @@ TEST_F(Arbre, LObjetCourantDeplaceGardeSaPage) {
     EXPECT_TRUE(f.ListViewEntree->isVisible() && f.ListViewSortie->isVisible()) << c.Nom;
     EXPECT_EQ(f.ListViewEntree->topLevelItemCount(), 1) << c.Nom;
   }
+
+  // A module shown, moved to another bus: that bus's page with the module's channels.
+  TKOVA* module = Module(cmsi, 1, 2);
+  CliquerNoeud(module->Noeud);
+  ASSERT_EQ(f.ModuleAffiche, module);
+  Utilisateur().Glisses.push_back([&](QDrag&) {
+    const QPoint cible = PointDuNoeud(Bus(cmsi, 3)->Noeud);
+    ASSERT_TRUE(f.TreeMaterielDragOver(module, cible, false));
+    f.TreeMaterielDragDrop(module, cible);
+  });
+  const QPoint depart = PointDuNoeud(module->Noeud);
+  EnvoyerSouris(vue, QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+  EnvoyerSouris(vue, QEvent::MouseMove, depart + QPoint(0, 1), Qt::NoButton, Qt::LeftButton);
+  ASSERT_EQ(module->Parent, Bus(cmsi, 3));
+  EXPECT_EQ(f.ObjetCourant, module);
+  EXPECT_EQ(f.BusAffiche, Bus(cmsi, 3));
+  EXPECT_EQ(f.ModuleAffiche, module);
+  EXPECT_TRUE(module->Selectionne);
+  EXPECT_TRUE(f.GroupBoxBus[0]->isVisible());
+  EXPECT_EQ(f.ImageBus[0]->Tag, Voie(module, 1));
 }
 
 // A drag given up, or refused where it ends, gives the choice back to the current object.
