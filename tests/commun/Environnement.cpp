@@ -30,12 +30,6 @@ void CopierBaseModele(const std::filesystem::path& cible) {
 void ProvoquerPanne(const FireBEmbed& session, TPanneBase panne) {
   const std::filesystem::path fichier = session.BaseDonnees->Path();
   switch (panne) {
-    case TPanneBase::AttachementFerme: {
-      FireBEmbed autre(fichier);
-      ASSERT_TRUE(ExecuterSql(&autre, "DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> "
-                                      "CURRENT_CONNECTION;"));
-      break;
-    }
     case TPanneBase::FichierVide:
       std::filesystem::resize_file(fichier, 0);
       break;

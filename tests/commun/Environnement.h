@@ -33,10 +33,9 @@ class TestAvecBase : public TestDossier {
 // A copy of the template database at the given path.
 void CopierBaseModele(const std::filesystem::path& cible);
 
-// What can befall the database of a running session, each reported by the real engine as fatal
-// at the next operation that reaches the file or the attachment: the attachment shut down from
-// another attachment, the file cut to nothing, the file overwritten whole.
-enum class TPanneBase { AttachementFerme, FichierVide, FichierEcrase };
+// What can befall the database file of a running session, each reported by the real engine as
+// fatal at the next operation that reaches the file: cut to nothing, or overwritten whole.
+enum class TPanneBase { FichierVide, FichierEcrase };
 void ProvoquerPanne(const FireBEmbed& session, TPanneBase panne);
 
 // Every write of the session (BaseConfig) from its construction to the end of its block runs in

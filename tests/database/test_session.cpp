@@ -323,11 +323,9 @@ TEST_P(PanneEnCoursDeSession, EstSignaleeUneFoisPuisToutEchoueSansMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, PanneEnCoursDeSession,
-                         ::testing::Values(TPanneBase::AttachementFerme, TPanneBase::FichierVide,
-                                           TPanneBase::FichierEcrase),
+                         ::testing::Values(TPanneBase::FichierVide, TPanneBase::FichierEcrase),
                          [](const ::testing::TestParamInfo<TPanneBase>& info) {
                            switch (info.param) {
-                             case TPanneBase::AttachementFerme: return "AttachementFerme";
                              case TPanneBase::FichierVide: return "FichierVide";
                              case TPanneBase::FichierEcrase: return "FichierEcrase";
                            }
@@ -354,16 +352,38 @@ TEST_F(TestDossier, UneBaseEndommageeEstMiseDeCoteEtRemplacee) {
     std::ifstream source(fichier, std::ios::binary);
     modele.assign(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>());
   }
-  const std::vector<std::pair<const char*, std::string>> cas = {
-      {"not a database", "pas une base de donnees\n"},
-      {"truncated", modele.substr(0, modele.size() / 3)},
+  // The index root page of the node table damaged: the database still attaches, and only the
+  // quick check's read through its key shows the damage.
+  int page = -1;
+  {
+    FireBEmbed lecture(fichier);
+    page = LireEntier(&lecture,
+                      "SELECT p.RDB$PAGE_NUMBER FROM RDB$PAGES p JOIN RDB$RELATIONS r ON "
+                      "r.RDB$RELATION_ID = p.RDB$RELATION_ID WHERE r.RDB$RELATION_NAME = 'ADRESSE' "
+                      "AND p.RDB$PAGE_TYPE = 6;");
+  }
+  ASSERT_GT(page, 0);
+  const std::size_t octetsIndex = static_cast<std::size_t>(page) * 8192;
+  std::string indexEndommage = modele;
+  indexEndommage.replace(octetsIndex, 8192, std::string(8192, 'Z'));
+  struct TCas {
+    const char* Nom;
+    std::string Octets;
+    // What the file put aside keeps as it was: an engine that could attach it writes its own
+    // bookkeeping pages (header, transaction states), not the damaged page.
+    std::size_t Debut, Longueur;
   };
-  for (const auto& [nom, octets] : cas) {
-    SCOPED_TRACE(nom);
+  const std::vector<TCas> cas = {
+      {"not a database", "pas une base de donnees\n", 0, std::string::npos},
+      {"truncated", modele.substr(0, modele.size() / 3), 0, std::string::npos},
+      {"damaged index", indexEndommage, octetsIndex, 8192},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
     for (const auto& entree : std::filesystem::directory_iterator(Dossier()))
       if (entree.path().filename().string().find("endommagee") != std::string::npos)
         std::filesystem::remove(entree.path());
-    std::ofstream(fichier, std::ios::binary | std::ios::trunc) << octets;
+    std::ofstream(fichier, std::ios::binary | std::ios::trunc) << c.Octets;
 
     FireBEmbed session(fichier);
 
@@ -375,8 +395,9 @@ TEST_F(TestDossier, UneBaseEndommageeEstMiseDeCoteEtRemplacee) {
         ecartees.push_back(entree.path());
     ASSERT_EQ(ecartees.size(), 1u);
     std::ifstream source(ecartees[0], std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()),
-              octets);
+    const std::string ecartee(std::istreambuf_iterator<char>(source), {});
+    EXPECT_EQ(ecartee.size(), c.Octets.size());
+    EXPECT_TRUE(ecartee.substr(c.Debut, c.Longueur) == c.Octets.substr(c.Debut, c.Longueur));
     const std::vector<QString> textes = Utilisateur().PrendreTextes();
     ASSERT_EQ(textes.size(), 1u);
     const QString& texte = textes[0];

@@ -186,7 +186,10 @@ TEST_F(TestFenetre, UneBasePerdueEnCoursDeSessionRougitLaLumiereSansAutreBoite) 
   fenetre.show();
   QCoreApplication::processEvents();
   ASSERT_EQ(LumiereBase::Couleur(), QColor(0, 255, 0));
-  ProvoquerPanne(*Session, TPanneBase::AttachementFerme);
+  // Attached again, the engine holds none of the file's pages that the window has read.
+  Session->BaseDonnees->Disconnect();
+  Session->BaseDonnees->Connect();
+  ProvoquerPanne(*Session, TPanneBase::FichierEcrase);
 
   for (const char* nom : {"premier", "second"}) {
     Utilisateur().Fichiers.push_back(Chemin(nom));
