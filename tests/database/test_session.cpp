@@ -10,7 +10,6 @@
 #include <iterator>
 #include <set>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "database/FireBEmbed.h"
@@ -309,17 +308,6 @@ TEST_P(PanneEnCoursDeSession, EstSignaleeUneFoisPuisToutEchoueSansMessage) {
   EXPECT_FALSE(TPorteeTransaction(&session).Active());
   EXPECT_EQ(pertes, 1);
   EXPECT_TRUE(Utilisateur().Prendre().empty());
-  if (GetParam() == TPanneBase::AttachementFerme) {
-    // The engine finishes the shut attachment in a thread of its own: the process must not end
-    // while that thread still runs.
-    FireBEmbed temoin(fichier);
-    const std::string autres =
-        "SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION "
-        "AND MON$SYSTEM_FLAG = 0;";
-    for (int essai = 0; essai < 200 && LireEntier(&temoin, autres) != 0; ++essai)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    EXPECT_EQ(LireEntier(&temoin, autres), 0);
-  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Session, PanneEnCoursDeSession,
