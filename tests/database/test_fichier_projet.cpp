@@ -2,9 +2,13 @@
 // whole, the backups and the failures a caller must see.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDate>
 #include <algorithm>
+#include <csignal>
 #include <functional>
+#include <set>
 
 #include "database/LectureProjet.h"
 #include "database/LigneCrc.h"
@@ -161,6 +165,63 @@ TEST_F(TestProjet, LaCopieSavEstFaiteUneFois) {
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
   EXPECT_EQ(Octets("plan.brn.sav"), premier);
   EXPECT_NE(Octets("plan.brn").find("'Autre'"), std::string::npos);
+}
+
+// A disk that fills up while the backup is written. The process's file-size limit stands for
+// the full disk: past it the system refuses every write, as it does on a full disk. It is set
+// above the database file, which the save also writes, and below the file saved over.
+class LimiteTailleFichiers {
+ public:
+  explicit LimiteTailleFichiers(rlim_t octets) {
+    getrlimit(RLIMIT_FSIZE, &Avant);
+    // The refusal comes as an error, not as the signal that would end the process.
+    SignalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = Avant;
+    limite.rlim_cur = octets;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  }
+  ~LimiteTailleFichiers() {
+    setrlimit(RLIMIT_FSIZE, &Avant);
+    std::signal(SIGXFSZ, SignalAvant);
+  }
+  LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
+  LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
+
+ private:
+  rlimit Avant{};
+  void (*SignalAvant)(int) = SIG_DFL;
+};
+
+// The save stops before the file, naming the backup; the file stays as it was and no piece of
+// a copy is left to pass for a backup. The next save, with room, makes the whole copy.
+TEST_F(TestProjet, UneCopieSavImpossibleArreteLEnregistrement) {
+  const auto taille = std::filesystem::file_size(BaseConfig->BaseDonnees->Path());
+  const rlim_t limite = taille + (8u << 20);
+  const std::string ancien(limite + (1u << 20), 'A');
+  Ecrire("plan.brn", ancien);
+  Remplir();
+  BaseConfig->ConfigSauvee = false;
+  const auto noms = [this] {
+    std::set<std::string> noms;
+    for (const auto& entree : std::filesystem::directory_iterator(Dossier()))
+      noms.insert(entree.path().filename().string());
+    return noms;
+  };
+  const std::set<std::string> avant = noms();
+  {
+    const LimiteTailleFichiers disquePlein(limite);
+    EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  }
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(DepuisAnsi(Nom("plan.brn.sav")))) << textes[0].toStdString();
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
+  EXPECT_TRUE(Octets("plan.brn") == ancien);
+  EXPECT_EQ(noms(), avant);
+
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  EXPECT_TRUE(Octets("plan.brn.sav") == ancien);
+  EXPECT_EQ(LignesInstructions(Octets("plan.brn")), LignesInstructions(Configuration()));
 }
 
 TEST_F(TestProjet, UnEnregistrementImpossibleEstSignale) {
