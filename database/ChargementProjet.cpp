@@ -90,21 +90,19 @@ void SignalerTexteIllisible(const std::string& fichier, int ligne, const std::st
                   TIcone::Erreur);
 }
 
-// The statements read into rows; nothing when one is not a row of the configuration (a text
-// that a save could not write back is named to the user).
-std::optional<std::vector<TInsertion>> LireInsertions(const std::string& fichier,
-                                                      const TContenuProjet& contenu,
-                                                      const TColonnesConfiguration& colonnes) {
-  std::vector<TInsertion> insertions;
-  insertions.reserve(contenu.Instructions.size());
+// The statements read into rows (into insertions, when given); false when one is not a row of
+// the configuration (a text that a save could not write back is named to the user).
+bool LireInsertions(const std::string& fichier, const TContenuProjet& contenu,
+                    const TColonnesConfiguration& colonnes, std::vector<TInsertion>* insertions) {
+  if (insertions) insertions->reserve(contenu.Instructions.size());
   for (std::size_t i = 0; i < contenu.Instructions.size(); ++i) {
     TInstructionLue lue = LireInstruction(contenu.Instructions[i], colonnes);
     if (lue.Verdict == TVerdictInstruction::TexteRefuse)
       SignalerTexteIllisible(fichier, contenu.Lignes[i], lue.Texte);
-    if (lue.Verdict != TVerdictInstruction::Conforme) return std::nullopt;
-    insertions.push_back(std::move(lue.Insertion));
+    if (lue.Verdict != TVerdictInstruction::Conforme) return false;
+    if (insertions) insertions->push_back(std::move(lue.Insertion));
   }
-  return insertions;
+  return true;
 }
 
 bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octets,
@@ -114,21 +112,26 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
     AfficherMessage(std::string("Version de Fichier incompatible"));
     return false;
   }
+  // A file without a CRC line (no "|" at all) is not a project file: nothing of it is read.
+  if (octets.find('|') == std::string_view::npos) return false;
   const TContenuProjet contenu = DecouperFichierProjet(octets);
   if (contenu.LigneCoupee) {
     SignalerTexteIllisible(fichier, *contenu.LigneCoupee, contenu.TexteCoupe);
     return false;
   }
-  // The statements are read before the CRC line is judged: a text holding a ';' splits its
-  // statement, which also breaks the CRC, and the user is told which line holds it.
   TColonnesConfiguration colonnes;
   if (!LireColonnesConfiguration(base, colonnes)) return false;
-  const std::optional<std::vector<TInsertion>> insertions =
-      LireInsertions(fichier, contenu, colonnes);
-  if (!insertions || !contenu.LigneCrcCorrecte || contenu.Instructions.empty()) return false;
+  // A file whose CRC line does not match is refused; its statements are only looked through,
+  // keeping nothing, for a text holding a ';', which splits its statement and so breaks the CRC:
+  // the user is told which line holds it.
+  if (!contenu.LigneCrcCorrecte || contenu.Instructions.empty()) {
+    LireInsertions(fichier, contenu, colonnes, nullptr);
+    return false;
+  }
+  std::vector<TInsertion> insertions;
+  if (!LireInsertions(fichier, contenu, colonnes, &insertions)) return false;
 
-  const std::optional<std::string> version =
-      Executer(base, tables, *insertions, versionProgramme);
+  const std::optional<std::string> version = Executer(base, tables, insertions, versionProgramme);
   if (!version) return false;
   // New nodes get ids above every loaded one.
   const int plusGrand = LireEntier(base, "select MAX(IDADRESSE) from adresse;");

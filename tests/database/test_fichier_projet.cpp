@@ -389,6 +389,32 @@ TEST_F(TestProjet, LesValeursDuFichierSontDesDonnees) {
   }
 }
 
+// A file without a CRC line is no project file: it is refused before its statements are read,
+// however long it is. None of them is reported, not even a text holding a ';' that a read would
+// name; with its CRC line, the same file is read far enough to name it.
+TEST_F(TestProjet, UnFichierSansLigneCrcEstRefuseSansEtreLu) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  std::vector<std::string> lignes = LignesInstructions(Octets("plan.brn"));
+  lignes.push_back(LigneAdresse("'a;b'"));
+  const std::string avecCrc = AvecCrc(lignes);
+  const std::string sansCrc = avecCrc.substr(0, avecCrc.find('|'));
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  const std::string vide = Configuration();
+
+  Ecrire("sans.brn", sansCrc);
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("sans.brn"), false, Version));
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
+  EXPECT_EQ(Configuration(), vide);
+
+  Ecrire("avec.brn", avecCrc);
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("avec.brn"), false, Version));
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral("ligne %1").arg(lignes.size())))
+      << textes[0].toStdString();
+}
+
 // A text the open refuses is never upgraded either: the old file and its name stay as they were.
 TEST_F(TestProjet, UnFichierAncienAuTexteIllisibleNEstPasMisAJour) {
   Remplir();
