@@ -109,7 +109,8 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
              const std::string& versionProgramme) {
   std::vector<std::string> tables;
   if (!ListerTables(base, tables)) {
-    AfficherMessage(std::string("Version de Fichier incompatible"));
+    // A session lost meanwhile was told in its own box.
+    if (base->Connecte) AfficherMessage(std::string("Version de Fichier incompatible"));
     return false;
   }
   // A file without a CRC line (no "|" at all) is not a project file: nothing of it is read.
@@ -165,7 +166,8 @@ bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sau
                                    u"ou illisible.")
                         .arg(DepuisAnsi(AnsiDepuisChemin(videe))),
                     TIcone::Erreur);
-  if (!resultat && !configurationVide)
+  // Nothing more can be loaded into a session lost meanwhile.
+  if (!resultat && !configurationVide && base->Connecte)
     ChargerFichierProjet(base, AnsiDepuisChemin(videe), false, versionProgramme);
   // Only a load announces itself (the empty configuration's through its own load): when nothing
   // could be loaded the window keeps showing what the database still holds.
