@@ -12,6 +12,7 @@
 #include "database/EcrituresAdresse.h"
 #include "database/FireBEmbed.h"
 #include "database/EcrituresEntites.h"
+#include "database/InsertionsNoeuds.h"
 #include "database/LectureConfiguration.h"
 #include "database/Suppressions.h"
 #include "database/TIdTypeAdresse.h"
@@ -85,9 +86,8 @@ bool FixerGenre(TVoieTrans* voie, int id, const TConfigurationLue& lignes) {
 }
 
 // The CMSI's options and access codes; false when its table could not be read. A panel without
-// its cmsi row reads as one without slave address.
-bool LireOptions(TCMSI* cmsi, const TNoeudLu& ligne, const TConfigurationLue& lignes,
-                 int& adresseEsclave) {
+// its cmsi row has the default options.
+bool LireOptions(TCMSI* cmsi, const TNoeudLu& ligne, const TConfigurationLue& lignes) {
   if (!lignes.Centrales) return false;
   const TInfoCMSI* info = Trouver(lignes.Centrales, ligne.Id);
   const TInfoCMSI vide;
@@ -96,7 +96,6 @@ bool LireOptions(TCMSI* cmsi, const TNoeudLu& ligne, const TConfigurationLue& li
   cmsi->CodeNiveau3 = options.CodNiv3;
   cmsi->OctetOptions = (options.Sortie12 == 1 ? 1 : 0) + (options.BlocETEhiver == 1 ? 2 : 0) +
                        (options.MaskAno == 1 ? 4 : 0) + (options.MaskDgt == 1 ? 8 : 0);
-  adresseEsclave = info ? ligne.Modbus : 0;
   return true;
 }
 
@@ -151,6 +150,10 @@ std::string Rapport(const TTableObjets& table) {
     rapport = "Des lignes incohérentes de la configuration ont été ignorées (identifiants : " +
               ids + ").";
   }
+  for (const std::string& panneau : table.Recreees)
+    rapport += (rapport.empty() ? "" : "\n") + ("Les options du " + panneau +
+                                                " manquaient : elles ont été recréées avec leurs "
+                                                "valeurs par défaut.");
   for (const std::string& valeur : table.Remplaces)
     rapport += (rapport.empty() ? "" : "\n") + ("Valeur hors limites remplacée par " +
                                                 std::to_string(BaseModbusParDefaut) + " : " +
@@ -266,9 +269,13 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         ConstruireSousArbre(id, cmsi, table, cmsi);
         AjouterSuffixe(cmsi, ligne);
         // A table that could not be read repairs nothing: its message was shown.
-        int adresseEsclave = 0;
-        if (LireOptions(cmsi, ligne, lignes, adresseEsclave) && adresseEsclave <= 0)
-          table.SansAdresseEsclave.push_back(cmsi);
+        if (LireOptions(cmsi, ligne, lignes)) {
+          // A panel without its cmsi row gets it back once, with the default options; its slave
+          // address is its node row's.
+          if (!Trouver(lignes.Centrales, id) && InsererLigneCMSI(BaseConfig, id))
+            table.Recreees.push_back("CMSI n°" + std::to_string(numero));
+          if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(cmsi);
+        }
         SelectionnerNoeudArbre(cmsi->Noeud);
         SelectionnerNoeud(cmsi->Noeud);
         break;

@@ -503,6 +503,40 @@ TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
   EXPECT_EQ(Contenu(Dossier() / "second.brn"), Contenu(Dossier() / "premier.brn"));
 }
 
+// A CMSI whose cmsi row is missing keeps its slave address and the addresses of its items: the
+// row is recreated once, with the default options, and the open says so. Open, save, open, save
+// gives the same file.
+TEST_F(TestFenetre, UneCentraleSansSaLigneLaRetrouveUneFois) {
+  const int cmsi = InsererCMSI(Base(), 1, 5);
+  InsererECS(Base(), 1, 2);
+  const int fonction = InsererFonction(Base(), 1, InsererRack(Base(), 2, cmsi), 2, false, 7);
+  ASSERT_TRUE(ExecuterSql(Base(), "DELETE FROM cmsi WHERE IdCMSI = " + std::to_string(cmsi) + ";"));
+  ASSERT_TRUE(SauverFichierProjet(Base(), VersAnsi(Chemin("sans.brn"))));
+  ASSERT_TRUE(ChargerFichierProjet(Base(), VersAnsi(Chemin("000.sql")), false, "1.04"));
+  TForm1& fenetre = Fenetre();
+  const std::vector<std::string> fichiers = {"sans.brn", "premier.brn", "second.brn"};
+  for (std::size_t i = 0; i + 1 < fichiers.size(); ++i) {
+    SCOPED_TRACE(fichiers[i]);
+    Utilisateur().Fichiers.push_back(Chemin(fichiers[i]));
+    fenetre.Ouvrir1->trigger();
+
+    EXPECT_EQ(LireModbusAdresse(Base(), cmsi), 5);
+    EXPECT_EQ(LireModbusAdresse(Base(), fonction), 7);
+    EXPECT_EQ(LireEntier(Base(), "SELECT COUNT(*) FROM cmsi;"), 1);
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    if (i == 0) {
+      ASSERT_EQ(textes.size(), 1u);
+      EXPECT_TRUE(textes[0].contains(QStringLiteral(u"Les options du CMSI n°1 manquaient")))
+          << textes[0].toStdString();
+    } else {
+      EXPECT_TRUE(textes.empty());
+    }
+    Utilisateur().Fichiers.push_back(Chemin(fichiers[i + 1]));
+    ASSERT_TRUE(fenetre.Enregistrersous1Click());
+  }
+  EXPECT_EQ(Contenu(Dossier() / "second.brn"), Contenu(Dossier() / "premier.brn"));
+}
+
 // A hostile file of 200,000 panels out of range: the open refuses every row in one box that names
 // a hundred of them, and the window stays empty.
 TEST_F(TestFenetre, UnFichierDeDeuxCentMilleLignesEstRefuseEnUneFois) {
