@@ -8,6 +8,7 @@
 #include "database/ControleInstruction.h"
 #include "database/FichierProjet.h"
 #include "database/LectureProjet.h"
+#include "database/LimitesReference.h"
 #include "database/MiseAJourProjet.h"
 #include "database/Transactions.h"
 #include "database/VersionProjet.h"
@@ -90,6 +91,19 @@ void SignalerTexteIllisible(const std::string& fichier, int ligne, const std::st
                   TIcone::Erreur);
 }
 
+// The reference values out of their range, a hundred of them named.
+void SignalerHorsLimites(const std::string& fichier, const std::vector<std::string>& valeurs) {
+  constexpr std::size_t Nommees = 100;
+  std::string liste;
+  for (std::size_t i = 0; i < valeurs.size() && i < Nommees; ++i)
+    liste += (i ? " ; " : "") + valeurs[i];
+  if (valeurs.size() > Nommees)
+    liste += " et " + std::to_string(valeurs.size() - Nommees) + " autres";
+  AfficherMessage("Le fichier " + fichier + " ne peut pas être ouvert : des valeurs de ses tables "
+                  "de référence sont hors limites (" + liste + ").",
+                  TIcone::Erreur);
+}
+
 // The statements read into rows (into insertions, when given); false when one is not a row of
 // the configuration (a text that a save could not write back is named to the user).
 bool LireInsertions(const std::string& fichier, const TContenuProjet& contenu,
@@ -131,6 +145,12 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
   }
   std::vector<TInsertion> insertions;
   if (!LireInsertions(fichier, contenu, colonnes, &insertions)) return false;
+  if (const std::vector<std::string> horsLimites =
+          ValeursReferenceHorsLimites(insertions, contenu.Lignes);
+      !horsLimites.empty()) {
+    SignalerHorsLimites(fichier, horsLimites);
+    return false;
+  }
 
   const std::optional<std::string> version = Executer(base, tables, insertions, versionProgramme);
   if (!version) return false;

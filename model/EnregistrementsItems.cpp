@@ -69,6 +69,14 @@ bool ContactsAuxTenus(const TLectureItem& lecture, const std::vector<TAdresse*>&
   return (lecture.Info.FLAG & 1) != 0 && UneVoieDeSousType(sorties, stContactAux);
 }
 
+// The record's type code: NUMFACETTE + 1 below 8 (a function without type, -1, gives 0), + 3
+// for 8 and 9. A code the program does not know is recorded as no type, never as another.
+int CodeTypeFonction(int f) {
+  if (f >= -1 && f < 8) return f + 1;
+  if (f == 8 || f == 9) return f + 3;
+  return 0;
+}
+
 int DrapeauxMiroir(const TMiroir& miroir) {
   if (miroir.Miroir) return 0x02;
   return miroir.Reporte ? 0x10 : 0;
@@ -185,8 +193,8 @@ int TFonction::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLib
   const TLectureItem lecture = LireItem(this, lectures);
   const int f = lecture.Facette;
   const TInfoFonct& info = lecture.Info;
-  TEnteteItem entete{index,       f < 8 ? f + 1 : f + 3, DrapeauxMiroir(lecture.Miroir),
-                     offsetVoies, offsetSortie,          offsetEntree};
+  TEnteteItem entete{index,       CodeTypeFonction(f), DrapeauxMiroir(lecture.Miroir),
+                     offsetVoies, offsetSortie,        offsetEntree};
   if (info.Synthese == 1) entete.Drapeaux |= 0x01;
   if (info.ComUGA == 1) entete.Drapeaux |= 0x04;
   if (info.FDO == 1) entete.Drapeaux |= 0x08;

@@ -3,6 +3,7 @@
 // lookup table by MODBUS address.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,12 +32,14 @@ int CodeModule(const std::string& typeAdr) {
   return 3;
 }
 
-// The field-module count as the panel reads it: a HOLV module takes 8, 2 or 4 addresses.
-int ModulesTerrain(const TInfoVoie& info) {
-  if (info.TypeAdr == "holv112") return info.NbRuna << 3;
-  if (info.TypeAdr == "holv212") return info.NbRuna << 1;
-  if (info.TypeAdr == "holv412") return info.NbRuna << 2;
-  return info.NbRuna;
+// The field-module count as the panel reads it: a HOLV module takes 8, 2 or 4 addresses. Wide
+// enough for any count a file may hold; the panel gets its low byte.
+std::int64_t ModulesTerrain(const TInfoVoie& info) {
+  const std::int64_t nombre = info.NbRuna;
+  if (info.TypeAdr == "holv112") return nombre * 8;
+  if (info.TypeAdr == "holv212") return nombre * 2;
+  if (info.TypeAdr == "holv412") return nombre * 4;
+  return nombre;
 }
 
 // The panel's code of a system mode; -1 for a mode without one.
@@ -72,7 +75,8 @@ std::pair<std::uint8_t, std::uint8_t> OctetsTemps(const TVoieTrans& voie, const 
     rearmement = rearmement || (sortie && EstRearmeHorsEvac(item, lectures));
   }
   const bool pilotee = plusLongue >= 0;
-  int duree = pilotee ? plusLongue + 6 : info.Duree;
+  // Wide enough for any duration a file may hold; the panel gets its low byte.
+  std::int64_t duree = pilotee ? std::int64_t{plusLongue} + 6 : info.Duree;
   if (info.IdMode == 14) duree += 128;
   const bool filDeLEauSeul =
       sortie && !sonore && voie.Liens.size() == 1 && FilDeLEau(voie.Liens.front(), lectures);
@@ -202,7 +206,7 @@ int TVoieTrans::EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCom
   std::fill(bloc, bloc + taille, std::uint8_t{0});
   if (Genre == gvNonUtilisee) return taille;
   const TInfoVoie& info = lectures.Voie(Identifiant);
-  const int modules = ModulesTerrain(info);
+  const std::int64_t modules = ModulesTerrain(info);
   bloc[0] = static_cast<std::uint8_t>(CodeType(
       info.IdMode, info.EntreeNO == 0, CodeModule(info.TypeAdr), modules != 0, info.Filtrage));
   // The loop-back is taken from the row: the rebuild of a reopened file does not set the byte.

@@ -352,8 +352,9 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         const int largeur = uga ? 4 : 1;
         const int places = NbMaxEnfantsType(tnRack, parent->Numero);
         bool libre = fonction && numero >= 1 && numero <= places - largeur + 1;
-        for (int place = numero - 1; libre && place < numero - 1 + largeur; ++place)
-          libre = Libre(parent->Enfants, place);
+        // The places are counted from the number only once it is known to be in range.
+        for (int place = 0; libre && place < largeur; ++place)
+          libre = Libre(parent->Enfants, numero - 1 + place);
         if (!libre) {
           ignorer();
           break;

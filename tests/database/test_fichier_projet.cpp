@@ -389,6 +389,65 @@ TEST_F(TestProjet, LesValeursDuFichierSontDesDonnees) {
   }
 }
 
+// The reference rows carry the codes the program builds on: a function type code out of 0-9, a
+// type beyond the byte the image gives it, a mode number out of 1-30 or a channel-5 flag other
+// than 0 or 1 refuses the file, naming each value with its line. The values at the ends of their
+// ranges, and a number written as a text, open.
+TEST_F(TestProjet, LesValeursDeReferenceHorsLimitesRefusentLeFichier) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string plan = Octets("plan.brn");
+  const std::string masquee = "VALUES (10, 'Fonction masqu\xE9" "e', 7);";
+  const std::string mode = "VALUES (30, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 0);";
+  struct TCas {
+    const char* Nom;
+    std::string Ancien, Nouveau;
+    std::string Nomme;  // empty: the file opens
+  };
+  const std::vector<TCas> cas = {
+      {"type code beyond any", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', 2147483647);",
+       "NUMFACETTE = 2147483647 (de 0 \xE0 9)"},
+      {"type code 10", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', 10);", "NUMFACETTE = 10"},
+      {"type code -1", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', -1);", "NUMFACETTE = -1"},
+      {"type code as a text", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', ' 7');",
+       "NUMFACETTE = ' 7'"},
+      {"type beyond a byte", masquee, "VALUES (256, 'Fonction masqu\xE9" "e', 7);",
+       "IDTYPEFONCTION = 256 (de 0 \xE0 255)"},
+      {"mode 31", mode, "VALUES (31, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 0);",
+       "IDMODEDAS = 31 (de 1 \xE0 30)"},
+      {"mode 0", mode, "VALUES (0, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 0);",
+       "IDMODEDAS = 0"},
+      {"channel-5 flag 2", mode, "VALUES (30, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 2);",
+       "VOIE5 = 2 (de 0 \xE0 1)"},
+      {"type code 9", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', 9);", ""},
+      {"type code written as a text", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', '7');", ""},
+      {"type 255", masquee, "VALUES (255, 'Fonction masqu\xE9" "e', 0);", ""},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::vector<std::string> lignes = LignesInstructions(Remplacer(plan, c.Ancien, c.Nouveau));
+    const auto ligne = std::find_if(lignes.begin(), lignes.end(), [&](const std::string& l) {
+      return l.find(c.Nouveau) != std::string::npos;
+    });
+    ASSERT_NE(ligne, lignes.end());
+    Ecrire("cas.brn", AvecCrc(lignes));
+
+    const bool ouvert = ChargerFichierProjet(BaseConfig, Nom("cas.brn"), false, Version);
+
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    EXPECT_EQ(ouvert, c.Nomme.empty());
+    if (c.Nomme.empty()) {
+      EXPECT_TRUE(textes.empty());
+    } else {
+      ASSERT_EQ(textes.size(), 1u);
+      const std::string attendu =
+          "ligne " + std::to_string(ligne - lignes.begin() + 1) + " : " + c.Nomme;
+      EXPECT_TRUE(textes[0].contains(DepuisAnsi(attendu))) << textes[0].toStdString();
+      EXPECT_EQ(Nombre("adresse"), 0);
+    }
+  }
+}
+
 // A file without a CRC line is no project file: it is refused before its statements are read,
 // however long it is. None of them is reported, not even a text holding a ';' that a read would
 // name; with its CRC line, the same file is read far enough to name it.
