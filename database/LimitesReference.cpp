@@ -52,9 +52,9 @@ std::vector<std::string> ValeursReferenceHorsLimites(const std::vector<TInsertio
         const std::optional<std::int64_t> nombre = Nombre(insertion.Valeurs[c]);
         if (nombre && *nombre >= limite.Minimum && *nombre <= limite.Maximum) continue;
         horsLimites.push_back("ligne " + std::to_string(lignes[i]) + " : " + limite.Colonne +
-                              " = " + Ecrit(insertion.Valeurs[c]) + " (de " +
+                              " = " + Ecrit(insertion.Valeurs[c]) + ", attendu de " +
                               std::to_string(limite.Minimum) + " à " +
-                              std::to_string(limite.Maximum) + ")");
+                              std::to_string(limite.Maximum));
       }
     }
   }

@@ -8,6 +8,7 @@
 #include "database/ControleInstruction.h"
 
 // The values out of their range among the rows read, each named by its line (lignes gives the
-// line of each row) as "ligne 7 : NUMFACETTE = 2147483647 (de 0 à 9)"; empty when all hold.
+// line of each row) as "ligne 7 : NUMFACETTE = 2147483647, attendu de 0 à 9"; empty when all
+// hold.
 std::vector<std::string> ValeursReferenceHorsLimites(const std::vector<TInsertion>& insertions,
                                                      const std::vector<int>& lignes);
