@@ -203,8 +203,7 @@ bool TForm1::ReconstruireDepuisBase() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ConfigChargee = false;
   IgnorerChangement = true;
-  TexteStatut->setText(TexteMulti(37));
-  BarStatus->repaint();
+  AfficherEtape(TexteMulti(37));
 
   // The tree is not drawn again until it is whole.
   TreeMateriel->setUpdatesEnabled(false);
@@ -257,8 +256,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        TexteStatut->setText(TexteMulti(28) + QString::number(numero));
-        BarStatus->repaint();
+        AfficherEtape(TexteMulti(28) + QString::number(numero));
         auto* cmsi = new TCMSI(numero);
         TabCMSI[numero - 1] = cmsi;
         ++CompteurCMSI;
@@ -279,8 +277,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        TexteStatut->setText(TexteMulti(29) + QString::number(numero));
-        BarStatus->repaint();
+        AfficherEtape(TexteMulti(29) + QString::number(numero));
         auto* ecs = new TECS(numero);
         TabECS[numero - 1] = ecs;
         ++CompteurECS;
@@ -423,8 +420,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
 }
 
 bool TForm1::RestaurerLiens(const TTableObjets& table) {
-  TexteStatut->setText(TexteMulti(30));
-  BarStatus->repaint();
+  AfficherEtape(TexteMulti(30));
   auto objet = [&table](int id) -> TAdresse* {
     const auto trouve = table.Objets.find(id);
     return trouve == table.Objets.end() ? nullptr : trouve->second;
