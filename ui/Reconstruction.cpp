@@ -31,6 +31,7 @@
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/GenreVoieBase.h"
+#include "ui/NomsLignes.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -138,18 +139,18 @@ void VerifierBasesModbus(TTableObjets& table) {
                       info.BaseModbusSousAdresse);
 }
 
-// The report of what the rebuild left out or replaced; at most a hundred ids are named.
+// The report of what the rebuild left out or replaced: each row left out by what the user knows
+// of it, one a line, at most twenty so the box stays within the screen.
 std::string Rapport(const TTableObjets& table) {
   std::string rapport;
   if (!table.Ignores.empty()) {
-    constexpr std::size_t Nommes = 100;
-    std::string ids;
+    constexpr std::size_t Nommes = 20;
+    const TNomsLignes noms(table.Lignes);
+    rapport = "Des lignes incohérentes de la configuration ont été ignorées :";
     for (std::size_t i = 0; i < table.Ignores.size() && i < Nommes; ++i)
-      ids += (i ? ", " : "") + std::to_string(table.Ignores[i]);
+      rapport += "\n" + noms.Nom(table.Ignores[i]);
     if (table.Ignores.size() > Nommes)
-      ids += " et " + std::to_string(table.Ignores.size() - Nommes) + " autres";
-    rapport = "Des lignes incohérentes de la configuration ont été ignorées (identifiants : " +
-              ids + ").";
+      rapport += "\net " + std::to_string(table.Ignores.size() - Nommes) + " autres.";
   }
   for (const std::string& valeur : table.Remplaces)
     rapport += (rapport.empty() ? "" : "\n") + ("Valeur hors limites remplacée par " +

@@ -39,6 +39,7 @@ TEST_F(TestFenetre, LaBoiteDUneOuvertureNeSeCacheSousAucuneAttente) {
 
   const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
   ASSERT_EQ(boites.size(), 1u);
+  EXPECT_TRUE(boites[0].Texte.contains(QStringLiteral("Zone 600"))) << boites[0].Texte.toStdString();
   EXPECT_TRUE(boites[0].Fenetres.contains(QStringLiteral("TForm1")));
   EXPECT_FALSE(boites[0].Fenetres.contains(QStringLiteral("TForm2")));
   EXPECT_EQ(AttentesVisibles(), 0);
