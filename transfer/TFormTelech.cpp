@@ -195,6 +195,9 @@ void TFormTelech::FormClose() {
 }
 
 void TFormTelech::reject() {
+  // A download or a read-back disables the window until its result is on screen: a close asked
+  // meanwhile is ignored, so the installer always sees how it ended.
+  if (!isEnabled()) return;
   if (CommandeEnCours) {
     FermetureDemandee = true;
     return;

@@ -12,8 +12,9 @@
 // reply checked against the request, a request without reply sent once more after DelaiReprise,
 // a busy panel asked again (at most ReprisesOccupeMax times in a row), the panel's refusals shown.
 //
-// While a command runs the link's waits dispatch the window's events: another click is ignored
-// and closing the window waits for the command to end.
+// While a command runs the link's waits dispatch the window's events: another click is ignored;
+// closing the window waits for the command to end, except during a download or a read-back,
+// which keep the window disabled and ignore a close.
 #include <QDialog>
 #include <QPalette>
 #include <cstdint>
@@ -123,7 +124,7 @@ class TFormTelech : public QDialog {
   // One line of the log.
   void Journal(const QString& ligne);
 
-  // Closing waits for the command under way.
+  // Closing waits for the command under way; ignored while the window is disabled.
   void reject() override;
 
  private:

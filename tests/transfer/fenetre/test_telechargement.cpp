@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <chrono>
 #include <ctime>
 
@@ -153,6 +154,47 @@ TEST_F(Telechargement, LeBoutonCompileEtEnvoieLImageJusquAuFeuVert) {
   EXPECT_TRUE(Fenetre().BtnConnect->isEnabled());
   EXPECT_TRUE(Fenetre().EstConnecte);
   EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+}
+
+// A close asked while a download or a read-back runs, the window disabled, is ignored: the window
+// stays with its result on screen, its link open, and closes when asked again.
+TEST_F(Telechargement, UneFermetureDemandeePendantLeTransfertEstIgnoree) {
+  Simulateur(5);
+  ASSERT_TRUE(Connecter());
+  Fenetre().show();
+  Fenetre().HeureLocale = Dimanche;
+  const struct {
+    const char* Cas;
+    QPushButton* Bouton;
+    QString Statut;  // a read-back leaves the download's
+    QString Fin;     // the log's last line
+  } cas[] = {
+      {"telechargement", Fenetre().BtnTelecharge, TexteMulti(221), TexteMulti(205)},
+      {"relecture", Fenetre().BtnUpload, TexteMulti(221), TexteMulti(209)},
+  };
+  for (const auto& c : cas) {
+    bool demandee = false, desactivee = false;
+    // At the first events the command dispatches.
+    QTimer::singleShot(0, &Fenetre(), [&] {
+      demandee = true;
+      desactivee = !Fenetre().isEnabled();
+      Fenetre().close();
+    });
+    c.Bouton->click();
+
+    ASSERT_TRUE(demandee) << c.Cas;
+    EXPECT_TRUE(desactivee) << c.Cas;
+    EXPECT_TRUE(Fenetre().isVisible()) << c.Cas;
+    EXPECT_TRUE(Fenetre().isEnabled()) << c.Cas;
+    EXPECT_EQ(Fenetre().Label2->text(), c.Statut) << c.Cas;
+    EXPECT_EQ(Journal().back(), c.Fin) << c.Cas;
+    EXPECT_NE(Fenetre().LiaisonSerie, nullptr) << c.Cas;
+    EXPECT_TRUE(Fenetre().EstConnecte) << c.Cas;
+  }
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+  Fenetre().BtnQuit->click();
+  EXPECT_FALSE(Fenetre().isVisible());
+  EXPECT_EQ(Fenetre().LiaisonSerie, nullptr);
 }
 
 TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
