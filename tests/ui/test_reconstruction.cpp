@@ -565,7 +565,10 @@ TEST_F(TestFenetre, UnFichierDeDeuxCentMilleLignesEstRefuseEnUneFois) {
 
   const std::vector<QString> textes = Utilisateur().PrendreTextes();
   ASSERT_EQ(textes.size(), 1u);
-  EXPECT_TRUE(textes[0].endsWith(QStringLiteral(", 100 et 199900 autres)."))) << textes[0].toStdString();
+  // Twenty rows named, one a line, then the count of the others.
+  EXPECT_EQ(textes[0].count(QLatin1Char('\n')), 21);
+  EXPECT_TRUE(textes[0].endsWith(QStringLiteral("\nCMSI 9 (identifiant 20)\net 199980 autres.")))
+      << textes[0].toStdString();
   EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 0);
 }
 
