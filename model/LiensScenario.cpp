@@ -126,8 +126,11 @@ void RetirerDeListe(TAdresse* item, TAdresse* objet, bool entree) {
 
 namespace {
 
-// The bits of PROPERTIES that give a scenario row's kind.
-constexpr int MasqueGenre = ~lsRearmHorsEvac;
+// A scenario row's PROPERTIES holds its kind and the re-arming bit, and no other bit: a value
+// with another one is not a scenario row (a repeater's row, 100 to 102, holds the bit of value 4
+// beside others). Each read keeps every bit but those it lets vary.
+constexpr int MasqueGenre = ~lsRearmHorsEvac;                    // the kind, either re-arming
+constexpr int MasqueRearmement = ~(lsMiroir | lsMiroirReporte);  // the re-arming bit, any kind
 
 }  // namespace
 
@@ -137,19 +140,13 @@ void LireEsclavesDeGenre(const TAdresse* maitre, TListe* liste, int genre) {
   LireEsclavesMasque(BaseConfig, maitre->Identifiant, liste, MasqueGenre, genre);
 }
 
-bool EstRearmeHorsEvac(const TAdresse* item) {
-  TListe maitres;
-  LireMaitresMasque(BaseConfig, item->Identifiant, &maitres, lsRearmHorsEvac, lsRearmHorsEvac);
-  return maitres.Nombre() > 0;
-}
-
 std::vector<int> EsclavesDeGenre(const TAdresse* maitre, int genre,
                                  const TLecturesImage& lectures) {
   return lectures.Esclaves(maitre->Identifiant, MasqueGenre, genre);
 }
 
 bool EstRearmeHorsEvac(const TAdresse* item, const TLecturesImage& lectures) {
-  return !lectures.Maitres(item->Identifiant, lsRearmHorsEvac, lsRearmHorsEvac).empty();
+  return !lectures.Maitres(item->Identifiant, MasqueRearmement, lsRearmHorsEvac).empty();
 }
 
 std::vector<int> MaitresScenario(TAdresse* item) {

@@ -37,13 +37,13 @@ void RetirerDeListe(TAdresse* item, TAdresse* objet, bool entree);
 void LierMiroir(TAdresse* miroir, TAdresse* source);
 
 // A scenario row holds its kind (lsSimple, lsMiroir, lsMiroirReporte) and, beside it, the
-// re-arming bit that the function dialog sets on a row from a UGA whatever its kind.
+// re-arming bit that the function dialog sets on a row from a UGA whatever its kind. The reads
+// below count scenario rows only: never a repeater's row, whose mode holds the bit of value 4.
 int GenreLien(int proprietes);
 // The slaves of the item's rows of that kind, whatever their re-arming bit.
 void LireEsclavesDeGenre(const TAdresse* maitre, TListe* liste, int genre);
-// Whether a row into the item carries the re-arming bit.
-bool EstRearmeHorsEvac(const TAdresse* item);
-// The same two from the rows a compile read.
+// The same from the rows a compile read; and whether a scenario row into the item carries the
+// re-arming bit.
 std::vector<int> EsclavesDeGenre(const TAdresse* maitre, int genre, const TLecturesImage& lectures);
 bool EstRearmeHorsEvac(const TAdresse* item, const TLecturesImage& lectures);
 

@@ -13,6 +13,7 @@
 #include "model/TCMSI.h"
 #include "model/TFonction.h"
 #include "model/TKOVA.h"
+#include "model/TNEMRO.h"
 #include "model/TRack.h"
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
@@ -57,6 +58,14 @@ class EnregFonctions : public TestEnregistrements {
   TTableJbusFonctions Table{};
   TMessagesCompil Messages;
 };
+
+// The item shown on a new repeater of its panel in that mode.
+TAdresse* MontreeParNemro(TAdresse* item, int mode) {
+  TNEMRO* nemro = AjouterNemro(static_cast<TCMSI*>(item->LireCentrale()));
+  nemro->Lier(item);
+  if (mode != mnNormale) static_cast<TAdresse*>(nemro)->FixerProprietes(item, mode);
+  return item;
+}
 
 // A mirror function and the function it reports, in one section: their flags, their numbers and
 // the offsets given to them.
@@ -250,6 +259,25 @@ TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
          pilote->Lier(f, false);
          pilote->FixerProprietes(f, lsRearmHorsEvac | lsMiroirReporte);
          return f;
+       },
+       0x20},
+      // A repeater's row holds the bit of value 4 in each of its modes: it is no scenario row.
+      {"fonction montrée par un Nemro, zone normale",
+       [&] { return MontreeParNemro(FonctionDeType(suite, 27, 1), mnNormale); },
+       0},
+      {"fonction montrée par un Nemro, zone voisine",
+       [&] { return MontreeParNemro(FonctionDeType(suite, 28, 1), mnVoisine); },
+       0},
+      {"fonction montrée par un Nemro, zone locale",
+       [&] { return MontreeParNemro(FonctionDeType(suite, 4, 1), mnLocale); },
+       0},
+      {"fonction montrée par un Nemro et réarmée hors évacuation",
+       [&] {
+         TAdresse* pilote = AjouterUGA(AjouterRacksJusquA(cmsi, 4), 1);
+         TAdresse* f = FonctionDeType(suite, 5, 1);
+         pilote->Lier(f, false);
+         pilote->FixerProprietes(f, lsRearmHorsEvac);
+         return MontreeParNemro(f, mnVoisine);
        },
        0x20},
       {"UGA: ComUGA et FDO ne comptent pas",

@@ -258,6 +258,17 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
   TAdresse* rearmeeSix = FonctionDeType(rack, 12, 0);
   ugaCourte->Lier(rearmeeSix, false);
   ugaCourte->FixerProprietes(rearmeeSix, lsRearmHorsEvac | lsMiroirReporte);
+  // Shown on a repeater in each mode: the repeater's rows are not scenario rows.
+  TAdresse* montree = FonctionDeType(rack, 13, 0);
+  TNEMRO* nemro = AjouterNemro(cmsi);
+  nemro->Lier(montree);
+  std::vector<TAdresse*> montrees{montree};
+  for (const int mode : {mnVoisine, mnLocale}) {
+    TAdresse* autre = FonctionDeType(rack, 13 + static_cast<int>(montrees.size()), 0);
+    nemro->Lier(autre);
+    static_cast<TAdresse*>(nemro)->FixerProprietes(autre, mode);
+    montrees.push_back(autre);
+  }
 
   struct TCas {
     const char* Nom;
@@ -306,6 +317,21 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
        {.IdMode = 1, .Temporisation = 4, .Duree = 7},
        {rearmeeSix},
        0x84,
+       7},
+      {"DAS de fonctions montrées par un Nemro",
+       {.IdMode = 1, .Temporisation = 5, .Duree = 7},
+       montrees,
+       5,
+       7},
+      {"relais de fonctions montrées par un Nemro",
+       {.IdMode = 3, .Temporisation = 0, .Duree = 7},
+       montrees,
+       0,
+       7},
+      {"DAS d'une fonction montrée par un Nemro et réarmée",
+       {.IdMode = 1, .Temporisation = 5, .Duree = 7},
+       {montree, rearmee},
+       0x85,
        7},
       {"entrée d'une fonction réarmée: rien",
        {.IdMode = 5, .Temporisation = 4, .Duree = 7},
