@@ -12,6 +12,7 @@
 
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
+#include "database/LecturesEnregistrements.h"
 #include "database/TIdTypeAdresse.h"
 #include "database/TListe.h"
 #include "resources/TexteMulti.h"
@@ -78,6 +79,10 @@ TEST_F(Ajouts, LesBoutonsDePanneauAjoutentLesNumerosChoisis) {
     ASSERT_EQ(cmsi->LireNbEnfants(), 6);
     EXPECT_EQ(cmsi->Enfants[4], nullptr);
     EXPECT_NE(Rack(cmsi, 1), nullptr);
+    // The panel's default access codes are in its row as well.
+    const TInfoCMSI ligne = LireInfoCMSI(BaseConfig, cmsi->Identifiant);
+    EXPECT_EQ(ligne.CodNiv2, "DACB");
+    EXPECT_EQ(ligne.CodNiv3, "BDAC");
   }
   EXPECT_EQ(Fenetre().CompteurCMSI, 3);
   EXPECT_EQ(Lignes(itaCMSI), 2);
@@ -114,8 +119,9 @@ TEST_F(Ajouts, PasDeSixiemeCMSINiDOnziemeECS) {
   EXPECT_EQ(Lignes(itaECS), 10);
 }
 
-// The database refuses a panel's row, or a bus of a CMSI: nothing of the panel stays, in memory
-// or in the database, the database's message says so, and the next numbers chosen are not added.
+// The database refuses a panel's row, a bus of a CMSI or its access codes: nothing of the panel
+// stays, in memory or in the database, the database's message says so, and the next numbers
+// chosen are not added.
 TEST_F(Ajouts, UnPanneauRefuseNeLaisseRien) {
   ASSERT_TRUE(ExecuterSql(BaseConfig, "CREATE EXCEPTION REFUS 'refus';"));
   const struct {
@@ -139,6 +145,19 @@ TEST_F(Ajouts, UnPanneauRefuseNeLaisseRien) {
     EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse;"), 0);
     EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM cmsi;"), 0);
   }
+  // Its row takes the rows but not its access codes.
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP TRIGGER REFUS;"));
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "CREATE TRIGGER REFUS_CODES FOR cmsi BEFORE UPDATE AS "
+                                      "BEGIN EXCEPTION REFUS; END"));
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"2", "3"}));
+  Cliquer(Fenetre().BtnCMSI);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
+  EXPECT_EQ(Fenetre().TabCMSI, (std::array<TCMSI*, 5>{}));
+  EXPECT_EQ(Fenetre().TreeMateriel->topLevelItemCount(), 0);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse;"), 0);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM cmsi;"), 0);
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP TRIGGER REFUS_CODES;"));
+
   ASSERT_TRUE(ExecuterSql(BaseConfig,
                           "CREATE OR ALTER TRIGGER REFUS FOR adresse BEFORE INSERT AS "
                           "BEGIN IF (NEW.IdType = 3) THEN EXCEPTION REFUS; END"));
@@ -418,4 +437,8 @@ TEST_F(Ajouts, UneInstallationConstruiteALaSourisSeRouvreALIdentique) {
   ASSERT_NE(CMSI(1), nullptr);
   EXPECT_EQ(Plan(Rack(CMSI(1), 2)), "F...UUUUF");
   EXPECT_EQ(Arbre(), avant);
+  for (int numero : {1, 2}) {
+    EXPECT_EQ(CMSI(numero)->CodeNiveau2, "DACB");
+    EXPECT_EQ(CMSI(numero)->CodeNiveau3, "BDAC");
+  }
 }
