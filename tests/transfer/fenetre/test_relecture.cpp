@@ -100,7 +100,7 @@ TEST_F(Relecture, LesEchecsLaissentLaFenetreDeconnectee) {
        {}},
       {"taille nulle", ImageDeTaille(0, 8), {}, {TexteMulti(207)}, "", {}},
       {"taille au-dela de 1 Mio",
-       ImageDeTaille(TailleMaxImage + 1, 8),
+       ImageDeTaille(1048577, 8),
        {},
        {TexteMulti(207)},
        "",

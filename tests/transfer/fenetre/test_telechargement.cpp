@@ -260,7 +260,8 @@ TEST_F(Telechargement, UneCentraleToujoursOccupeeFinitParUnRefus) {
   });
   EXPECT_EQ(Envoyer(ImageDe(10)), LiaisonException);
   simulateur.Centrale([](TCentraleSimulee& c) {
-    EXPECT_EQ(c.Requetes.size(), 1u + TFormTelech::ReprisesOccupeMax);
+    // The block, then ten more tries.
+    EXPECT_EQ(c.Requetes.size(), 11u);
   });
   EXPECT_EQ(Journal().back(), TexteMulti(204));
 }
@@ -316,15 +317,16 @@ TEST_F(Telechargement, UneImageTropGrandeOuIlisibleNEnvoieRien) {
   TCentraleSimulee& panneau = PanneauUsb();
   ASSERT_TRUE(Connecter());
   panneau.Requetes.clear();
-  EXPECT_EQ(Envoyer(TOctets(TailleMaxImage + 1, 0)), -1);
+  EXPECT_EQ(Envoyer(TOctets(1048577, 0)), -1);
   EXPECT_EQ(Journal().back(), TexteMulti(201));
   TFichier absent(Dossier() / "dossier-absent" / "image.hex");
   EXPECT_EQ(Fenetre().EnvoyerImage(absent), -1);
   EXPECT_TRUE(panneau.Requetes.empty());
 
   // 1 MiB exactly is taken.
-  EXPECT_EQ(Envoyer(TOctets(TailleMaxImage, 0x5A)), LiaisonOk);
-  EXPECT_EQ(panneau.Requetes.size(), static_cast<std::size_t>(TailleMaxImage / 32 + 2));
+  EXPECT_EQ(Envoyer(TOctets(1048576, 0x5A)), LiaisonOk);
+  // 32768 blocks, the clock and the end.
+  EXPECT_EQ(panneau.Requetes.size(), 32770u);
   EXPECT_TRUE(panneau.DerniereFinCorrecte);
 }
 
