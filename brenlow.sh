@@ -40,9 +40,8 @@ acces_centrale() {
     fi
   fi
   [ "$(id -u)" -eq 0 ] && return
-  local groupe=dialout compte
+  local groupe=dialout compte  # the group of the serial devices on Debian
   compte="$(id -un)"
-  [ -e /dev/ttyS0 ] && groupe="$(stat -c %G /dev/ttyS0)"
   if [[ " $(id -nG "$compte") " != *" $groupe "* ]]; then
     echo "To open the serial ports, add your account to the group $groupe, then log out and in again:"
     echo "    sudo usermod -aG $groupe $compte"
