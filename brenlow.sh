@@ -43,7 +43,7 @@ acces_centrale() {
   local groupe=dialout compte  # the group of the serial devices on Debian
   compte="$(id -un)"
   if [[ " $(id -nG "$compte") " != *" $groupe "* ]]; then
-    echo "To open the serial ports, add your account to the group $groupe, then log out and in again:"
+    echo "To open the serial ports, join the group $groupe, then log out and in again:"
     echo "    sudo usermod -aG $groupe $compte"
   elif [[ " $(id -nG) " != *" $groupe "* ]]; then
     echo "Your account is in the group $groupe, but not this session: log out and in again."
