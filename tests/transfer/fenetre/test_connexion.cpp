@@ -208,7 +208,9 @@ TEST_F(Connexion, UnPortRefuseOuTenuEstExpliqueEtLaRechercheContinue) {
   ASSERT_EQ(chmod(terminal.c_str(), 060), 0);  // not even to its owner, this test
   struct stat etat {};
   ASSERT_EQ(stat(terminal.c_str(), &etat), 0);
-  const QString groupe = QString::fromLocal8Bit(getgrgid(etat.st_gid)->gr_name);
+  const group* proprietaire = getgrgid(etat.st_gid);
+  ASSERT_NE(proprietaire, nullptr);
+  const QString groupe = QString::fromLocal8Bit(proprietaire->gr_name);
   const QString compte = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
   TSimulateurCentrale& tenu = Simulateur(4);
   int erreur = 0;
