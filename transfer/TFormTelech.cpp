@@ -270,7 +270,14 @@ void TFormTelech::BtnConnectClick() {
 bool TFormTelech::Connecter() {
   if (ChercherCentrale()) return true;
   Journal(TexteMulti(TexteAucuneCentrale));
+  // The search may have failed only because this user may not open the ports it found.
+  for (const QString& ligne : ConclusionRefus(Refus)) Journal(ligne);
   return false;
+}
+
+void TFormTelech::SignalerRefus(const TRefusAcces& refus) {
+  Journal(refus.Ligne);
+  Refus.push_back(refus);
 }
 
 bool TFormTelech::ChercherCentrale() {
@@ -281,11 +288,14 @@ bool TFormTelech::ChercherCentrale() {
     Journal(TexteMulti(TexteRecherche));
     Journal(QStringLiteral("Test ->USB"));
     ViaUsb = false;
+    Refus.clear();
     if (LiaisonUsb->Ouvrir()) {
       ViaUsb = true;
       trouvee = IdentifierCentrale();
       if (!trouvee) ViaUsb = false;
     } else {
+      for (const TRefusUsb& refus : LiaisonUsb->Refus)
+        SignalerRefus(RefusCentraleUsb(refus, LiaisonUsb->IdVendeur, LiaisonUsb->IdProduit));
       Journal(QStringLiteral(u"Test Port série"));
       LiaisonSerie->DelaiReception = DelaiSondage;
       // A window closed meanwhile stops the search.
@@ -293,7 +303,11 @@ bool TFormTelech::ChercherCentrale() {
         if (!LiaisonSerie->TesterPort(n)) continue;
         LiaisonSerie->FixerPort("COM" + std::to_string(n));
         Journal(QStringLiteral("Test ->") + QString::fromStdString(LiaisonSerie->NomPort));
-        if (LiaisonSerie->Ouvrir()) trouvee = IdentifierCentrale();
+        if (LiaisonSerie->Ouvrir())
+          trouvee = IdentifierCentrale();
+        else if (const std::optional<TRefusAcces> refus =
+                     RefusPortSerie(LiaisonSerie->NomPort, LiaisonSerie->ErreurOuverture))
+          SignalerRefus(*refus);
       }
       LiaisonSerie->DelaiReception = DelaiConnecte;
     }
