@@ -384,8 +384,9 @@ CodeLiaison TFormTelech::EchangeUnique(const TRequete& requete, std::uint8_t* re
   if (code != LiaisonOk) return code;
   longueur = liaison->TrameRecue->Copier(reponse, TailleMaxTrame);
   if (CheckVerbose->isChecked()) Journal(QStringLiteral("Rx->") + EnTexte(*liaison->TrameRecue));
-  // A reply to another request (a late one) or one cut short is no answer to this request.
-  if (!ReponseConvient(requete, reponse, longueur)) return LiaisonErreurCrc;
+  // A reply to another request (a late one) or one cut short is no answer to this request; its
+  // CRC was right, and the log must not say otherwise.
+  if (!ReponseConvient(requete, reponse, longueur)) return LiaisonReponseInattendue;
   return LiaisonOk;
 }
 
@@ -440,7 +441,9 @@ CodeLiaison TFormTelech::Echanger(const TRequete& requete, std::uint8_t* reponse
 }
 
 void TFormTelech::AfficherErreurLiaison(int code) {
-  QString ligne = TexteMulti(code < LiaisonException ? TexteErreurLiaison : TexteErreurCentrale);
+  // A reply that answers another request is the link's failure, not a refusal by the panel.
+  const bool refus = code >= LiaisonException && code != LiaisonReponseInattendue;
+  QString ligne = TexteMulti(refus ? TexteErreurCentrale : TexteErreurLiaison);
   switch (code) {
     case LiaisonFermee:
       ligne += TexteMulti(213);
@@ -456,6 +459,9 @@ void TFormTelech::AfficherErreurLiaison(int code) {
       break;
     case LiaisonException:
       ligne += TexteMulti(217);
+      break;
+    case LiaisonReponseInattendue:
+      ligne += TexteMulti(257);
       break;
     default:
       break;
