@@ -7,6 +7,7 @@
 class TAdresse;
 class TLecturesImage;
 class TListe;
+class TVoieTrans;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -50,6 +51,27 @@ bool EstRearmeHorsEvac(const TAdresse* item, const TLecturesImage& lectures);
 // Database keys of the masters of the item's scenario rows (the rows of the repeaters that show
 // it left aside).
 std::vector<int> MaitresScenario(TAdresse* item);
+
+// A panel's image numbers only its own channels: a channel is linked with the functions and UGAs
+// of its own panel only. True for a channel and an item of two panels, in either order.
+bool LienEntreCentrales(const TAdresse* a, const TAdresse* b);
+// The links of objet (a channel's Liens, an item's Entrees or Sorties) that its panel carries:
+// the partners LienEntreCentrales sets apart left out.
+std::vector<TAdresse*> LiensDeSaCentrale(const TAdresse* objet,
+                                         const std::vector<TAdresse*>& liens);
+
+// A link between a channel and a function or UGA.
+struct TLienVoie {
+  TVoieTrans* Voie = nullptr;
+  TAdresse* Item = nullptr;
+  bool operator==(const TLienVoie&) const = default;
+};
+// The links of objet (a module's channels, a channel, a function or a UGA) between a channel and
+// an item whose other end is not of the panel centrale, each once.
+std::vector<TLienVoie> LiensVoieHorsDe(TAdresse& objet, const TAdresse* centrale);
+// Undoes the link on both sides: in memory, its row whichever way it goes, and the lines of the
+// link lists shown.
+void DelierVoie(const TLienVoie& lien);
 
 // objet appended to liste, which stays sorted with ComparerAdresses.
 void AjouterTrie(std::vector<TAdresse*>& liste, TAdresse* objet);

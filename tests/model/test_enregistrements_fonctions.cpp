@@ -273,13 +273,25 @@ TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
        0},
       {"fonction montrée par un Nemro et réarmée hors évacuation",
        [&] {
-         TAdresse* pilote = AjouterUGA(AjouterRacksJusquA(cmsi, 4), 1);
-         TAdresse* f = FonctionDeType(suite, 5, 1);
+         TRack* autre = AjouterRacksJusquA(cmsi, 4);
+         TAdresse* pilote = AjouterUGA(autre, 1);
+         TAdresse* f = FonctionDeType(autre, 5, 1);
          pilote->Lier(f, false);
          pilote->FixerProprietes(f, lsRearmHorsEvac);
          return MontreeParNemro(f, mnVoisine);
        },
        0x20},
+      {"UGA tenant le contact auxiliaire d'une autre centrale, qui n'est pas le sien",
+       [&] {
+         TAdresse* u = AjouterUGA(suite, 5);
+         RegleItem(u, TAffectations().Entier("FLAG", 1));
+         TVoieTrans* ailleurs = Voie(AjouterModule(AjouterCMSI(2), 1), 1);
+         Regler(ailleurs, {.IdMode = 4});
+         ailleurs->LierChargement(u);
+         u->LierChargement(ailleurs, false);
+         return u;
+       },
+       0},
       {"UGA: ComUGA et FDO ne comptent pas",
        [&] {
          TAdresse* u = AjouterUGA(suite, 17);
@@ -630,6 +642,17 @@ TEST_F(EnregFonctions, ListeDesVoiesDuScenario) {
          return f;
        },
        {}},
+      {"une voie d'une autre centrale laissée de côté",
+       [&] {
+         TAdresse* f = fonction();
+         das->Lier(f);
+         TVoieTrans* ailleurs = Voie(AjouterModule(AjouterCMSI(2), 1), 1);
+         Regler(ailleurs, {.IdMode = 5});
+         ailleurs->LierChargement(f);
+         f->LierChargement(ailleurs, true);
+         return f;
+       },
+       Joindre({Mot(166), Mot(0xFFFF)})},
       {"UGA",
        [&] {
          TAdresse* u = AjouterUGA(rack, 29);

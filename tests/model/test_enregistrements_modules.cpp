@@ -269,6 +269,9 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
     static_cast<TAdresse*>(nemro)->FixerProprietes(autre, mode);
     montrees.push_back(autre);
   }
+  // A UGA of another panel drives nothing here.
+  TAdresse* ugaAilleurs = AjouterUGA(AjouterRacksJusquA(AjouterCMSI(2), 2), 1);
+  RegleItem(ugaAilleurs, TAffectations().Entier("Duree", 60));
 
   struct TCas {
     const char* Nom;
@@ -298,6 +301,16 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
        3,
        5},
       {"sirène d'une UGA-IGH", {.IdMode = 2, .Temporisation = 1, .Duree = 5}, {igh}, 0x81, 46},
+      {"sirène d'une UGA d'une autre centrale: sa propre durée",
+       {.IdMode = 2, .Temporisation = 3, .Duree = 5},
+       {ugaAilleurs},
+       3,
+       5},
+      {"sirène d'une UGA d'ici et d'une autre centrale",
+       {.IdMode = 2, .Temporisation = 3, .Duree = 5},
+       {ugaAilleurs, ugaCourte},
+       0x83,
+       26},
       {"DAS piloté par une fonction fil de l'eau seule",
        {.IdMode = 1, .Temporisation = 4, .Duree = 7},
        {masquee},

@@ -295,6 +295,57 @@ TEST_F(Ajouts, SupprimerTroisZonesLaisseLECSChoisi) {
   EXPECT_TRUE(Fenetre().CopieSelection.isEmpty());
 }
 
+// Racks and modules are renumbered as each one goes: every node of the selection is deleted by
+// the number it holds when its turn comes, so the two chosen go and the others stay, renumbered.
+TEST_F(Ajouts, SupprimerDeuxRacksOuDeuxModulesQuiSeRenumerotent) {
+  const struct {
+    const char* Nom;
+    int Nombre;  // children made, numbered from 1
+    int Choisi;  // the first of the two chosen, the next one with it
+    QString Question;
+    std::function<void(TCMSI*)> Ajouter;
+    std::function<TAdresse*(TCMSI*, int)> Enfant;  // by number; nullptr when there is none
+  } cas[] = {
+      {"LesRacks2Et3Sur4", 4, 2, TexteMulti(252), [](TCMSI* cmsi) { AjouterRack(cmsi); },
+       [](TCMSI* cmsi, int n) -> TAdresse* { return Rack(cmsi, n); }},
+      {"LesModules1Et2Sur3", 3, 1, TexteMulti(253), [](TCMSI* cmsi) { AjouterModule(cmsi, 1); },
+       [](TCMSI* cmsi, int n) -> TAdresse* { return Module(cmsi, 1, n); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Fenetre().LibererPanneaux();
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM adresse;"));
+    Fenetre().CompteurCMSI = 1;
+    TCMSI* cmsi = AjouterCMSI(1);
+    while (c.Enfant(cmsi, c.Nombre) == nullptr) c.Ajouter(cmsi);
+    std::vector<int> avant;
+    for (int n = 1; n <= c.Nombre; ++n) avant.push_back(c.Enfant(cmsi, n)->Identifiant);
+
+    Designer(c.Enfant(cmsi, c.Choisi));
+    CliquerNoeud(c.Enfant(cmsi, c.Choisi + 1)->Noeud, Qt::LeftButton, Qt::ControlModifier);
+    Utilisateur().Reponses = {TReponse::Oui, TReponse::Oui};
+    Cliquer(Fenetre().BtnSupprimer);
+    EXPECT_EQ(Utilisateur().PrendreTextes(), (std::vector<QString>{c.Question, c.Question}));
+
+    // The others, in their order, numbered from 1 again; the two chosen gone with their rows.
+    std::vector<int> attendus = avant;
+    attendus.erase(attendus.begin() + c.Choisi - 1, attendus.begin() + c.Choisi + 1);
+    std::vector<int> apres;
+    for (int n = 1; c.Enfant(cmsi, n) != nullptr; ++n) {
+      EXPECT_EQ(c.Enfant(cmsi, n)->Numero, n);
+      apres.push_back(c.Enfant(cmsi, n)->Identifiant);
+    }
+    EXPECT_EQ(apres, attendus);
+    for (int i = 0; i < c.Nombre; ++i) {
+      const bool choisi = i + 1 == c.Choisi || i + 1 == c.Choisi + 1;
+      EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE IDAdresse = " +
+                                           std::to_string(avant[i]) + ";"),
+                choisi ? 0 : 1)
+          << "child " << i + 1;
+    }
+  }
+}
+
 // Each deletion that asks, answered Yes or No; the Delete key of the tree runs the same command.
 TEST_F(Ajouts, QuestionsDeSuppression) {
   const QString nemro = QStringLiteral("ATTENTION, Toute la configuration de l'NEMRO sera perdue!");

@@ -17,6 +17,7 @@
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
 #include "database/Lectures.h"
+#include "database/Liens.h"
 #include "database/TInfoBase.h"
 #include "model/LiensScenario.h"
 #include "platform/Fichiers.h"
@@ -601,6 +602,46 @@ TEST_F(ImageCMSI, LesConstatsSontJournalisesEtLaNonConformiteSignalee) {
   EXPECT_EQ(suivant.Issue, TIssueCompil::AvecMessages);
   EXPECT_FALSE(suivant.NonConformite);
   EXPECT_EQ(Suivi.NonConformites, 0);
+}
+
+// A channel of one panel linked to a function of another, as an older file may hold it: neither
+// panel's image carries the link, and both compiles name it. CMSI 1's function reads its own DM
+// channel 2 and CMSI 2's channel 1, while CMSI 1 has an unrelated channel 1 of its own.
+TEST_F(ImageCMSI, UnLienDeVoieEntreDeuxCentralesEstLaisseDeCoteEtSignale) {
+  TCMSI* un = AjouterCMSI(1);
+  TCMSI* deux = AjouterCMSI(2);
+  FixerFacette(AjouterFonction(Rack(un, 1), 1), 2);
+  TKOVA* ici = AjouterModule(un, 1);
+  TKOVA* ailleurs = AjouterModule(deux, 1);
+  for (TVoieTrans* voie : {Voie(ici, 1), Voie(ici, 2), Voie(ailleurs, 1)}) FixerModeVoie(voie, 9);
+  TAdresse* fonction = Item(Rack(un, 1), 1);
+  InsererLien(BaseConfig, Voie(ici, 2)->Identifiant, fonction->Identifiant, lsSimple);
+  InsererLien(BaseConfig, Voie(ailleurs, 1)->Identifiant, fonction->Identifiant, lsSimple);
+  const std::string fichier = AnsiDepuisChemin(Dossier() / "ancien.brn");
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, fichier));
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, fichier, false, "1.04"));
+  ASSERT_TRUE(Form1->ReconstruireDepuisBase());
+  ASSERT_EQ(static_cast<TFonction*>(Item(Rack(CMSI(1), 1), 1))->Entrees.size(), 2u);
+  const std::string constat =
+      "Voie 1 (BUS 1  KOVA 1) du CMSI 2 li\xE9" "e \xE0 Fonction 1-1 du CMSI 1 : lien ignor\xE9";
+
+  TResultatCompil resultat = Compiler(CMSI(1));
+  ASSERT_EQ(resultat.Issue, TIssueCompil::AvecMessages);
+  EXPECT_EQ(std::count(resultat.Messages.begin(), resultat.Messages.end(), constat), 1);
+  VerifierImage(CMSI(1));
+  // The function's channel list names its own channel 2 only.
+  const int liste = LireLong(Entree(3) + 9);
+  ASSERT_GT(liste, 0);
+  EXPECT_EQ(Extrait(liste, 4), Joindre({Mot(2), Mot(0xFFFF)}));
+  EXPECT_EQ(Entree(17) - Entree(15), 4);
+
+  resultat = Compiler(CMSI(2));
+  ASSERT_EQ(resultat.Issue, TIssueCompil::AvecMessages);
+  EXPECT_EQ(resultat.Messages,
+            (TMessagesCompil{constat, "Voie 1" + TexteMultiAnsi(175) + " (BUS 1  KOVA 1)"}));
+  VerifierImage(CMSI(2));
+  // The channel points at no item of CMSI 2.
+  EXPECT_EQ(Extrait(Entree(4) + 1, 8), (Octets{32 + 4, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

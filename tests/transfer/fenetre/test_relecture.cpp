@@ -109,7 +109,7 @@ TEST_F(Relecture, LesEchecsLaissentLaFenetreDeconnectee) {
       {"bloc tronque",
        image,
        {{TGenrePanne::TropCourt, 20, 0, 0x64, 3}},
-       {TexteMulti(208) + "1", TexteMulti(211) + TexteMulti(215)},
+       {TexteMulti(208) + "1", TexteMulti(211) + TexteMulti(257)},
        std::string(image.begin(), image.begin() + 32),
        {}},
       {"bloc refuse",

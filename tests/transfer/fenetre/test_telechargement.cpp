@@ -213,9 +213,9 @@ TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
        1000},
       {"reponse trop courte",
        {bloc0(TGenrePanne::TropCourt, 1)},
-       LiaisonErreurCrc,
+       LiaisonReponseInattendue,
        1,
-       {TexteMulti(202) + "0", TexteMulti(211) + TexteMulti(215), TexteMulti(204)},
+       {TexteMulti(202) + "0", TexteMulti(211) + TexteMulti(257), TexteMulti(204)},
        {},
        0},
   };
@@ -247,6 +247,36 @@ TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
     const QStringList journal = Journal();
     EXPECT_EQ(journal.mid(journal.size() - c.FinJournal.size()), c.FinJournal);
     EXPECT_EQ(Utilisateur().PrendreTextes(), c.Boites);
+  }
+}
+
+// A reply whose CRC is right but which answers another function is refused, and the log says so:
+// never a wrong CRC. A block answered as an end stops the download at that block; an end answered
+// as a block fails the end.
+TEST_F(Telechargement, UneReponseAUneAutreFonctionEstDiteSansRapportAvecLaRequete) {
+  TSimulateurCentrale& simulateur = Simulateur(0);
+  ASSERT_TRUE(Connecter());
+  const QString cause = TexteMulti(211) + TexteMulti(257);
+  const struct {
+    const char* Cas;
+    TPanne Panne;
+    QStringList FinJournal;
+  } cas[] = {
+      {"bloc repondu par une fin",
+       {TGenrePanne::AutreFonction, 0x66, 0, 0x65, 0},
+       {TexteMulti(202) + "0", cause, TexteMulti(204)}},
+      {"fin repondue par un bloc",
+       {TGenrePanne::AutreFonction, 0x65, 0, 0x66, 0},
+       {TexteMulti(203), cause, TexteMulti(204)}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    simulateur.Centrale([&](TCentraleSimulee& centrale) { centrale.Pannes = {c.Panne}; });
+    EXPECT_EQ(Envoyer(ImageDe(32)), LiaisonReponseInattendue);
+    const QStringList journal = Journal();
+    EXPECT_EQ(journal.mid(journal.size() - c.FinJournal.size()), c.FinJournal);
+    EXPECT_FALSE(journal.contains(TexteMulti(211) + TexteMulti(215)));
+    EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
   }
 }
 
