@@ -23,8 +23,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "transfer/CompilateurImage.h"
+#include "transfer/RefusAcces.h"
 #include "transfer/RequetesCentrale.h"
 #include "transfer/liaison/CodeLiaison.h"
 
@@ -76,6 +78,8 @@ class TFormTelech : public QDialog {
   std::unique_ptr<com232> LiaisonSerie;
   std::unique_ptr<TUSB> LiaisonUsb;
   bool EstConnecte = false;
+  // The ports and devices the last search found but could not open.
+  std::vector<TRefusAcces> Refus;
 
   // The time the clock request gives the panel: the local time unless a test fixes it.
   std::function<std::tm()> HeureLocale;
@@ -95,9 +99,11 @@ class TFormTelech : public QDialog {
   void BtnUploadClick();
   void BtnQuitClick();
 
-  // Finds the panel; logs text 196 when there is none.
+  // Finds the panel; logs text 196 when there is none, then what the user may do about the
+  // ports refused to them.
   bool Connecter();
   // The USB device when one opens, else the serial ports COM0 to COM255 until a panel answers.
+  // A port or device found that does not open is logged with its reason, and the search goes on.
   bool ChercherCentrale();
   // Asks the panel on the current link who it is; closes the link when it is refused.
   bool IdentifierCentrale();
@@ -136,6 +142,7 @@ class TFormTelech : public QDialog {
   void PasserConnecte();
   void PasserDeconnecte();
   void ViderJournal();
+  void SignalerRefus(const TRefusAcces& refus);
   // The log's background in the system's colour again (a non-conformity turns it red).
   void RetablirFondJournal();
   // A reply longer than a frame: the link is closed.
