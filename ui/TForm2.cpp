@@ -94,9 +94,9 @@ TForm2::TForm2(QWidget* parent)
 }
 
 TForm2::~TForm2() {
-  if (Interaction == nullptr) return;
+  if (SousLesBoites == nullptr) return;
   // Its interaction is the one installed: windows come and go in order.
-  InstallerInteraction(std::move(Interaction->Suivante));
+  InstallerInteraction(std::move(SousLesBoites->Suivante));
   Courante = Precedente;
 }
 
@@ -104,7 +104,7 @@ std::unique_ptr<TForm2> TForm2::Montrer(int texte) {
   auto attente = std::make_unique<TForm2>();
   attente->Label1->setText(TexteMulti(texte));
   auto* sousLesBoites = new TSousLesBoites(*attente);
-  attente->Interaction = sousLesBoites;
+  attente->SousLesBoites = sousLesBoites;
   sousLesBoites->Suivante = InstallerInteraction(std::unique_ptr<TInteraction>(sousLesBoites));
   attente->Precedente = Courante;
   Courante = attente.get();

@@ -31,5 +31,5 @@ class TForm2 : public QFrame {
   bool CacheeParUneBoite = false;
   // The one shown before this one, which Reprendre serves again once this one goes.
   TForm2* Precedente = nullptr;
-  TSousLesBoites* Interaction = nullptr;
+  TSousLesBoites* SousLesBoites = nullptr;
 };
