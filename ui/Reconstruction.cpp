@@ -32,6 +32,7 @@
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/GenreVoieBase.h"
+#include "ui/NomsLignes.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -137,18 +138,18 @@ void VerifierBasesModbus(TTableObjets& table) {
                       info.BaseModbusSousAdresse);
 }
 
-// The report of what the rebuild left out or replaced; at most a hundred ids are named.
+// The report of what the rebuild left out or replaced: each row left out by what the user knows
+// of it, one a line, at most twenty so the box stays within the screen.
 std::string Rapport(const TTableObjets& table) {
   std::string rapport;
   if (!table.Ignores.empty()) {
-    constexpr std::size_t Nommes = 100;
-    std::string ids;
+    constexpr std::size_t Nommes = 20;
+    const TNomsLignes noms(table.Lignes);
+    rapport = "Des lignes incohérentes de la configuration ont été ignorées :";
     for (std::size_t i = 0; i < table.Ignores.size() && i < Nommes; ++i)
-      ids += (i ? ", " : "") + std::to_string(table.Ignores[i]);
+      rapport += "\n" + noms.Nom(table.Ignores[i]);
     if (table.Ignores.size() > Nommes)
-      ids += " et " + std::to_string(table.Ignores.size() - Nommes) + " autres";
-    rapport = "Des lignes incohérentes de la configuration ont été ignorées (identifiants : " +
-              ids + ").";
+      rapport += "\net " + std::to_string(table.Ignores.size() - Nommes) + " autres.";
   }
   for (const std::string& panneau : table.Recreees)
     rapport += (rapport.empty() ? "" : "\n") + ("Les options du " + panneau +
@@ -206,8 +207,7 @@ bool TForm1::ReconstruireDepuisBase() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ConfigChargee = false;
   IgnorerChangement = true;
-  TexteStatut->setText(TexteMulti(37));
-  BarStatus->repaint();
+  AfficherEtape(TexteMulti(37));
 
   // The tree is not drawn again until it is whole.
   TreeMateriel->setUpdatesEnabled(false);
@@ -260,8 +260,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        TexteStatut->setText(TexteMulti(28) + QString::number(numero));
-        BarStatus->repaint();
+        AfficherEtape(TexteMulti(28) + QString::number(numero));
         auto* cmsi = new TCMSI(numero);
         TabCMSI[numero - 1] = cmsi;
         ++CompteurCMSI;
@@ -286,8 +285,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        TexteStatut->setText(TexteMulti(29) + QString::number(numero));
-        BarStatus->repaint();
+        AfficherEtape(TexteMulti(29) + QString::number(numero));
         auto* ecs = new TECS(numero);
         TabECS[numero - 1] = ecs;
         ++CompteurECS;
@@ -431,8 +429,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
 }
 
 bool TForm1::RestaurerLiens(const TTableObjets& table) {
-  TexteStatut->setText(TexteMulti(30));
-  BarStatus->repaint();
+  AfficherEtape(TexteMulti(30));
   auto objet = [&table](int id) -> TAdresse* {
     const auto trouve = table.Objets.find(id);
     return trouve == table.Objets.end() ? nullptr : trouve->second;
