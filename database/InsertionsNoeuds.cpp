@@ -77,3 +77,7 @@ void InsererVoieTrans(FireBEmbed* base, int idVoie) {
 bool InsererLigneCMSI(FireBEmbed* base, int idCMSI) {
   return Ecrire(base, "INSERT INTO cmsi (IdCMSI) VALUES (" + N(idCMSI) + ");");
 }
+
+bool InsererLigneECS(FireBEmbed* base, int idECS) {
+  return Ecrire(base, "INSERT INTO ecs (IdECS) VALUES (" + N(idECS) + ");");
+}

@@ -24,3 +24,5 @@ int InsererNemro(FireBEmbed* base, int numero, int idCMSI, int modbus);
 void InsererVoieTrans(FireBEmbed* base, int idVoie);
 // The cmsi row of a CMSI node that has none, with the default options; true when written.
 bool InsererLigneCMSI(FireBEmbed* base, int idCMSI);
+// The ecs row of an ECS node that has none, on port 1; true when written.
+bool InsererLigneECS(FireBEmbed* base, int idECS);

@@ -112,6 +112,8 @@ TConfigurationLue LireConfiguration(FireBEmbed* base) {
         r.Get(6, info.MaskDgt);
         r.Get(7, info.MaskAno);
       });
+  lue.PortsECS = LireTable<int>(base, "SELECT IdECS, NumPort FROM ecs;",
+                                [](fb::Statement& r, int& port) { r.Get(2, port); });
   lue.Liens =
       Attraper(base, [base] { return LireLignesLiens(base); }).value_or(std::vector<TLienLu>{});
   try {

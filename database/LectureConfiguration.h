@@ -1,7 +1,7 @@
 #pragma once
 // The whole configuration as the rebuild of the tree needs it, each table read once in one
 // statement: the node rows, the function types, the channels with their mode, the module display
-// numbers, the panels' options and the link rows. Runs in the caller's transaction scope when
+// numbers, the panels' options and ports and the link rows. Runs in the caller's transaction scope when
 // there is one.
 #include <optional>
 #include <string>
@@ -51,6 +51,7 @@ struct TConfigurationLue {
   std::optional<std::unordered_map<int, TVoieLue>> Voies;     // by IDVoieTrans
   std::optional<std::unordered_map<int, int>> NumerosKOVA;    // IDKOVA -> NumKOVA
   std::optional<std::unordered_map<int, TInfoCMSI>> Centrales;  // by IdCMSI (MODBUS not filled)
+  std::optional<std::unordered_map<int, int>> PortsECS;         // IdECS -> NumPort
   // Each link row, in the database's order.
   std::vector<TLienLu> Liens;
   // The information row; nothing when it could not be read.

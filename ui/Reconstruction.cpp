@@ -152,7 +152,7 @@ std::string Rapport(const TTableObjets& table) {
       rapport += "\net " + std::to_string(table.Ignores.size() - Nommes) + " autres.";
   }
   for (const std::string& panneau : table.Recreees)
-    rapport += (rapport.empty() ? "" : "\n") + ("Les options du " + panneau +
+    rapport += (rapport.empty() ? "" : "\n") + ("Les options " + panneau +
                                                 " manquaient : elles ont été recréées avec leurs "
                                                 "valeurs par défaut.");
   for (const std::string& valeur : table.Remplaces)
@@ -272,7 +272,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           // A panel without its cmsi row gets it back once, with the default options; its slave
           // address is its node row's.
           if (!Trouver(lignes.Centrales, id) && InsererLigneCMSI(BaseConfig, id))
-            table.Recreees.push_back("CMSI n°" + std::to_string(numero));
+            table.Recreees.push_back("du CMSI n°" + std::to_string(numero));
           if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(cmsi);
         }
         SelectionnerNoeudArbre(cmsi->Noeud);
@@ -292,6 +292,10 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         ecs->FixerIdentifiant(id);
         ConstruireSousArbre(id, ecs, table, centrale);
         AjouterSuffixe(ecs, ligne);
+        // A panel without its ecs row gets it back once, on port 1: without it the port chosen
+        // in the dialog would be lost and the compile would write no port.
+        if (lignes.PortsECS && !Trouver(lignes.PortsECS, id) && InsererLigneECS(BaseConfig, id))
+          table.Recreees.push_back("de l'ECS n°" + std::to_string(numero));
         SelectionnerNoeudArbre(ecs->Noeud);
         SelectionnerNoeud(ecs->Noeud);
         if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(ecs);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTreeWidgetItem>
 #include <fstream>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "tests/commun/Installation.h"
 #include "tests/ui/OutilsFenetre.h"
 #include "ui/ListeImages.h"
+#include "ui/TEditECS.h"
 #include "ui/TNewConf.h"
 
 namespace {
@@ -549,14 +551,26 @@ TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
   EXPECT_EQ(Contenu(Dossier() / "second.brn"), Contenu(Dossier() / "premier.brn"));
 }
 
-// A CMSI whose cmsi row is missing keeps its slave address and the addresses of its items: the
-// row is recreated once, with the default options, and the open says so. Open, save, open, save
-// gives the same file.
-TEST_F(TestFenetre, UneCentraleSansSaLigneLaRetrouveUneFois) {
+// A panel whose entity row (cmsi or ecs) is missing keeps its slave address and the addresses of
+// its items: the row is recreated once, with the default options, and the open says so. Open,
+// save, open, save gives the same file. The ECS's port is then port 1, as the dialog shows it, and
+// the port chosen there is kept.
+struct TCasSansLigne {
+  const char* Nom;
+  const char* Suppression;  // the row deleted, followed by the panel's id
+  const char* Message;
+};
+
+class PanneauSansLigne : public TestFenetre,
+                         public ::testing::WithParamInterface<TCasSansLigne> {};
+
+TEST_P(PanneauSansLigne, LaRetrouveUneFois) {
+  const TCasSansLigne& cas = GetParam();
   const int cmsi = InsererCMSI(Base(), 1, 5);
-  InsererECS(Base(), 1, 2);
+  const int ecs = InsererECS(Base(), 1, 2);
   const int fonction = InsererFonction(Base(), 1, InsererRack(Base(), 2, cmsi), 2, false, 7);
-  ASSERT_TRUE(ExecuterSql(Base(), "DELETE FROM cmsi WHERE IdCMSI = " + std::to_string(cmsi) + ";"));
+  const int panneau = std::string(cas.Nom) == "CMSI" ? cmsi : ecs;
+  ASSERT_TRUE(ExecuterSql(Base(), cas.Suppression + std::to_string(panneau) + ";"));
   ASSERT_TRUE(SauverFichierProjet(Base(), VersAnsi(Chemin("sans.brn"))));
   ASSERT_TRUE(ChargerFichierProjet(Base(), VersAnsi(Chemin("000.sql")), false, "1.04"));
   TForm1& fenetre = Fenetre();
@@ -568,12 +582,15 @@ TEST_F(TestFenetre, UneCentraleSansSaLigneLaRetrouveUneFois) {
 
     EXPECT_EQ(LireModbusAdresse(Base(), cmsi), 5);
     EXPECT_EQ(LireModbusAdresse(Base(), fonction), 7);
+    EXPECT_EQ(LireModbusAdresse(Base(), ecs), 2);
     EXPECT_EQ(LireEntier(Base(), "SELECT COUNT(*) FROM cmsi;"), 1);
+    EXPECT_EQ(LireEntier(Base(), "SELECT COUNT(*) FROM ecs;"), 1);
+    ASSERT_NE(fenetre.TabECS[0], nullptr);
+    EXPECT_EQ(fenetre.TabECS[0]->LireNumPort(), 0);
     const std::vector<QString> textes = Utilisateur().PrendreTextes();
     if (i == 0) {
       ASSERT_EQ(textes.size(), 1u);
-      EXPECT_TRUE(textes[0].contains(QStringLiteral(u"Les options du CMSI n°1 manquaient")))
-          << textes[0].toStdString();
+      EXPECT_TRUE(textes[0].contains(DepuisAnsi(cas.Message))) << textes[0].toStdString();
     } else {
       EXPECT_TRUE(textes.empty());
     }
@@ -581,7 +598,21 @@ TEST_F(TestFenetre, UneCentraleSansSaLigneLaRetrouveUneFois) {
     ASSERT_TRUE(fenetre.Enregistrersous1Click());
   }
   EXPECT_EQ(Contenu(Dossier() / "second.brn"), Contenu(Dossier() / "premier.brn"));
+
+  TEditECS dialogue(nullptr, fenetre.TabECS[0]);
+  dialogue.BtnPort2->setChecked(true);
+  dialogue.Button1->click();
+  EXPECT_EQ(fenetre.TabECS[0]->LireNumPort(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Reconstruction, PanneauSansLigne,
+    ::testing::Values(
+        TCasSansLigne{"CMSI", "DELETE FROM cmsi WHERE IdCMSI = ",
+                      "Les options du CMSI n\xB0" "1 manquaient"},
+        TCasSansLigne{"ECS", "DELETE FROM ecs WHERE IdECS = ",
+                      "Les options de l'ECS n\xB0" "1 manquaient"}),
+    [](const ::testing::TestParamInfo<TCasSansLigne>& info) { return info.param.Nom; });
 
 // A hostile file of 200,000 panels out of range: the open refuses every row in one box that names
 // a hundred of them, and the window stays empty.
