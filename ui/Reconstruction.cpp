@@ -58,10 +58,8 @@ void AjouterSuffixe(TAdresse* objet, const TNoeudLu& ligne) {
   objet->Noeud->setText(0, DepuisAnsi(objet->TexteNoeud() + SuffixeNom(ligne.Libelle)));
 }
 
-void Inscrire(TTableObjets& table, int id, TAdresse* objet) {
-  objet->FixerIdentifiant(id);
-  table.Objets[id] = objet;
-}
+// An end of the links restored afterwards, by its id.
+void Inscrire(TTableObjets& table, TAdresse& objet) { table.Objets[objet.Identifiant] = &objet; }
 
 template <typename T>
 const T* Trouver(const std::optional<std::unordered_map<int, T>>& lignes, int id) {
@@ -162,6 +160,225 @@ std::string Rapport(const TTableObjets& table) {
   return rapport;
 }
 
+// ---- The rows of the kinds kept in their parent's child slots by number ----
+
+template <typename T>
+TAdresse* Creer(int numero, TAdresse* parent) {
+  return new T(numero, parent);
+}
+
+int PlaceNumero(int numero) { return numero - 1; }
+
+// What the rebuild does with a row of such a kind: the kind of parent it needs, the numbers
+// allowed, the slot the number gives, the object made; then what the kind adds before its
+// children are built and once they are.
+struct TRegleEnfant {
+  TTypeNoeud Parent;
+  int Premier;
+  int Dernier;
+  int (*Place)(int numero);
+  TAdresse* (*Creer)(int numero, TAdresse* parent);
+  void (*Completer)(TAdresse& objet, const TNoeudLu& ligne, TTableObjets& table,
+                    TCMSI* centrale) = nullptr;
+  bool AvecEnfants = true;
+  void (*Terminer)(TAdresse& objet, const TTableObjets& table) = nullptr;
+};
+
+void CompleterModule(TAdresse& module, const TNoeudLu& ligne, TTableObjets& table, TCMSI*) {
+  // The display number of its KOVA row; its number in the bus without one.
+  const int* affiche = Trouver(table.Lignes.NumerosKOVA, ligne.Id);
+  module.NumeroAffiche = affiche && *affiche >= 0 ? *affiche : ligne.Numero;
+}
+
+void CompleterVoie(TAdresse& objet, const TNoeudLu& ligne, TTableObjets& table,
+                   TCMSI* centrale) {
+  auto& voie = static_cast<TVoieTrans&>(objet);
+  if (centrale) Reserver(centrale->ModbusVoies, ligne.Modbus);
+  Inscrire(table, voie);
+  if (!FixerGenre(&voie, ligne.Id, table.Lignes)) {
+    SupprimerSousAdresses(BaseConfig, ligne.Id);
+    table.SansSousAdresses.insert(ligne.Id);
+  }
+  AjouterSuffixe(&voie, ligne);
+}
+
+void CompleterZone(TAdresse& zone, const TNoeudLu& ligne, TTableObjets& table, TCMSI*) {
+  Inscrire(table, zone);
+  AjouterSuffixe(&zone, ligne);
+}
+
+// The items' texts once, with the numbers shown in the rack.
+void TerminerRack(TAdresse& objet, const TTableObjets& table) {
+  auto& rack = static_cast<TRack&>(objet);
+  rack.NumeroterItems();
+  for (TAdresse* item : rack.EnfantsDistincts())
+    AjouterSuffixe(item, *table.LignesItems.at(item->Identifiant));
+}
+
+// The rule of a database type; nullptr for the kinds that have steps of their own.
+const TRegleEnfant* RegleEnfant(int type) {
+  static const std::map<int, TRegleEnfant> regles = {
+      {itaRack,
+       {.Parent = tnCMSI, .Premier = 0, .Dernier = DernierRack, .Place = EmplacementRack,
+        .Creer = Creer<TRack>, .Terminer = TerminerRack}},
+      {itaBus,
+       {.Parent = tnCMSI, .Premier = 1, .Dernier = NbBus, .Place = PlaceNumero,
+        .Creer = Creer<TBus>}},
+      {itaKOVA,
+       {.Parent = tnBus, .Premier = 1, .Dernier = NbMaxEnfantsType(tnBus, 0),
+        .Place = PlaceNumero, .Creer = Creer<TKOVA>, .Completer = CompleterModule}},
+      {itaVoie,
+       {.Parent = tnKOVA, .Premier = 1, .Dernier = NbMaxEnfantsType(tnKOVA, 0),
+        .Place = PlaceNumero, .Creer = Creer<TVoieTrans>, .Completer = CompleterVoie}},
+      {itaZone,
+       {.Parent = tnECS, .Premier = 1, .Dernier = NbMaxEnfantsType(tnECS, 0),
+        .Place = PlaceNumero, .Creer = Creer<TZone>, .Completer = CompleterZone,
+        .AvecEnfants = false}},
+  };
+  const auto trouve = regles.find(type);
+  return trouve == regles.end() ? nullptr : &trouve->second;
+}
+
+// A row of such a kind: under a parent of the right kind, its number in range and its slot
+// free; false when it is left out.
+bool ConstruireEnfant(TForm1& fenetre, const TRegleEnfant& regle, const TNoeudLu& ligne,
+                      TAdresse* parent, TTableObjets& table, TCMSI* centrale) {
+  const int numero = ligne.Numero;
+  if (!EstDeType(parent, regle.Parent) || numero < regle.Premier || numero > regle.Dernier ||
+      !Libre(parent->Enfants, regle.Place(numero)))
+    return false;
+  TAdresse* objet = regle.Creer(numero, parent);
+  Placer(parent->Enfants, regle.Place(numero), objet);
+  objet->FixerIdentifiant(ligne.Id);
+  if (regle.Completer) regle.Completer(*objet, ligne, table, centrale);
+  if (regle.AvecEnfants) fenetre.ConstruireSousArbre(ligne.Id, objet, table, centrale);
+  if (regle.Terminer) regle.Terminer(*objet, table);
+  return true;
+}
+
+// ---- The other kinds ----
+
+// A panel's row, at the top level only and in a free place of the window's table: the status
+// line names it, its children are built (a CMSI is their panel), its label is added, then what
+// its kind adds; it is chosen last, so that the last panel built is the current one.
+template <typename T, std::size_t N>
+bool ConstruirePanneau(TForm1& fenetre, std::array<T*, N>& panneaux, int& compteur, int texte,
+                       const TNoeudLu& ligne, const TAdresse* parent, TTableObjets& table,
+                       void (*completer)(T& panneau, const TNoeudLu& ligne, TTableObjets& table)) {
+  const int numero = ligne.Numero;
+  if (parent != nullptr || numero < 1 || numero > static_cast<int>(N) ||
+      panneaux[numero - 1] != nullptr)
+    return false;
+  fenetre.AfficherEtape(TexteMulti(texte) + QString::number(numero));
+  auto* panneau = new T(numero);
+  panneaux[numero - 1] = panneau;
+  ++compteur;
+  panneau->FixerIdentifiant(ligne.Id);
+  fenetre.ConstruireSousArbre(ligne.Id, panneau, table, Comme<TCMSI>(panneau));
+  AjouterSuffixe(panneau, ligne);
+  completer(*panneau, ligne, table);
+  SelectionnerNoeudArbre(panneau->Noeud);
+  fenetre.SelectionnerNoeud(panneau->Noeud);
+  return true;
+}
+
+void CompleterCMSI(TCMSI& cmsi, const TNoeudLu& ligne, TTableObjets& table) {
+  // A table that could not be read repairs nothing: its message was shown.
+  if (!LireOptions(&cmsi, ligne, table.Lignes)) return;
+  // A panel without its cmsi row gets it back once, with the default options; its slave address
+  // is its node row's.
+  if (!Trouver(table.Lignes.Centrales, ligne.Id) && InsererLigneCMSI(BaseConfig, ligne.Id))
+    table.Recreees.push_back("du CMSI n°" + std::to_string(ligne.Numero));
+  if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(&cmsi);
+}
+
+void CompleterECS(TECS& ecs, const TNoeudLu& ligne, TTableObjets& table) {
+  // A panel without its ecs row gets it back once, on port 1: without it the port chosen in the
+  // dialog would be lost and the compile would write no port.
+  const auto& ports = table.Lignes.PortsECS;
+  if (ports && !Trouver(ports, ligne.Id) && InsererLigneECS(BaseConfig, ligne.Id))
+    table.Recreees.push_back("de l'ECS n°" + std::to_string(ligne.Numero));
+  if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(&ecs);
+}
+
+// A function or UGA of a rack: its type from its fonction row, each of its slots free (four for a
+// UGA, the same object in each).
+bool ConstruireItem(const TNoeudLu& ligne, TAdresse* parent, TTableObjets& table,
+                    TCMSI* centrale) {
+  if (!EstDeType(parent, tnRack)) return false;
+  const int numero = ligne.Numero;
+  const TFonctionLue* fonction = Trouver(table.Lignes.Fonctions, ligne.Id);
+  const bool uga = fonction && fonction->Type == TypeUGA;
+  const int largeur = uga ? 4 : 1;
+  const int places = NbMaxEnfantsType(tnRack, parent->Numero);
+  bool libre = fonction && numero >= 1 && numero <= places - largeur + 1;
+  // The places are counted from the number only once it is known to be in range.
+  for (int place = 0; libre && place < largeur; ++place)
+    libre = Libre(parent->Enfants, numero - 1 + place);
+  if (!libre) return false;
+  TAdresse* objet = uga ? static_cast<TAdresse*>(new TUGA(numero, parent))
+                        : new TFonction(numero, parent);
+  for (int place = numero - 1; place < numero - 1 + largeur; ++place)
+    Placer(parent->Enfants, place, objet);
+  if (centrale) Reserver(centrale->ModbusFonctions, ligne.Modbus);
+  // The delay decides the UGA's conformity, as the dialog does when it writes it.
+  if (uga) static_cast<TUGA*>(objet)->NonConforme = fonction->Temporisation > 30;
+  objet->FixerIdentifiant(ligne.Id);
+  Inscrire(table, *objet);
+  table.LignesItems[ligne.Id] = &ligne;
+  return true;
+}
+
+// A field-module sub-address: no object, its MODBUS address reserved in the panel's pool.
+bool ReserverSousAdresse(const TNoeudLu& ligne, const TAdresse* parent,
+                         const TTableObjets& table, TCMSI* centrale) {
+  if (!EstDeType(parent, tnVoie)) return false;
+  // The rows of a channel that has just lost them are gone.
+  if (centrale && !table.SansSousAdresses.count(ligne.Parent))
+    Reserver(centrale->ModbusSousAdresses, ligne.Modbus);
+  return true;
+}
+
+// A repeater of a CMSI, in a free place of its list.
+bool ConstruireNemro(const TNoeudLu& ligne, TAdresse* parent, TTableObjets& table) {
+  auto* cmsi = Comme<TCMSI>(parent);
+  const int numero = ligne.Numero;
+  if (cmsi == nullptr || numero < 1 || numero > NbNemros ||
+      (numero <= static_cast<int>(cmsi->Nemros.size()) && cmsi->Nemros[numero - 1]))
+    return false;
+  auto* nemro = new TNEMRO(numero, cmsi);
+  Placer(cmsi->Nemros, numero - 1, nemro);
+  nemro->FixerIdentifiant(ligne.Id);
+  Inscrire(table, *nemro);
+  AjouterSuffixe(nemro, ligne);
+  return true;
+}
+
+// One row under its parent, by its kind; false when it is left out (an id that cannot be one, a
+// kind the rebuild does not build, or what the kind's own checks refuse).
+bool ConstruireLigne(TForm1& fenetre, const TNoeudLu& ligne, TAdresse* parent,
+                     TTableObjets& table, TCMSI* centrale) {
+  if (ligne.Id <= 0 || ligne.Id == ligne.Parent) return false;
+  if (const TRegleEnfant* regle = RegleEnfant(ligne.Type))
+    return ConstruireEnfant(fenetre, *regle, ligne, parent, table, centrale);
+  switch (ligne.Type) {
+    case itaCMSI:
+      return ConstruirePanneau(fenetre, fenetre.TabCMSI, fenetre.CompteurCMSI, 28, ligne, parent,
+                               table, CompleterCMSI);
+    case itaECS:
+      return ConstruirePanneau(fenetre, fenetre.TabECS, fenetre.CompteurECS, 29, ligne, parent,
+                               table, CompleterECS);
+    case itaFonction:
+      return ConstruireItem(ligne, parent, table, centrale);
+    case itaSousAdresse:
+      return ReserverSousAdresse(ligne, parent, table, centrale);
+    case itaNemro:
+      return ConstruireNemro(ligne, parent, table);
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void TForm1::ViderFenetre() {
@@ -243,191 +460,9 @@ bool TForm1::ReconstruireDepuisBase() {
 
 bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& table,
                                  TCMSI* centrale) {
-  const TConfigurationLue& lignes = table.Lignes;
-  for (const std::size_t index : lignes.EnfantsDe(idParent)) {
-    const TNoeudLu& ligne = lignes.Noeuds[index];
-    const int id = ligne.Id;
-    const int numero = ligne.Numero;
-    auto ignorer = [&] { table.Ignores.push_back(id); };
-    if (id <= 0 || id == idParent) {
-      ignorer();
-      continue;
-    }
-    switch (ligne.Type) {
-      case itaCMSI: {
-        if (parent != nullptr || numero < 1 || numero > static_cast<int>(TabCMSI.size()) ||
-            TabCMSI[numero - 1] != nullptr) {
-          ignorer();
-          break;
-        }
-        AfficherEtape(TexteMulti(28) + QString::number(numero));
-        auto* cmsi = new TCMSI(numero);
-        TabCMSI[numero - 1] = cmsi;
-        ++CompteurCMSI;
-        cmsi->FixerIdentifiant(id);
-        ConstruireSousArbre(id, cmsi, table, cmsi);
-        AjouterSuffixe(cmsi, ligne);
-        // A table that could not be read repairs nothing: its message was shown.
-        if (LireOptions(cmsi, ligne, lignes)) {
-          // A panel without its cmsi row gets it back once, with the default options; its slave
-          // address is its node row's.
-          if (!Trouver(lignes.Centrales, id) && InsererLigneCMSI(BaseConfig, id))
-            table.Recreees.push_back("du CMSI n°" + std::to_string(numero));
-          if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(cmsi);
-        }
-        SelectionnerNoeudArbre(cmsi->Noeud);
-        SelectionnerNoeud(cmsi->Noeud);
-        break;
-      }
-      case itaECS: {
-        if (parent != nullptr || numero < 1 || numero > static_cast<int>(TabECS.size()) ||
-            TabECS[numero - 1] != nullptr) {
-          ignorer();
-          break;
-        }
-        AfficherEtape(TexteMulti(29) + QString::number(numero));
-        auto* ecs = new TECS(numero);
-        TabECS[numero - 1] = ecs;
-        ++CompteurECS;
-        ecs->FixerIdentifiant(id);
-        ConstruireSousArbre(id, ecs, table, centrale);
-        AjouterSuffixe(ecs, ligne);
-        // A panel without its ecs row gets it back once, on port 1: without it the port chosen
-        // in the dialog would be lost and the compile would write no port.
-        if (lignes.PortsECS && !Trouver(lignes.PortsECS, id) && InsererLigneECS(BaseConfig, id))
-          table.Recreees.push_back("de l'ECS n°" + std::to_string(numero));
-        SelectionnerNoeudArbre(ecs->Noeud);
-        SelectionnerNoeud(ecs->Noeud);
-        if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(ecs);
-        break;
-      }
-      case itaRack: {
-        if (!EstDeType(parent, tnCMSI) || numero < 0 || numero > DernierRack ||
-            !Libre(parent->Enfants, EmplacementRack(numero))) {
-          ignorer();
-          break;
-        }
-        auto* rack = new TRack(numero, parent);
-        Placer(parent->Enfants, EmplacementRack(numero), rack);
-        rack->FixerIdentifiant(id);
-        ConstruireSousArbre(id, rack, table, centrale);
-        // The items' texts once, with the numbers shown in the rack.
-        rack->NumeroterItems();
-        for (TAdresse* item : rack->EnfantsDistincts())
-          AjouterSuffixe(item, *table.LignesItems.at(item->Identifiant));
-        break;
-      }
-      case itaBus: {
-        if (!EstDeType(parent, tnCMSI) || numero < 1 || numero > NbBus ||
-            !Libre(parent->Enfants, numero - 1)) {
-          ignorer();
-          break;
-        }
-        auto* bus = new TBus(numero, parent);
-        Placer(parent->Enfants, numero - 1, bus);
-        bus->FixerIdentifiant(id);
-        ConstruireSousArbre(id, bus, table, centrale);
-        break;
-      }
-      case itaKOVA: {
-        if (!EstDeType(parent, tnBus) || numero < 1 || numero > NbMaxEnfantsType(tnBus, 0) ||
-            !Libre(parent->Enfants, numero - 1)) {
-          ignorer();
-          break;
-        }
-        auto* module = new TKOVA(numero, parent);
-        Placer(parent->Enfants, numero - 1, module);
-        module->FixerIdentifiant(id);
-        // The display number of its KOVA row; its number in the bus without one.
-        const int* affiche = Trouver(lignes.NumerosKOVA, id);
-        module->NumeroAffiche = affiche && *affiche >= 0 ? *affiche : numero;
-        ConstruireSousArbre(id, module, table, centrale);
-        break;
-      }
-      case itaFonction: {
-        if (!EstDeType(parent, tnRack)) {
-          ignorer();
-          break;
-        }
-        const TFonctionLue* fonction = Trouver(lignes.Fonctions, id);
-        const bool uga = fonction && fonction->Type == TypeUGA;
-        const int largeur = uga ? 4 : 1;
-        const int places = NbMaxEnfantsType(tnRack, parent->Numero);
-        bool libre = fonction && numero >= 1 && numero <= places - largeur + 1;
-        // The places are counted from the number only once it is known to be in range.
-        for (int place = 0; libre && place < largeur; ++place)
-          libre = Libre(parent->Enfants, numero - 1 + place);
-        if (!libre) {
-          ignorer();
-          break;
-        }
-        TAdresse* objet = uga ? static_cast<TAdresse*>(new TUGA(numero, parent))
-                              : new TFonction(numero, parent);
-        for (int place = numero - 1; place < numero - 1 + largeur; ++place)
-          Placer(parent->Enfants, place, objet);
-        if (centrale) Reserver(centrale->ModbusFonctions, ligne.Modbus);
-        // The delay decides the UGA's conformity, as the dialog does when it writes it.
-        if (uga) static_cast<TUGA*>(objet)->NonConforme = fonction->Temporisation > 30;
-        Inscrire(table, id, objet);
-        table.LignesItems[id] = &ligne;
-        break;
-      }
-      case itaVoie: {
-        if (!EstDeType(parent, tnKOVA) || numero < 1 || numero > NbMaxEnfantsType(tnKOVA, 0) ||
-            !Libre(parent->Enfants, numero - 1)) {
-          ignorer();
-          break;
-        }
-        auto* voie = new TVoieTrans(numero, parent);
-        Placer(parent->Enfants, numero - 1, voie);
-        if (centrale) Reserver(centrale->ModbusVoies, ligne.Modbus);
-        Inscrire(table, id, voie);
-        if (!FixerGenre(voie, id, lignes)) {
-          SupprimerSousAdresses(BaseConfig, id);
-          table.SansSousAdresses.insert(id);
-        }
-        AjouterSuffixe(voie, ligne);
-        ConstruireSousArbre(id, voie, table, centrale);
-        break;
-      }
-      case itaZone: {
-        if (!EstDeType(parent, tnECS) || numero < 1 || numero > NbMaxEnfantsType(tnECS, 0) ||
-            !Libre(parent->Enfants, numero - 1)) {
-          ignorer();
-          break;
-        }
-        auto* zone = new TZone(numero, parent);
-        Placer(parent->Enfants, numero - 1, zone);
-        Inscrire(table, id, zone);
-        AjouterSuffixe(zone, ligne);
-        break;
-      }
-      case itaSousAdresse:
-        if (!EstDeType(parent, tnVoie)) {
-          ignorer();
-          break;
-        }
-        // The rows of a channel that has just lost them are gone.
-        if (centrale && !table.SansSousAdresses.count(idParent))
-          Reserver(centrale->ModbusSousAdresses, ligne.Modbus);
-        break;
-      case itaNemro: {
-        auto* cmsi = Comme<TCMSI>(parent);
-        if (cmsi == nullptr || numero < 1 || numero > NbNemros ||
-            (numero <= static_cast<int>(cmsi->Nemros.size()) && cmsi->Nemros[numero - 1])) {
-          ignorer();
-          break;
-        }
-        auto* nemro = new TNEMRO(numero, cmsi);
-        Placer(cmsi->Nemros, numero - 1, nemro);
-        Inscrire(table, id, nemro);
-        AjouterSuffixe(nemro, ligne);
-        break;
-      }
-      default:
-        ignorer();
-        break;
-    }
+  for (const std::size_t index : table.Lignes.EnfantsDe(idParent)) {
+    const TNoeudLu& ligne = table.Lignes.Noeuds[index];
+    if (!ConstruireLigne(*this, ligne, parent, table, centrale)) table.Ignores.push_back(ligne.Id);
   }
   return true;
 }
