@@ -12,8 +12,8 @@
 #include "database/Lectures.h"
 #include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
+#include "resources/ImagesListe.h"
 #include "resources/TexteMulti.h"
-#include "ui/ListeImages.h"
 #include "ui/TForm1.h"
 
 namespace {

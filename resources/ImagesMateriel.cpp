@@ -2,21 +2,15 @@
 
 #include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <functional>
 #include <map>
 #include <string>
 
+#include "resources/Dessin.h"
+
 namespace {
 
 const QColor Contour(30, 30, 30);
-
-QFont Police(int pixels, bool gras = true) {
-  QFont police(QStringLiteral("Verdana"));
-  police.setPixelSize(pixels);
-  police.setBold(gras);
-  return police;
-}
 
 QPixmap Toile(int largeur, int hauteur, const QColor& fond) {
   QPixmap image(largeur, hauteur);
@@ -49,20 +43,6 @@ void Disque(QPainter& p, const QRectF& zone, const QColor& couleur) {
   p.setPen(QPen(Qt::white, 2));
   p.setBrush(couleur);
   p.drawEllipse(zone.adjusted(2, 2, -2, -2));
-}
-
-void Fleche(QPainter& p, QPointF de, QPointF a, const QColor& couleur, qreal epaisseur = 3) {
-  p.setPen(QPen(couleur, epaisseur, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(de, a);
-  const QLineF ligne(a, de);
-  QLineF aile1 = ligne;
-  aile1.setLength(epaisseur * 3);
-  aile1.setAngle(ligne.angle() + 30);
-  QLineF aile2 = ligne;
-  aile2.setLength(epaisseur * 3);
-  aile2.setAngle(ligne.angle() - 30);
-  p.drawLine(aile1);
-  p.drawLine(aile2);
 }
 
 QPixmap Fonction(int type) {
@@ -127,14 +107,8 @@ QPixmap UGA() {
   p.setPen(QPen(Contour, 1));
   p.setBrush(QColor(150, 70, 180));
   p.drawRect(QRectF(4, 4, 182, 106));
-  QPainterPath cloche;
-  cloche.moveTo(70, 90);
-  cloche.cubicTo(72, 25, 118, 25, 120, 90);
-  cloche.closeSubpath();
   p.setPen(QPen(Qt::white, 3));
-  p.setBrush(QColor(250, 220, 0));
-  p.drawPath(cloche);
-  p.drawEllipse(QRectF(88, 90, 14, 12));
+  Cloche(p, QRectF(70, 25, 50, 77));
   p.setPen(Qt::white);
   p.setFont(Police(18));
   p.drawText(QRectF(8, 8, 60, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("UGA"));
@@ -179,19 +153,25 @@ QPixmap Fond1() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Contour, 2));
-  p.setBrush(QColor(150, 220, 150));
-  p.drawRect(QRectF(30, 30, 290, 80));
-  p.setPen(QPen(QColor(30, 80, 30), 4));
-  for (int ligne = 0; ligne < 3; ++ligne) p.drawLine(45, 52 + ligne * 20, 280 - ligne * 60, 52 + ligne * 20);
-  p.setPen(QPen(Contour, 2));
-  const QColor feux[] = {QColor(0, 220, 0), QColor(250, 200, 0), QColor(250, 60, 60), QColor(250, 60, 60)};
-  for (int i = 0; i < 4; ++i) {
-    p.setBrush(feux[i]);
-    p.drawEllipse(QRectF(40 + i * 75, 135, 22, 22));
-  }
-  p.setBrush(QColor(240, 240, 240));
-  for (int rang = 0; rang < 3; ++rang)
-    for (int i = 0; i < 6; ++i) p.drawRoundedRect(QRectF(35 + i * 48, 180 + rang * 32, 36, 24), 4, 4);
+  Afficheur(p, QRectF(30, 30, 290, 80), 3, 4);
+  Voyants(p, QPointF(40, 135), 22, 75,
+          {QColor(0, 220, 0), QColor(250, 200, 0), QColor(250, 60, 60), QColor(250, 60, 60)});
+  Touches(p, QPointF(35, 180), QSizeF(36, 24), QSizeF(48, 32), 3, 6, 4);
+  return image;
+}
+
+// The start menu's picture: a control panel with its display, lights and keys.
+QPixmap Menu() {
+  QPixmap image = Toile(201, 201, QColor(58, 110, 165));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(Qt::black, 3));
+  p.setBrush(QColor(200, 40, 40));
+  p.drawRoundedRect(QRectF(30, 12, 141, 177), 10, 10);
+  Afficheur(p, QRectF(48, 30, 105, 46), 3, 3);
+  p.setPen(QPen(Qt::black, 2));
+  Voyants(p, QPointF(52, 92), 22, 36, {QColor(0, 220, 0), QColor(250, 200, 0), QColor(250, 60, 60)});
+  Touches(p, QPointF(52, 128), QSizeF(18, 16), QSizeF(26, 24), 2, 4, 0);
   return image;
 }
 
@@ -231,6 +211,7 @@ std::map<std::string, std::function<QPixmap()>, std::less<>> Catalogue() {
   catalogue["Fond1"] = Fond1;
   catalogue["Fond2"] = Fond2;
   catalogue["LogoKel"] = Logo;
+  catalogue["ImageMenu"] = Menu;
   catalogue["ImageDM"] = [] {  // manual call point
     return Voie([](QPainter& p) {
       p.setPen(QPen(Contour, 2));

@@ -5,7 +5,8 @@
 // ("ImageDM", "ImageCP", "ImageEntreeNS", "ImageAlarmTech", "ImageDas", "ImageSirene",
 // "ImageRelais", "ImageNonUtil", "ImageAlim", "ImageEntreeSys", "ImageSortieSys", and
 // "ImageEntree", "ImageSortie" for the inputs and outputs of no particular kind), rack 1's
-// backgrounds "Fond1" and "Fond2", and the panel's default logo "LogoKel" (18 x 16, one bit).
+// backgrounds "Fond1" and "Fond2", the panel's default logo "LogoKel" (18 x 16, one bit) and the
+// start menu's picture "ImageMenu" (201 x 201).
 //
 // Each is drawn at its own size, for the coordinates the code that draws over it uses: a function
 // card 190 x 38, an alarm unit 190 x 151, a module 49 x 33, a channel 96 x 64, "Fond1" 350 x 286,

@@ -10,8 +10,8 @@
 #include "model/TAdresse.h"
 #include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
+#include "resources/ImagesListe.h"
 #include "resources/TexteMulti.h"
-#include "ui/ListeImages.h"
 #include "ui/TFormListe.h"
 #include "ui/TForm1.h"
 

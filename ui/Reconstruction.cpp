@@ -17,6 +17,7 @@
 #include "database/Suppressions.h"
 #include "database/TIdTypeAdresse.h"
 #include "database/Transactions.h"
+#include "model/GenreVoieBase.h"
 #include "model/TBus.h"
 #include "model/TCMSI.h"
 #include "model/TECS.h"
@@ -31,7 +32,6 @@
 #include "platform/Ansi.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
-#include "ui/GenreVoieBase.h"
 #include "ui/NomsLignes.h"
 #include "ui/TForm1.h"
 

@@ -12,8 +12,8 @@
 //   widget(), placed by coordinates;
 // - a picture that carries an object (ImageBus, LabelImageBus, the pictures the model puts on
 //   the panes) is an ObjectLabel (ui/ObjectLabel.h), which holds the object in Tag;
-// - the images of the tree and the list views come from the image list of ui/ListeImages.h by
-//   index (listeImage).
+// - the images of the tree and the list views come from the image list of
+//   resources/ImagesListe.h by index (listeImage).
 #include <QAction>
 #include <QDialog>
 #include <QFrame>
@@ -36,9 +36,9 @@
 #include <vector>
 
 #include "database/TListe.h"
+#include "resources/ImagesListe.h"
 #include "ui/AdressesEsclaves.h"
 #include "ui/ArbreMateriel.h"
-#include "ui/ListeImages.h"
 #include "ui/ObjectLabel.h"
 #include "ui/TIHM.h"
 

@@ -2,43 +2,18 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <optional>
 
 #include "platform/Interaction.h"
 #include "platform/Reglages.h"
+#include "resources/ImagesMateriel.h"
 #include "resources/TexteMulti.h"
 #include "ui/Placement.h"
 #include "ui/TForm1.h"
 
 namespace {
-// The menu's picture: a control panel with its display and lights.
-QPixmap DessinerImageMenu() {
-  QPixmap image(201, 201);
-  image.fill(QColor(58, 110, 165));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 3));
-  p.setBrush(QColor(200, 40, 40));
-  p.drawRoundedRect(QRectF(30, 12, 141, 177), 10, 10);
-  p.setBrush(QColor(150, 220, 150));
-  p.drawRect(QRectF(48, 30, 105, 46));
-  p.setPen(QPen(QColor(30, 80, 30), 3));
-  for (int ligne = 0; ligne < 3; ++ligne) p.drawLine(56, 42 + ligne * 12, 140 - ligne * 20, 42 + ligne * 12);
-  p.setPen(QPen(Qt::black, 2));
-  const std::array<QColor, 3> feux{QColor(0, 220, 0), QColor(250, 200, 0), QColor(250, 60, 60)};
-  for (int i = 0; i < 3; ++i) {
-    p.setBrush(feux[i]);
-    p.drawEllipse(QRectF(52 + i * 36, 92, 22, 22));
-  }
-  p.setBrush(QColor(230, 230, 230));
-  for (int rang = 0; rang < 2; ++rang)
-    for (int i = 0; i < 4; ++i) p.drawRect(QRectF(52 + i * 26, 128 + rang * 24, 18, 16));
-  return image;
-}
-
 QPushButton* GrandBouton(QWidget* parent) {
   auto* bouton = new QPushButton(parent);
   bouton->setFixedSize(497, 57);
@@ -65,7 +40,7 @@ TMenuConfig::TMenuConfig(TForm1* fenetre) : QDialog(fenetre), Fenetre(fenetre) {
 
   Image1 = new QLabel(this);
   Image1->setFixedSize(201, 201);
-  Image1->setPixmap(DessinerImageMenu());
+  Image1->setPixmap(BitmapRessource("ImageMenu"));
   BtnDernConf = GrandBouton(this);
   BtnNewConf = GrandBouton(this);
   BtnNewConf->setText(TexteMulti(67));

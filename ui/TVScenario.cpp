@@ -8,8 +8,8 @@
 #include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "platform/Interaction.h"
+#include "resources/ImagesListe.h"
 #include "resources/TexteMulti.h"
-#include "ui/ListeImages.h"
 #include "ui/Placement.h"
 #include "ui/TForm1.h"
 

@@ -5,7 +5,7 @@
 
 #include "database/FichierProjet.h"
 #include "platform/Fichiers.h"
-#include "ui/ListeImages.h"
+#include "resources/ImagesListe.h"
 
 void TestFenetre::SetUp() {
   TestAvecBase::SetUp();

@@ -1,8 +1,8 @@
 // The pictures the panes and lists ask for by name or index all exist.
 #include <gtest/gtest.h>
 
+#include "resources/ImagesListe.h"
 #include "resources/ImagesMateriel.h"
-#include "ui/ListeImages.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ TEST(Images, ChaqueNomDemandeAUneImage) {
         "ImageDM", "ImageCP", "ImageEntreeNS", "ImageAlarmTech", "ImageDas", "ImageSirene",
         "ImageRelais", "ImageNonUtil", "ImageAlim", "ImageEntreeSys", "ImageSortieSys", "ImageEntree",
         "ImageSortie", "Fond1",
-        "Fond2", "LogoKel"})
+        "Fond2", "LogoKel", "ImageMenu"})
     EXPECT_FALSE(BitmapRessource(nom).isNull()) << nom;
   EXPECT_TRUE(BitmapRessource("ImageInconnue").isNull());
   // The frame drawn over a card by the selection stays inside the card.

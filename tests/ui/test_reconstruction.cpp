@@ -26,9 +26,9 @@
 #include "model/TVoieTrans.h"
 #include "model/TZone.h"
 #include "platform/Ansi.h"
+#include "resources/ImagesListe.h"
 #include "tests/commun/Installation.h"
 #include "tests/ui/OutilsFenetre.h"
-#include "ui/ListeImages.h"
 #include "ui/TEditECS.h"
 #include "ui/TNewConf.h"
 

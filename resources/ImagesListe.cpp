@@ -1,8 +1,10 @@
-#include "ui/ListeImages.h"
+#include "resources/ImagesListe.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <array>
+#include <cmath>
+
+#include "resources/Dessin.h"
 
 namespace {
 constexpr int Taille = 32;
@@ -15,10 +17,7 @@ void Armoire(QPainter& p, const QColor& couleur, const QString& lettre) {
   p.drawRect(QRectF(9, 6, 14, 8));
   p.setBrush(QColor(0, 200, 0));
   p.drawEllipse(QRectF(9, 18, 5, 5));
-  QFont police = p.font();
-  police.setBold(true);
-  police.setPixelSize(8);
-  p.setFont(police);
+  p.setFont(Police(8));
   p.setPen(Qt::black);
   p.drawText(QRectF(9, 6, 14, 8), Qt::AlignCenter, lettre);
 }
@@ -27,16 +26,9 @@ void Voie(QPainter& p, const QColor& couleur, int sens) {
   p.setPen(QPen(Qt::black, 1.5));
   p.setBrush(couleur);
   p.drawEllipse(QRectF(10, 8, 16, 16));
-  if (sens == 0) return;
-  p.setPen(QPen(Qt::black, 2.5));
   // An arrow into the channel for an input, out of it for an output.
-  const qreal debut = sens > 0 ? 1 : 12;
-  const qreal fin = sens > 0 ? 13 : 2;
-  p.drawLine(QPointF(debut, 16), QPointF(fin, 16));
-  const qreal pointe = fin;
-  const qreal recul = sens > 0 ? -5 : 5;
-  p.drawLine(QPointF(pointe, 16), QPointF(pointe + recul, 11));
-  p.drawLine(QPointF(pointe, 16), QPointF(pointe + recul, 21));
+  if (sens > 0) Fleche(p, QPointF(1, 16), QPointF(13, 16), Qt::black, 2.5);
+  if (sens < 0) Fleche(p, QPointF(12, 16), QPointF(2, 16), Qt::black, 2.5);
 }
 
 QPixmap Dessiner(int index) {
@@ -94,13 +86,7 @@ QPixmap Dessiner(int index) {
       p.setPen(QPen(Qt::black, 1.5));
       p.setBrush(QColor(150, 70, 180));
       p.drawRect(QRectF(6, 2, 20, 28));
-      QPainterPath cloche;
-      cloche.moveTo(10, 21);
-      cloche.cubicTo(11, 8, 21, 8, 22, 21);
-      cloche.closeSubpath();
-      p.setBrush(QColor(250, 220, 0));
-      p.drawPath(cloche);
-      p.drawEllipse(QRectF(14.5, 21, 3, 3));
+      Cloche(p, QRectF(10, 8, 12, 16));
       break;
     }
     case 11: {  // a zone: a detector's triangle
@@ -128,11 +114,7 @@ QPixmap Dessiner(int index) {
       p.setPen(QPen(Qt::black, 1.5));
       p.setBrush(QColor(90, 90, 100));
       p.drawRoundedRect(QRectF(2, 5, 28, 22), 3, 3);
-      p.setBrush(QColor(150, 220, 150));
-      p.drawRect(QRectF(5, 8, 22, 11));
-      p.setPen(QPen(QColor(30, 80, 30), 1.5));
-      p.drawLine(7, 12, 22, 12);
-      p.drawLine(7, 16, 18, 16);
+      Afficheur(p, QRectF(5, 8, 22, 11), 2, 1.5);
       break;
     case 14:
     case 15:

@@ -1,7 +1,7 @@
 // The kind of a channel from its row: direction of its mode, output mode text and mode number.
 #include <gtest/gtest.h>
 
-#include "ui/GenreVoieBase.h"
+#include "model/GenreVoieBase.h"
 
 namespace {
 
