@@ -2,6 +2,7 @@
 
 #include <QLineF>
 #include <QPainterPath>
+#include <algorithm>
 
 QFont Police(int pixels, bool gras) {
   QFont police(QStringLiteral("Verdana"));
@@ -52,21 +53,27 @@ void Afficheur(QPainter& p, const QRectF& ecran, int lignes, qreal epaisseur) {
   p.setPen(stylo);
 }
 
-void Voyants(QPainter& p, QPointF premier, qreal diametre, qreal pas,
-             std::initializer_list<QColor> couleurs) {
-  for (const QColor& couleur : couleurs) {
-    p.setBrush(couleur);
-    p.drawEllipse(QRectF(premier, QSizeF(diametre, diametre)));
-    premier.rx() += pas;
+void FacePanneau(QPainter& p, const QRectF& zone, int voyants, int rangs, int colonnes) {
+  const qreal h = zone.height();
+  const qreal w = zone.width();
+  Afficheur(p, QRectF(zone.topLeft(), QSizeF(w, h / 3)), 3, h / 60);
+  // The lights spread over the width, a tenth of the height each.
+  const QColor couleurs[] = {QColor(0, 220, 0), QColor(250, 200, 0), QColor(250, 60, 60)};
+  const qreal diametre = h / 10.9;
+  const qreal pasVoyant = (w - diametre) / std::max(voyants - 1, 1) * 0.95;
+  for (int i = 0; i < voyants; ++i) {
+    p.setBrush(couleurs[std::min(i, 2)]);
+    p.drawEllipse(QRectF(zone.left() + w / 30 + i * pasVoyant, zone.top() + h * 0.44, diametre,
+                         diametre));
   }
-}
-
-void Touches(QPainter& p, QPointF premiere, QSizeF taille, QSizeF pas, int rangs, int colonnes,
-             qreal arrondi) {
+  // The keys fill the lowest third, with a third of a key between two.
   p.setBrush(QColor(235, 235, 235));
+  const QSizeF pas(w / colonnes, h * 0.37 / rangs);
+  const QSizeF touche(pas.width() * 0.75, pas.height() * 0.75);
   for (int rang = 0; rang < rangs; ++rang)
     for (int colonne = 0; colonne < colonnes; ++colonne)
-      p.drawRoundedRect(QRectF(premiere + QPointF(colonne * pas.width(), rang * pas.height()),
-                               taille),
-                        arrondi, arrondi);
+      p.drawRoundedRect(QRectF(QPointF(zone.left() + colonne * pas.width() + pas.width() / 8,
+                                       zone.top() + h * 0.62 + rang * pas.height()),
+                               touche),
+                        touche.height() / 6, touche.height() / 6);
 }

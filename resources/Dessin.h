@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
-#include <initializer_list>
 
 // The pictures' font, in pixels.
 QFont Police(int pixels, bool gras = true);
@@ -18,11 +17,6 @@ void Cloche(QPainter& p, const QRectF& zone);
 // A panel's display: a green screen outlined with the painter's pen, with lignes lines of text
 // of that thickness, each shorter than the one above.
 void Afficheur(QPainter& p, const QRectF& ecran, int lignes, qreal epaisseur);
-// A row of lights of those colours, outlined with the painter's pen, from the point on, each of
-// that diameter and pas from the one before.
-void Voyants(QPainter& p, QPointF premier, qreal diametre, qreal pas,
-             std::initializer_list<QColor> couleurs);
-// Rows of light-grey keys of that size, from the point on, pas apart on both axes, their corners
-// rounded by arrondi.
-void Touches(QPainter& p, QPointF premiere, QSizeF taille, QSizeF pas, int rangs, int colonnes,
-             qreal arrondi);
+// A panel's front within the zone, outlined with the painter's pen: its display with three lines
+// on top, a row of voyants lights (green, yellow, then red) and rangs rows of colonnes keys below.
+void FacePanneau(QPainter& p, const QRectF& zone, int voyants, int rangs, int colonnes);

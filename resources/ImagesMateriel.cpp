@@ -153,10 +153,7 @@ QPixmap Fond1() {
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(Contour, 2));
-  Afficheur(p, QRectF(30, 30, 290, 80), 3, 4);
-  Voyants(p, QPointF(40, 135), 22, 75,
-          {QColor(0, 220, 0), QColor(250, 200, 0), QColor(250, 60, 60), QColor(250, 60, 60)});
-  Touches(p, QPointF(35, 180), QSizeF(36, 24), QSizeF(48, 32), 3, 6, 4);
+  FacePanneau(p, QRectF(30, 30, 290, 240), 4, 3, 6);
   return image;
 }
 
@@ -165,13 +162,10 @@ QPixmap Menu() {
   QPixmap image = Toile(201, 201, QColor(58, 110, 165));
   QPainter p(&image);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 3));
+  p.setPen(QPen(Qt::black, 2));
   p.setBrush(QColor(200, 40, 40));
   p.drawRoundedRect(QRectF(30, 12, 141, 177), 10, 10);
-  Afficheur(p, QRectF(48, 30, 105, 46), 3, 3);
-  p.setPen(QPen(Qt::black, 2));
-  Voyants(p, QPointF(52, 92), 22, 36, {QColor(0, 220, 0), QColor(250, 200, 0), QColor(250, 60, 60)});
-  Touches(p, QPointF(52, 128), QSizeF(18, 16), QSizeF(26, 24), 2, 4, 0);
+  FacePanneau(p, QRectF(48, 30, 105, 138), 3, 2, 4);
   return image;
 }
 
