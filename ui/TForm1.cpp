@@ -146,6 +146,11 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
+  // A window destroyed without a close frees its configuration as the close does, while its tree
+  // and panes are whole: each tree node belongs to its object, and the tree must not free the
+  // nodes it still shows.
+  IgnorerChangement = true;
+  LibererPanneaux();
   if (Form1 == this) Form1 = nullptr;
 }
 

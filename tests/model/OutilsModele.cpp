@@ -14,7 +14,6 @@ void TestModele::SetUp() {
 }
 
 void TestModele::TearDown() {
-  Form1->LibererPanneaux();
   delete Form1;
   TestAvecBase::TearDown();
 }

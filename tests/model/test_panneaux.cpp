@@ -288,7 +288,8 @@ TEST_F(Panneaux, UnModulePasseSurUnAutreBusSaufSIlEstPlein) {
   EXPECT_EQ(LireEntier(BaseConfig, "SELECT Parent FROM adresse WHERE IDAdresse = " +
                                        std::to_string(module->Identifiant) + ";"),
             deux->Identifiant);
-  EXPECT_EQ(un->LireNbEnfants(), 2);
+  ASSERT_EQ(un->LireNbEnfants(), 2);
+  ASSERT_NE(un->Enfants[0], nullptr);
   EXPECT_EQ(un->Enfants[0]->Numero, 1);
   EXPECT_EQ(module->Noeud->parent(), deux->Noeud);
 }

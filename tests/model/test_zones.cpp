@@ -59,6 +59,7 @@ TEST_F(Zones, NumerotationDesZonesAjoutees) {
       EXPECT_EQ(Emplacements(ecs), c.Attendu) << c.Numero;
     } else {
       ASSERT_EQ(ecs->LireNbEnfants(), 512);
+      ASSERT_NE(Zone(ecs, 512), nullptr);
       EXPECT_EQ(Zone(ecs, 512)->Numero, 512);
     }
     const bool creee = c.Numero == 0 || c.Numero == 3 || c.Numero == 9 || c.Numero == 512;
@@ -75,8 +76,9 @@ TEST_F(Zones, AucuneZoneApresLa512e) {
   TECS* ecs = AjouterECS(2);
   ecs->AjouterZone(512);
   ecs->AjouterZone(0);
-  EXPECT_EQ(ecs->LireNbEnfants(), 512);
+  ASSERT_EQ(ecs->LireNbEnfants(), 512);
   EXPECT_EQ(CompterLignes("zone"), 1);
+  ASSERT_NE(Zone(ecs, 512), nullptr);
   EXPECT_EQ(Zone(ecs, 512)->IndexCompil, 512);
 }
 
@@ -88,6 +90,7 @@ TEST_F(Zones, TableDesLiensDUneZone) {
   TECS* ecs = AjouterECS(1);
   ecs->AjouterZone(0);
   TZone* zone = Zone(ecs, 1);
+  ASSERT_NE(zone, nullptr);
   struct Cas {
     int Facette;  // -1: a UGA
     bool FilDeLEau;
@@ -140,6 +143,8 @@ TEST_F(Zones, SupprimerUneZoneLaRetireDePartout) {
   for (int i = 0; i < 3; ++i) ecs->AjouterZone(0);
   TZone* zone = Zone(ecs, 2);
   TZone* voisine = Zone(ecs, 3);
+  ASSERT_NE(zone, nullptr);
+  ASSERT_NE(voisine, nullptr);
   std::array<TNEMRO*, 3> nemros{};
   for (TNEMRO*& nemro : nemros) {
     ASSERT_TRUE(cmsi->AjouterNemro());
@@ -175,6 +180,7 @@ TEST_F(Zones, QuitterLesRepeteursSeTermineToujours) {
   TECS* ecs = AjouterECS(1);
   ecs->AjouterZone(0);
   TZone* zone = Zone(ecs, 1);
+  ASSERT_NE(zone, nullptr);
   ASSERT_TRUE(cmsi->AjouterNemro());
   ASSERT_TRUE(cmsi->AjouterNemro());
   cmsi->Nemros[0]->Lier(zone);
@@ -194,6 +200,8 @@ TEST_F(Zones, VoletDesZones) {
   ecs->AjouterZone(0);
   TZone* premiere = Zone(ecs, 1);
   TZone* seconde = Zone(ecs, 2);
+  ASSERT_NE(premiere, nullptr);
+  ASSERT_NE(seconde, nullptr);
   ASSERT_TRUE(EcrireTempoZone(BaseConfig, premiere->Identifiant, 1, 0));
   ASSERT_TRUE(EcrireTempoZone(BaseConfig, seconde->Identifiant, 0, 1));
   premiere->Lier(uga);

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "database/FichierProjet.h"
+#include "model/TAdresse.h"
 #include "platform/Fichiers.h"
 #include "resources/ImagesListe.h"
 
@@ -48,15 +49,22 @@ TForm1& TestFenetre::Fenetre() {
   return *Fenetre_;
 }
 
-void TestFenetreMontree::SetUp() {
-  TestFenetre::SetUp();
+void TestFenetre::DetruireFenetre() { Fenetre_.reset(); }
+
+void TestFenetre::Montrer(bool arbreOuvert) {
   Fenetre().resize(1100, 800);
   Fenetre().show();
+  if (arbreOuvert) Fenetre().TreeMateriel->expandAll();
 }
 
-void TestFenetreMontree::TearDown() {
-  Fenetre().LibererPanneaux();
-  TestFenetre::TearDown();
+void TestFenetreChoix::Choisir(TAdresse* objet) {
+  CliquerNoeud(objet->Noeud);
+  ASSERT_EQ(Fenetre().ObjetCourant, objet->Type == tnVoie ? objet->Parent : objet);
+}
+
+void TestFenetreMontree::SetUp() {
+  TestFenetre::SetUp();
+  Montrer();
 }
 
 int IndexImageListe(const QIcon& icone) {

@@ -21,19 +21,31 @@ class TestFenetre : public TestAvecBase {
   QString Chemin(const std::string& nom) const;
   // The name of the configuration the database holds.
   std::string ConfigurationChargee() const;
-  // The main window under test, reachable through Form1.
+  // The main window under test, reachable through Form1. Destroyed at the end of the test, with
+  // the configuration it holds.
   TForm1& Fenetre();
+  // The window shown at the size the tests click in, so that its tree lays out the nodes the user
+  // clicks; every node of the tree open when asked.
+  void Montrer(bool arbreOuvert = false);
+  // The window destroyed at once, without a close.
+  void DetruireFenetre();
 
  private:
   std::unique_ptr<TForm1> Fenetre_;
 };
 
-// The main window shown, so that its tree lays out the nodes the user clicks; the panels are freed
-// at the end of the test.
+// The tests that choose objects in the tree as the user does.
+class TestFenetreChoix : public TestFenetre {
+ public:
+  // The object chosen with a click on its node: the current object is then the object itself, or
+  // the module of a channel.
+  void Choisir(TAdresse* objet);
+};
+
+// The main window shown from the start of the test.
 class TestFenetreMontree : public TestFenetre {
  protected:
   void SetUp() override;
-  void TearDown() override;
 };
 
 // The index of an icon in the window's image list; 0 when it is none of its pictures.

@@ -97,7 +97,7 @@ TEST_F(Ajouts, LesBoutonsDePanneauAjoutentLesNumerosChoisis) {
 
   Utilisateur().Dialogues.push_back(ChoisirLignes({"1", "3", "10"}));
   Cliquer(Fenetre().BtnECS);
-  for (int n : {1, 3, 10}) EXPECT_NE(ECS(n), nullptr) << n;
+  for (int n : {1, 3, 10}) ASSERT_NE(ECS(n), nullptr) << n;
   EXPECT_EQ(Fenetre().CompteurECS, 4);
   EXPECT_EQ(Lignes(itaECS), 3);
   EXPECT_EQ(Fenetre().NoeudChoisi(), ECS(10)->Noeud);
@@ -358,7 +358,7 @@ TEST_F(Ajouts, QuestionsDeSuppression) {
   } cas[] = {
       {"UnBusApresOui", [] { return Bus(CMSI(1), 1); }, TReponse::Oui, TexteMulti(254),
        [this] {
-         EXPECT_NE(Bus(CMSI(1), 1), nullptr);
+         ASSERT_NE(Bus(CMSI(1), 1), nullptr);
          EXPECT_EQ(Bus(CMSI(1), 1)->LireNbEnfants(), 0);
          EXPECT_EQ(Lignes(itaKOVA), 0);
          EXPECT_EQ(Lignes(itaBus), 4);

@@ -43,14 +43,8 @@ class Arbre : public TestFenetre {
     ecs = AjouterECS(1);
     AjouterZone(ecs);
     AjouterZone(ecs);
-    fenetre.resize(1100, 800);
-    fenetre.show();
-    fenetre.TreeMateriel->expandAll();
+    Montrer(true);
     fenetre.TreeMateriel->clearSelection();
-  }
-  void TearDown() override {
-    Fenetre().LibererPanneaux();
-    TestFenetre::TearDown();
   }
 
   // A click below the last node: nothing chosen.

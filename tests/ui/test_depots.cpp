@@ -27,10 +27,10 @@ using namespace Installation;
 // 5-8), modules m1 and m2 on bus 1 and m3 on bus 2 (m1's channel 1 a position-check input, its
 // channel 2 a safety-device output), repeater 1; ECS 1 with zones 1 and 2. The functions are of
 // type code 0. The window is shown with the tree open.
-struct Depots : TestFenetre {
+struct Depots : TestFenetreChoix {
   void SetUp() override {
-    TestFenetre::SetUp();
-    TForm1& f = Fenetre();
+    TestFenetreChoix::SetUp();
+    Fenetre();
     cmsi = AjouterCMSI(1);
     rack1 = Rack(cmsi, 1);
     rack2 = AjouterRack(cmsi);
@@ -53,19 +53,7 @@ struct Depots : TestFenetre {
     ecs = AjouterECS(1);
     z1 = AjouterZone(ecs);
     z2 = AjouterZone(ecs);
-    f.resize(1100, 800);
-    f.show();
-    f.TreeMateriel->expandAll();
-  }
-  void TearDown() override {
-    Fenetre().LibererPanneaux();
-    TestFenetre::TearDown();
-  }
-
-  // The object chosen as the user does, with a click on its node.
-  void Choisir(TAdresse* objet) {
-    CliquerNoeud(objet->Noeud);
-    ASSERT_EQ(Fenetre().ObjetCourant, objet->Type == tnVoie ? objet->Parent : objet);
+    Montrer(true);
   }
 
   // Every position row and every link row, to see that a refusal changed nothing.

@@ -233,15 +233,6 @@ TEST_F(EditionCMSI, LesCodesStockesPassentLeFiltreALOuverture) {
 
 // A refusal: its message, the dialog still open with the input, nothing written, the panel as it
 // was.
-struct TCasRefus {
-  const char* Nom;
-  const char* Niveau2;
-  const char* Niveau3;
-  QString Libelle;
-  const char* Adresse;
-  QString Message;
-};
-
 class RefusCMSI : public EditionCMSI, public ::testing::WithParamInterface<TCasRefus> {};
 
 TEST_P(RefusCMSI, GardeLeDialogueOuvertSansRienEcrire) {
@@ -250,24 +241,15 @@ TEST_P(RefusCMSI, GardeLeDialogueOuvertSansRienEcrire) {
   const std::string avant = Etat(cmsi);
   BaseConfig->ConfigSauvee = true;
   TEditCMSI dialogue(nullptr, cmsi);
-  dialogue.show();
-  dialogue.EditNiv2->setText(QString::fromLatin1(cas.Niveau2));
-  dialogue.EditNiv3->setText(QString::fromLatin1(cas.Niveau3));
-  dialogue.Edit1->setText(cas.Libelle);
-  dialogue.EsclaveModBus->setText(QString::fromLatin1(cas.Adresse));
+  const TChampsRefus champs{dialogue.EditNiv2, dialogue.EditNiv3, dialogue.Edit1,
+                            dialogue.EsclaveModBus};
+  Saisir(dialogue, champs, cas);
   dialogue.CheckAnomalie->setChecked(true);
   dialogue.CheckFonction->setChecked(true);
 
   dialogue.BtnValid->click();
 
-  const std::vector<QString> textes = Textes();
-  ASSERT_EQ(textes.size(), 1u);
-  EXPECT_EQ(textes[0].left(cas.Message.size()), cas.Message);
-  EXPECT_TRUE(dialogue.isVisible());
-  EXPECT_EQ(dialogue.Edit1->text(), cas.Libelle);
-  EXPECT_EQ(dialogue.EsclaveModBus->text(), QString::fromLatin1(cas.Adresse));
-  EXPECT_EQ(dialogue.EditNiv2->text(), QString::fromLatin1(cas.Niveau2));
-  EXPECT_EQ(dialogue.EditNiv3->text(), QString::fromLatin1(cas.Niveau3));
+  VerifierRefus(dialogue, champs, cas);
   EXPECT_EQ(Etat(cmsi), avant);
   EXPECT_TRUE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(Rack(cmsi, 0), nullptr);

@@ -229,14 +229,6 @@ TEST_F(EditionNemro, LesCodesNAdmettentQueABCEtD) {
 // Codes of other than 4 letters (one empty beside one set included; both empty is no code set), an
 // address refused or a label that a project file could not hold: the message, the dialog still
 // open with the input, nothing written.
-struct TCasRefus {
-  const char* Nom;
-  const char* Niveau2;
-  const char* Niveau3;
-  QString Libelle;
-  const char* Adresse;
-  QString Message;
-};
 
 class RefusNemro : public EditionNemro, public ::testing::WithParamInterface<TCasRefus> {};
 
@@ -246,22 +238,14 @@ TEST_P(RefusNemro, GardeLeDialogueOuvertSansRienEcrire) {
   FixerLigne(nemro, "");
   BaseConfig->ConfigSauvee = true;
   TFormEditNemro dialogue(nullptr, nemro);
-  dialogue.show();
-  dialogue.EditNiv2->setText(QString::fromLatin1(cas.Niveau2));
-  dialogue.EditNiv3->setText(QString::fromLatin1(cas.Niveau3));
-  dialogue.EditNemro->setText(cas.Libelle);
-  dialogue.EsclaveModBus->setText(QString::fromLatin1(cas.Adresse));
+  const TChampsRefus champs{dialogue.EditNiv2, dialogue.EditNiv3, dialogue.EditNemro,
+                            dialogue.EsclaveModBus};
+  Saisir(dialogue, champs, cas);
   dialogue.CheckBUZONDGT->setChecked(true);
 
   dialogue.Button1->click();
 
-  const std::vector<QString> textes = Utilisateur().PrendreTextes();
-  ASSERT_EQ(textes.size(), 1u);
-  EXPECT_EQ(textes[0].left(cas.Message.size()), cas.Message);
-  EXPECT_TRUE(dialogue.isVisible());
-  EXPECT_EQ(dialogue.EditNemro->text(), cas.Libelle);
-  EXPECT_EQ(dialogue.EsclaveModBus->text(), QString::fromLatin1(cas.Adresse));
-  EXPECT_EQ(dialogue.EditNiv2->text(), QString::fromLatin1(cas.Niveau2));
+  VerifierRefus(dialogue, champs, cas);
   EXPECT_TRUE(BaseConfig->ConfigSauvee);
   const TInfoNemro info = LireInfoNemro(BaseConfig, nemro->Identifiant);
   EXPECT_EQ(info.Libelle, "Nemro 1");

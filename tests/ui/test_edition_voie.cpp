@@ -310,6 +310,8 @@ TEST_F(EditionVoie, LaGrilleRefuseUneAdresseDejaPrise) {
   Regler(voie, true, 9, 3);
   Regler(voisine, true, 9, 1);
   const std::vector<TEnfantAdresse> avant = Modules(voie);
+  ASSERT_EQ(avant.size(), 3u);
+  ASSERT_EQ(Modules(voisine).size(), 1u);
   const int prise = Modules(voisine)[0].Modbus;
   const int libre = BaseConfig->BaseModbusSousAdresse + 500;
   const auto occupee = [](int modbus, int rang, int numeroVoie) {
@@ -341,7 +343,7 @@ TEST_F(EditionVoie, LaGrilleRefuseUneAdresseDejaPrise) {
     });
     d.BtnEditerRUNA->click();
     // Nothing is written before the channel is validated.
-    EXPECT_EQ(Modules(voie).size(), 3u);
+    ASSERT_EQ(Modules(voie).size(), 3u);
     EXPECT_EQ(Modules(voie)[1].Modbus, avant[1].Modbus);
     EXPECT_TRUE(d.LibellesEdites);
     Valider(d);

@@ -145,4 +145,30 @@ TEST_F(TestFenetreMontree, LaFermetureMontreQuElleTravailleEtVideLArbre) {
   }
 }
 
+// A window destroyed without a close (an error that ends the program, the end of a test) frees its
+// configuration as the close does, while the window is whole: each picture on its panes goes with
+// its object, before the window's own widgets, and the tree frees none of the nodes the objects
+// own.
+TEST_F(TestFenetreMontree, LaDestructionSansFermetureLibereLaConfiguration) {
+  using namespace Installation;
+  TCMSI* cmsi = AjouterCMSI(1);
+  TRack* rack = AjouterRack(cmsi);
+  Remplir(rack, "FUUUU");
+  AjouterModule(cmsi, 1);
+  AjouterNemro(cmsi);
+  AjouterZone(AjouterECS(1));
+  Fenetre().TreeMateriel->expandAll();
+  auto* fonction = Comme<TFonction>(Item(rack, 1));
+  ASSERT_NE(fonction, nullptr);
+  CliquerNoeud(fonction->Noeud);
+  ASSERT_NE(fonction->Image, nullptr);
+  bool parSonObjet = false;
+  QObject::connect(fonction->Image, &QObject::destroyed, [&] { parSonObjet = Form1 != nullptr; });
+
+  DetruireFenetre();
+
+  EXPECT_TRUE(parSonObjet);
+  EXPECT_EQ(Form1, nullptr);
+}
+
 }  // namespace

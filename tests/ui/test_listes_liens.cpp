@@ -37,10 +37,10 @@ using namespace Installation;
 // Links: b, z1 and channel 1 drive a; a drives c and channel 2; z1 and channel 1 drive b too; c
 // drives channel 2 too; the repeater shows z1, z2, a and b; d has no link. The window is shown
 // with the tree open.
-struct ListesLiens : TestFenetre {
+struct ListesLiens : TestFenetreChoix {
   void SetUp() override {
-    TestFenetre::SetUp();
-    TForm1& f = Fenetre();
+    TestFenetreChoix::SetUp();
+    Fenetre();
     cmsi = AjouterCMSI(1);
     rack2 = AjouterRack(cmsi);
     Remplir(rack2, "FFFF");
@@ -80,19 +80,7 @@ struct ListesLiens : TestFenetre {
     for (auto [x, y] : Liens) ASSERT_TRUE(Lie(x, y)) << x->TexteNoeud() << " - " << y->TexteNoeud();
     ASSERT_TRUE(Utilisateur().Prendre().empty());
 
-    f.resize(1100, 800);
-    f.show();
-    f.TreeMateriel->expandAll();
-  }
-  void TearDown() override {
-    Fenetre().LibererPanneaux();
-    TestFenetre::TearDown();
-  }
-
-  // The object chosen as the user does, with a click on its node.
-  void Choisir(TAdresse* objet) {
-    CliquerNoeud(objet->Noeud);
-    ASSERT_EQ(Fenetre().ObjetCourant, objet);
+    Montrer(true);
   }
 
   // Whether x holds y in one of its link lists.

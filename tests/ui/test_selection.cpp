@@ -33,10 +33,6 @@ class Selection : public TestFenetre {
     // Nothing chosen yet: each test chooses its nodes in the tree itself.
     Fenetre().TreeMateriel->clearSelection();
   }
-  void TearDown() override {
-    Fenetre().LibererPanneaux();
-    TestFenetre::TearDown();
-  }
 
   static TAdresse* Module(int cmsi, int bus, int module) {
     return Installation::Module(CMSI(cmsi), bus, module);
