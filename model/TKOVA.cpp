@@ -137,9 +137,10 @@ void TKOVA::ConstruireImage() {
     BrancherGlisser(controle, Image, Glisse, DoubleClic);
     controle->SurRelache = [this](ObjectLabel*, QMouseEvent* evenement) {
       Glisse = false;
-      if (evenement->button() != Qt::LeftButton)
+      // The right button opens the popup; the middle one does nothing.
+      if (evenement->button() == Qt::RightButton)
         OuvrirMenuDepuisImage(this);
-      else if (!Selectionne)
+      else if (evenement->button() == Qt::LeftButton && !Selectionne)
         SelectionnerDepuisImage(this);
     };
     controle->SurDoubleClic = [this](ObjectLabel*) { DoubleClic = true; };

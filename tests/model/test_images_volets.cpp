@@ -138,8 +138,8 @@ TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
 
 // What the mouse does on each kind of picture: the left button drags (at once, at the first move
 // with the button still down), a double click edits and keeps the next press from arming a drag,
-// the right button chooses the object and opens the tree's popup. The items of rack 0 are chosen
-// and opened but never dragged, and take no drop.
+// the middle button does nothing, the right button chooses the object and opens the tree's popup.
+// The items of rack 0 are chosen and opened but never dragged, and take no drop.
 TEST_F(ImagesVolets, LaSourisSurLesImages) {
   TCMSI* cmsi = NouvelleCMSI(1, 2);
   TRack* rack = Rack(cmsi, 2);
@@ -220,9 +220,17 @@ TEST_F(ImagesVolets, LaSourisSurLesImages) {
     EXPECT_EQ(Utilisateur().GlissesLances, glisses) << c.Nom;
     EnvoyerSouris(controle, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
 
-    // The right button: the object's node chosen, the popup open.
+    // The middle button does nothing: no choice, no popup.
     SelectionnerNoeudArbre(cmsi->Noeud);
     Form1->SelectionnerNoeud(cmsi->Noeud);
+    controle = c.Montrer();
+    const TAdresse* avant = Form1->ObjetCourant;
+    Cliquer(controle, Qt::MiddleButton);
+    EXPECT_EQ(Form1->ObjetCourant, avant) << c.Nom;
+    EXPECT_FALSE(Form1->PopupMenu1->isVisible()) << c.Nom;
+    Form1->PopupMenu1->hide();
+
+    // The right button: the object's node chosen, the popup open.
     Cliquer(c.Montrer(), Qt::RightButton);
     EXPECT_EQ(Form1->ObjetCourant, c.Courant) << c.Nom;
     EXPECT_EQ(Form1->TreeMateriel->currentItem(), c.Objet->Noeud) << c.Nom;
