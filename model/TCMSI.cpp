@@ -45,12 +45,6 @@ TCMSI::TCMSI(int numero) : TAdresse(numero, tnCMSI, nullptr) {
 TCMSI::~TCMSI() {
   for (TNEMRO* nemro : Nemros)
     if (nemro) static_cast<TAdresse*>(nemro)->DetruireAdresse();
-  // Only what this panel shows is forgotten; another panel's page stays as it is.
-  if (Form1->RackAffiche && Form1->RackAffiche->Parent == this) Form1->RackAffiche = nullptr;
-  if (Form1->BusAffiche && Form1->BusAffiche->Parent == this) Form1->BusAffiche = nullptr;
-  if (Form1->ModuleAffiche && Form1->ModuleAffiche->Parent &&
-      Form1->ModuleAffiche->Parent->Parent == this)
-    Form1->ModuleAffiche = nullptr;
   // Racks and items go while the panel is still whole: they update its function slot count.
   LibererEnfants();
 }

@@ -172,6 +172,7 @@ void TForm1::ViderFenetre() {
   BusAffiche = nullptr;
   RackAffiche = nullptr;
   ZoneAffichee = nullptr;
+  EffacerPage();
   // Nothing may point into the tree that is about to go.
   ArreterSurvol();
   NoeudClique = nullptr;

@@ -224,6 +224,14 @@ class TForm1 : public QMainWindow {
   // A node is being freed with its object: nothing of the window keeps pointing at either (the
   // selections, the drag state, the lines of the link lists that name it).
   void OublierNoeud(QTreeWidgetItem* noeud, const TAdresse* objet);
+  // The page on screen belonged to an object that is gone (deleted, or the window emptied): the
+  // panes are hidden and the add commands back at rest, so nothing of it can be seen, printed or
+  // added to.
+  void EffacerPage();
+  // An object is about to be freed: the rack, bus or zone page built for it or for an object under
+  // it is taken down, and when that page, or the object's own page, is the one on screen, the
+  // page goes with it (EffacerPage).
+  void OublierPages(const TAdresse& objet);
   // The link list views: the form's five, then the five of the bus panels.
   std::vector<QTreeWidget*> ListesDeLiens() const;
 
