@@ -248,7 +248,9 @@ void TForm1::AjouterzonesClick() {
   if (ListeDuPopup(*this) != ListViewEntree || !ItemCourant(*this)) return;
   TAdresse* item = ObjetCourant;
   ListeChoix.clear();
-  ChoisirZonesNemro(QPoint(width() / 2, height() / 2));
+  // Half the window's height across and half its width down: over the list it fills, clear of
+  // the item's heading and of its outputs.
+  ChoisirZonesNemro(QPoint(height() / 2, width() / 2));
   const QStringList choisies = ListeChoix;
   ListeChoix.clear();
   for (const QString& ligne : choisies) {
