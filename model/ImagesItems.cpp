@@ -256,8 +256,5 @@ void TUGA::Deselectionner() { ::Deselectionner(*this); }
 void TUGA::RafraichirNoeud() { Rafraichir(*this); }
 
 void NommerItemAffiche(const TAdresse* item) {
-  QLabel* titre = Form1->LabelFonction;
-  titre->setText(item->Noeud->text(0));
-  titre->adjustSize();
-  titre->move((Form1->ScrollBox2->width() - titre->width()) / 2, titre->y());
+  Form1->CentrerTitre(Form1->LabelFonction, item->Noeud->text(0));
 }

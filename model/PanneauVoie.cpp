@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "model/GlisserImages.h"
 #include "model/LiensScenario.h"
@@ -64,13 +65,33 @@ TApparence Apparence(TGenreVoie genre, int sousType) {
   return {"ImageNonUtil", 130, nullptr, false};
 }
 
+// texteMode: the output-mode text, for the kinds that show it.
+std::string DescriptionDe(const TApparence& apparence, const std::string& texteMode) {
+  std::string description =
+      apparence.Texte ? TexteMultiAnsi(apparence.Texte) : std::string(apparence.Fixe);
+  if (apparence.AvecMode) description += texteMode;
+  return description;
+}
+
 }  // namespace
+
+std::vector<std::string> DescriptionsVoie() {
+  std::vector<std::string> descriptions;
+  for (TGenreVoie genre : {gvEntree, gvSortie, gvNonUtilisee, gvEntreeSysteme, gvSortieSysteme})
+    for (int sousType = stDAS; sousType <= stAlim + 1; ++sousType)
+      // -1: a mode that has no text.
+      for (int modeSortie = -1; modeSortie <= 2; ++modeSortie)
+        descriptions.push_back(
+            DescriptionDe(Apparence(genre, sousType), TexteModeSortie(modeSortie)));
+  std::sort(descriptions.begin(), descriptions.end());
+  descriptions.erase(std::unique(descriptions.begin(), descriptions.end()), descriptions.end());
+  return descriptions;
+}
 
 void TVoieTrans::ChoisirImage() {
   const TApparence apparence = Apparence(Genre, SousType);
   Bitmap = BitmapRessource(apparence.Image);
-  Description = apparence.Texte ? TexteMultiAnsi(apparence.Texte) : std::string(apparence.Fixe);
-  if (apparence.AvecMode) Description += LireTexteModeSortie();
+  Description = DescriptionDe(apparence, LireTexteModeSortie());
 }
 
 void TVoieTrans::AfficherPanneau() {

@@ -109,7 +109,8 @@ void TKOVA::RenumeroterModbus(TListe* voies, TListe* sousAdresses) {
 QPoint TKOVA::PositionImage(int numero) const {
   const TIHM& g = *Form1->Ihm;
   return {g.EcartModuleX + (g.EcartModuleX + g.LargeurModule) * ((numero - 1) % 16),
-          g.EcartModuleY + (g.HauteurModule + g.EcartModuleY) * ((numero - 1) / 16)};
+          g.HautModules + g.EcartModuleY +
+              (g.HauteurModule + g.EcartModuleY) * ((numero - 1) / 16)};
 }
 
 void TKOVA::ConstruireImage() {

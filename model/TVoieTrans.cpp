@@ -71,8 +71,8 @@ std::string TVoieTrans::LireDescription() const {
   return TexteMultiAnsi(163 + SousType);
 }
 
-std::string TVoieTrans::LireTexteModeSortie() const {
-  switch (ModeSortie) {
+std::string TexteModeSortie(int modeSortie) {
+  switch (modeSortie) {
     case 0:
       return " " + TexteMultiAnsi(122);
     case 1:
@@ -83,6 +83,8 @@ std::string TVoieTrans::LireTexteModeSortie() const {
       return "";
   }
 }
+
+std::string TVoieTrans::LireTexteModeSortie() const { return TexteModeSortie(ModeSortie); }
 
 bool TVoieTrans::AccepteDepot(TAdresse* objet) const {
   if (!EstItem(objet)) return false;

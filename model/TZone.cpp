@@ -2,7 +2,6 @@
 #include "model/TZone.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -119,10 +118,7 @@ QString TitreZone(TZone& zone) {
 
 void TZone::RemplirListe() {
   if (!ListeAffichee) {
-    QLabel* titre = Form1->LabelZone;
-    titre->setText(TitreZone(*this));
-    titre->adjustSize();
-    titre->move((Form1->ScrollBox3->width() - titre->width()) / 2, titre->y());
+    Form1->CentrerTitre(Form1->LabelZone, TitreZone(*this));
     ListeAffichee = true;
   }
   Form1->ListViewZone->clear();
@@ -146,7 +142,7 @@ void TZone::CacherListe() {
 }
 
 void TZone::RafraichirTitre() {
-  if (ListeAffichee) Form1->LabelZone->setText(TitreZone(*this));
+  if (ListeAffichee) Form1->CentrerTitre(Form1->LabelZone, TitreZone(*this));
 }
 
 void TZone::Editer() {

@@ -12,6 +12,7 @@
 #include "platform/Ansi.h"
 #include "resources/TexteMulti.h"
 #include "ui/ListeImages.h"
+#include "ui/ListeLiens.h"
 #include "ui/TFormListe.h"
 #include "ui/TForm1.h"
 
@@ -42,9 +43,9 @@ std::string CheminLigne(const TAdresse* objet) {
 // The two mode columns of a repeater line: "Voisine" marked for a neighbouring item, "Locale"
 // for a local one, neither for any other mode.
 void MarquerMode(QTreeWidgetItem* ligne, int mode) {
-  ligne->setText(ColonneVoisine, QStringLiteral("Voisine"));
+  ligne->setText(ColonneVoisine, TexteVoisine());
   ligne->setIcon(ColonneVoisine, IconeListe(mode == mnVoisine ? MarqueMise : MarqueOtee));
-  ligne->setText(ColonneLocale, QStringLiteral("Locale"));
+  ligne->setText(ColonneLocale, TexteLocale());
   ligne->setIcon(ColonneLocale, IconeListe(mode == mnLocale ? MarqueMise : MarqueOtee));
 }
 
@@ -140,6 +141,10 @@ TZone* ZoneChoisie(const TForm1& f, const QString& ligne) {
 }
 
 }  // namespace
+
+QString TexteVoisine() { return QStringLiteral("Voisine"); }
+
+QString TexteLocale() { return QStringLiteral("Locale"); }
 
 void TForm1::CreerPopupListe() {
   PopupMenuListe = new QMenu(this);

@@ -1,5 +1,6 @@
 #include "ui/Placement.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -7,7 +8,19 @@
 #include <QWidget>
 #include <algorithm>
 
+int LargeurTitre(const QWidget* fenetre) {
+  if (fenetre->windowTitle().isEmpty() || (fenetre->windowFlags() & Qt::FramelessWindowHint))
+    return 0;
+  QFont police = fenetre->font();
+  police.setBold(true);
+  const QFontMetrics mesure(police);
+  // The frame's icon and its three buttons: squares of the title bar's height.
+  const int bouton = mesure.height() + 8;
+  return mesure.horizontalAdvance(fenetre->windowTitle()) + 4 * bouton;
+}
+
 void CentrerSurEcran(QWidget* fenetre) {
+  fenetre->setMinimumWidth(std::max(fenetre->minimumWidth(), LargeurTitre(fenetre)));
   fenetre->adjustSize();
   if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
     const QRect zone = ecran->geometry();

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
@@ -106,6 +107,10 @@ class TForm1 : public QMainWindow {
   QPushButton* BtnAjouter3 = nullptr;
   QPushButton* BtnSupprimer = nullptr;
   TArbreMateriel* TreeMateriel = nullptr;
+  // The border between the tree panel and the panes, which the user drags to widen the tree.
+  QSplitter* Separateur = nullptr;
+  // Right of the border: the four panes, at the same place.
+  QWidget* ZoneVolets = nullptr;
 
   // Bus pane.
   QScrollArea* ScrollBox1 = nullptr;
@@ -183,6 +188,8 @@ class TForm1 : public QMainWindow {
   // The tree's selected node: its current node when that one is selected, else none.
   QTreeWidgetItem* NoeudChoisi() const;
   void AfficherVolet(int volet);
+  // A pane's title (a label of its contents) takes the text, as wide as the text needs, centred.
+  void CentrerTitre(QLabel* titre, const QString& texte);
   void AfficherTextes();
   void CreerPanneauxBus();
   // Largest height of the window (the screen less the taskbar).
@@ -400,8 +407,10 @@ class TForm1 : public QMainWindow {
   void ExecuterCommandePopup(QAction* element);
   // Mouse presses and releases of the add buttons.
   void SurveillerBoutonsAjout(QObject* objet, QEvent* evenement);
-  // Keeps the window within the screen and the panes beside the tree panel.
+  // Keeps the window within the screen.
   void FormResize();
+  // The panes fill the room right of the border, up to their own width limit.
+  void PlacerVolets();
   // The close question; false when the window must stay open.
   bool FormCloseQuery();
   void FormClose();

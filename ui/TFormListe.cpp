@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/TAdresse.h"
 #include "platform/Interaction.h"
@@ -56,7 +57,7 @@ TFormListe::TFormListe(QWidget* proprietaire, int drapeaux)
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->addWidget(ListeAdresse);
   AjouterLigne(TexteMulti(24));
-  setFixedWidth(170);
+  setFixedWidth(std::max(170, LargeurTitre(this)));
 }
 
 void TFormListe::AjouterLigne(const QString& ligne) { ListeAdresse->addItem(ligne); }

@@ -124,9 +124,14 @@ TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
   static_cast<TAdresse*>(Bus(cmsi, 1))->Selectionner(false);
   const TKOVA* seizieme = Module(cmsi, 1, 16);
   const TKOVA* dixSeptieme = Module(cmsi, 1, 17);
-  EXPECT_EQ(seizieme->Image->geometry(), QRect(707, 10, 45, 32));
-  EXPECT_EQ(dixSeptieme->Image->geometry(), QRect(2, 52, 45, 32));
-  EXPECT_EQ(dixSeptieme->Etiquette->pos(), QPoint(2, 72));
+  // The pictures start below the group's title ("Modules du bus 1"), in the design's area.
+  const int titre = Form1->Ihm->HautModules;
+  EXPECT_EQ(titre, Form1->GroupBus->contentsRect().top());
+  EXPECT_GT(titre, 0);
+  EXPECT_EQ(seizieme->Image->geometry(), QRect(707, titre + 10, 45, 32));
+  EXPECT_EQ(dixSeptieme->Image->geometry(), QRect(2, titre + 52, 45, 32));
+  EXPECT_EQ(dixSeptieme->Etiquette->pos(), QPoint(2, titre + 72));
+  EXPECT_LE(dixSeptieme->Image->geometry().bottom(), Form1->GroupBus->contentsRect().bottom());
   EXPECT_EQ(dixSeptieme->Etiquette->width(), 45);
   EXPECT_EQ(dixSeptieme->Image->parentWidget(), Form1->GroupBus);
   // The longest caption fits the module.
