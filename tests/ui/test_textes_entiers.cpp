@@ -56,7 +56,7 @@ void VerifierLibelle(const QLabel* libelle) {
       << libelle->text().toStdString();
 }
 
-// CMSI 1 with a long label, racks 1 and 2 (a function in rack 2), a module on bus 1 whose
+// CMSI 1 with a long label, racks 1 and 2 (rack 2 labelled as a mirror, with a function), a module on bus 1 whose
 // channels are a safety device in pulse mode, an auxiliary contact and a manual call point, and
 // a repeater showing a zone and the function; ECS 1 with zone 1.
 class TextesEntiers : public TestFenetreMontree {
@@ -67,6 +67,7 @@ class TextesEntiers : public TestFenetreMontree {
     ASSERT_TRUE(EcrireLibelleAdresse(BaseConfig, cmsi->Identifiant,
                                      "Centrale du b\xE2timent principal nord-est"));
     rack2 = AjouterRack(cmsi);
+    ASSERT_TRUE(EcrireLibelleAdresse(BaseConfig, rack2->Identifiant, "Miroir de CMSI 2 Rack 30"));
     Remplir(rack2, "F");
     module = AjouterModule(cmsi, 1);
     FixerModeVoie(Voie(module, 1), 1);
@@ -112,7 +113,8 @@ TEST_F(TextesEntiers, LesBoutonsDAjoutEtLeTitreDuRack) {
   }
   CliquerNoeud(rack2->Noeud);
   EXPECT_EQ(f.BtnAjouter->text(), TexteMulti(54));
-  EXPECT_TRUE(f.LabelNumRack->text().startsWith(QStringLiteral(u"Centrale du bâtiment")));
+  EXPECT_EQ(f.LabelNumRack->text(),
+            QStringLiteral(u"Centrale du bâtiment principal nord-est Miroir de CMSI 2 Rack 30"));
   VerifierLibelle(f.LabelNumRack);
   EXPECT_LE(f.LabelNumRack->geometry().right(), f.BtnRackImprim->x());
 }
