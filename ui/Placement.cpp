@@ -14,9 +14,10 @@ int LargeurTitre(const QWidget* fenetre) {
   QFont police = fenetre->font();
   police.setBold(true);
   const QFontMetrics mesure(police);
-  // The frame's icon and its three buttons: squares of the title bar's height.
-  const int bouton = mesure.height() + 8;
-  return mesure.horizontalAdvance(fenetre->windowTitle()) + 4 * bouton;
+  // Title bars centre the title: room for the frame's three buttons, squares of the bar's
+  // height, on either side of it.
+  const int bouton = mesure.height() + 3;
+  return mesure.horizontalAdvance(fenetre->windowTitle()) + 6 * bouton;
 }
 
 void CentrerSurEcran(QWidget* fenetre) {

@@ -11,7 +11,7 @@ class QWidget;
 // the screen.
 void CentrerSurEcran(QWidget* fenetre);
 // The width a framed window needs for its title bar to show its title whole: the title in the
-// window's font, bold as title bars draw it, and room for the frame's icon and three buttons.
+// window's font, bold as title bars draw it, centred between the frame's buttons.
 int LargeurTitre(const QWidget* fenetre);
 // Puts the window's top left corner at coin, moved back just enough for the whole window to lie
 // on the screen.

@@ -555,12 +555,13 @@ TEST_F(ListesLiens, AjouterZonesLieLesZonesChoisies) {
 }
 
 // While the chooser is open, the item's heading, the outputs' title and list stay in sight: the
-// chooser lies over the inputs' list it fills, at the window's design size and at a larger one.
+// chooser lies over the inputs' list it fills, with the window at about its first size and
+// across a screen 1280 pixels wide.
 TEST_F(ListesLiens, LeChoixDesZonesLaisseVoirLaPage) {
   TForm1& f = Fenetre();
   for (int zone = 3; zone <= 12; ++zone) AjouterZone(ecs);
   Choisir(d);
-  for (const QSize taille : {QSize(997, 724), QSize(1100, 800)}) {
+  for (const QSize taille : {QSize(1029, 724), QSize(1280, 770)}) {
     SCOPED_TRACE(taille.width());
     f.resize(taille);
     QApplication::processEvents();
