@@ -225,6 +225,29 @@ TEST_F(Arbre, UnDoubleClicNArmePasLAppuiSuivant) {
   EXPECT_EQ(f.ObjetCourant, Zone(ecs, 1));
 }
 
+// A function or a UGA chosen after another page shows its rack again, even when its rack was the
+// last one shown and stayed built behind the other page.
+TEST_F(Arbre, UnItemChoisiApresUneAutrePageMontreSonRack) {
+  TForm1& f = Fenetre();
+  TKOVA* module = Module(cmsi, 1, 1);
+  for (TAdresse* item : {Item(rack2, 1), Item(rack2, 2)}) {
+    for (TAdresse* autre : {static_cast<TAdresse*>(Bus(cmsi, 1)), static_cast<TAdresse*>(module),
+                            static_cast<TAdresse*>(ecs), static_cast<TAdresse*>(Zone(ecs, 1)),
+                            static_cast<TAdresse*>(Nemro(cmsi, 1))}) {
+      SCOPED_TRACE(item->TexteNoeud() + " apres " + autre->TexteNoeud());
+      CliquerNoeud(item->Noeud);
+      CliquerNoeud(autre->Noeud);
+      ASSERT_NE(VoletVisible(), 2);
+      CliquerNoeud(item->Noeud);
+      EXPECT_EQ(f.ObjetCourant, item);
+      EXPECT_EQ(VoletVisible(), 2);
+      EXPECT_EQ(f.RackAffiche, rack2);
+      EXPECT_TRUE(f.ListViewEntree->isVisible());
+      EXPECT_EQ(f.LabelFonction->text(), item->Noeud->text(0));
+    }
+  }
+}
+
 // A double click edits a node that has children and leaves it open or closed: the installer keeps
 // their place in the tree.
 TEST_F(Arbre, UnDoubleClicNOuvreNiNeFermeLeNoeud) {
