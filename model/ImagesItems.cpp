@@ -53,10 +53,14 @@ bool PageLibre(const TAdresse& item) {
   return courant == nullptr || courant == &item || courant == item.Parent;
 }
 
-// The item's rack becomes the rack shown.
+// The item's rack becomes the rack shown, its pane brought up: the rack stays the one shown while
+// another page (a zone's, a bus's) takes the place of its pane.
 void MontrerRack(const TAdresse& item) {
   TRack* rack = Rack(item);
-  if (Form1->RackAffiche == rack) return;
+  if (Form1->RackAffiche == rack) {
+    if (Form1->ScrollBox2->isHidden()) Form1->AfficherVolet(2);
+    return;
+  }
   if (Form1->RackAffiche) Form1->RackAffiche->CacherVue();
   rack->AfficherVue();
 }

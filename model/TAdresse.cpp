@@ -236,6 +236,8 @@ void TAdresse::DetruireAdresse() {
 }
 
 void SelectionnerNoeudArbre(QTreeWidgetItem* noeud) {
+  // A node already taken out of the tree (its panel being freed) is chosen no more.
+  if (noeud && noeud->treeWidget() != Form1->TreeMateriel) return;
   const bool ignorer = Form1->IgnorerChangement;
   Form1->IgnorerChangement = true;
   {

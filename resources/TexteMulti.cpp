@@ -251,7 +251,8 @@ constexpr TexteNumerote Textes[] = {
     {208, u"Échec de la lecture du bloc "},
     {209, u"Lecture de la configuration terminée."},
     {210, u"Échec de la lecture"},
-    // Link error line: 211 (link) or 212 (panel refusal), then the cause for codes -1, 1 to 4.
+    // Link error line: 211 (link) or 212 (panel refusal), then the cause for codes -1, 1 to 4
+    // (for code 5, 257 below).
     {211, u"Erreur de liaison : "},
     {212, u"Erreur de la centrale : "},
     {213, u"liaison non ouverte"},
@@ -310,6 +311,8 @@ constexpr TexteNumerote Textes[] = {
     {255, u"Ce contrôle de position est déjà associé à un report d'information."},
     // Function dialog: UGA command group.
     {256, u"Commande de l'UGA"},
+    // Link error line: the cause for code 5, after 211.
+    {257, u"réponse ne correspondant pas à la requête"},
 };
 
 constexpr bool NumerosCroissants() {

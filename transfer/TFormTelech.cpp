@@ -195,6 +195,9 @@ void TFormTelech::FormClose() {
 }
 
 void TFormTelech::reject() {
+  // A download or a read-back disables the window until its result is on screen: a close asked
+  // meanwhile is ignored, so the installer always sees how it ended.
+  if (!isEnabled()) return;
   if (CommandeEnCours) {
     FermetureDemandee = true;
     return;
@@ -270,7 +273,14 @@ void TFormTelech::BtnConnectClick() {
 bool TFormTelech::Connecter() {
   if (ChercherCentrale()) return true;
   Journal(TexteMulti(TexteAucuneCentrale));
+  // The search may have failed only because this user may not open the ports it found.
+  for (const QString& ligne : ConclusionRefus(Refus)) Journal(ligne);
   return false;
+}
+
+void TFormTelech::SignalerRefus(const TRefusAcces& refus) {
+  Journal(refus.Ligne);
+  Refus.push_back(refus);
 }
 
 bool TFormTelech::ChercherCentrale() {
@@ -281,11 +291,14 @@ bool TFormTelech::ChercherCentrale() {
     Journal(TexteMulti(TexteRecherche));
     Journal(QStringLiteral("Test ->USB"));
     ViaUsb = false;
+    Refus.clear();
     if (LiaisonUsb->Ouvrir()) {
       ViaUsb = true;
       trouvee = IdentifierCentrale();
       if (!trouvee) ViaUsb = false;
     } else {
+      for (const TRefusUsb& refus : LiaisonUsb->Refus)
+        SignalerRefus(RefusCentraleUsb(refus, LiaisonUsb->IdVendeur, LiaisonUsb->IdProduit));
       Journal(QStringLiteral(u"Test Port série"));
       LiaisonSerie->DelaiReception = DelaiSondage;
       // A window closed meanwhile stops the search.
@@ -293,7 +306,11 @@ bool TFormTelech::ChercherCentrale() {
         if (!LiaisonSerie->TesterPort(n)) continue;
         LiaisonSerie->FixerPort("COM" + std::to_string(n));
         Journal(QStringLiteral("Test ->") + QString::fromStdString(LiaisonSerie->NomPort));
-        if (LiaisonSerie->Ouvrir()) trouvee = IdentifierCentrale();
+        if (LiaisonSerie->Ouvrir())
+          trouvee = IdentifierCentrale();
+        else if (const std::optional<TRefusAcces> refus =
+                     RefusPortSerie(LiaisonSerie->NomPort, LiaisonSerie->ErreurOuverture))
+          SignalerRefus(*refus);
       }
       LiaisonSerie->DelaiReception = DelaiConnecte;
     }
@@ -370,8 +387,9 @@ CodeLiaison TFormTelech::EchangeUnique(const TRequete& requete, std::uint8_t* re
   if (code != LiaisonOk) return code;
   longueur = liaison->TrameRecue->Copier(reponse, TailleMaxTrame);
   if (CheckVerbose->isChecked()) Journal(QStringLiteral("Rx->") + EnTexte(*liaison->TrameRecue));
-  // A reply to another request (a late one) or one cut short is no answer to this request.
-  if (!ReponseConvient(requete, reponse, longueur)) return LiaisonErreurCrc;
+  // A reply to another request (a late one) or one cut short is no answer to this request; its
+  // CRC was right, and the log must not say otherwise.
+  if (!ReponseConvient(requete, reponse, longueur)) return LiaisonReponseInattendue;
   return LiaisonOk;
 }
 
@@ -426,7 +444,9 @@ CodeLiaison TFormTelech::Echanger(const TRequete& requete, std::uint8_t* reponse
 }
 
 void TFormTelech::AfficherErreurLiaison(int code) {
-  QString ligne = TexteMulti(code < LiaisonException ? TexteErreurLiaison : TexteErreurCentrale);
+  // A reply that answers another request is the link's failure, not a refusal by the panel.
+  const bool refus = code >= LiaisonException && code != LiaisonReponseInattendue;
+  QString ligne = TexteMulti(refus ? TexteErreurCentrale : TexteErreurLiaison);
   switch (code) {
     case LiaisonFermee:
       ligne += TexteMulti(213);
@@ -442,6 +462,9 @@ void TFormTelech::AfficherErreurLiaison(int code) {
       break;
     case LiaisonException:
       ligne += TexteMulti(217);
+      break;
+    case LiaisonReponseInattendue:
+      ligne += TexteMulti(257);
       break;
     default:
       break;

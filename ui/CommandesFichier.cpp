@@ -10,6 +10,8 @@
 
 void TForm1::Nouveau1Click() {
   if (!ChargerConfigurationVide(true)) {
+    // A session lost meanwhile was told in its own box: the window stays, as after any loss.
+    if (!BaseConfig->Connecte) return;
     AfficherMessage(TexteMulti(26));
     close();
     return;
@@ -36,6 +38,9 @@ void TForm1::Ouvrir1Click() {
   const std::string fichier = VersAnsi(*nom);
   const int chargements = ChargementsAnnonces;
   const bool charge = ChargerFichierProjet(BaseConfig, fichier, true, VersionBase);
+  // A session lost meanwhile was told in its own box: the window stays as it is, as after any
+  // loss.
+  if (!charge && !BaseConfig->Connecte) return;
   if (!charge && ChargementsAnnonces == chargements) {
     // Neither the file nor the empty configuration could be loaded: the database still holds
     // the configuration on screen, which stays with its file.

@@ -47,7 +47,8 @@ bool TForm1::OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memo
   }
   const std::string fichier = VersAnsi(QFileInfo(chemin).absoluteFilePath());
   if (!ChargerFichierProjet(BaseConfig, fichier, false, VersionBase)) {
-    AfficherMessage(TexteMulti(65));
+    // A session lost meanwhile was told in its own box, and nothing more.
+    if (BaseConfig->Connecte) AfficherMessage(TexteMulti(65));
     return false;
   }
   const auto attente = TForm2::Montrer(71);

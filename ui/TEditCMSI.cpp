@@ -318,7 +318,7 @@ void TEditCMSI::AppliquerRack0() {
 }
 
 void TEditCMSI::BtnValidClick() {
-  if (!CodesComplets(EditNiv2, EditNiv3) || !VerifierAdresseEsclave() ||
+  if (!CodesComplets(EditNiv2, EditNiv3, false) || !VerifierAdresseEsclave() ||
       !ControlerTextes({VersAnsi(Edit1->text())}) || !ConfirmerRack0() || !Sauver())
     return;
   Centrale->CodeNiveau2 = VersAnsi(EditNiv2->text());

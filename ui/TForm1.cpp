@@ -502,13 +502,19 @@ bool TForm1::FormCloseQuery() {
 
 void TForm1::FormClose() {
   const auto attente = TForm2::Montrer(20);
-  TexteStatut->setText(TexteMulti(21));
+  AfficherEtape(TexteMulti(21));
   LibererPanneaux();
   ConfigChargee = false;
   Selection.clear();
   CopieSelection.clear();
   ListeNumeros->Vider();
   attente->close();
+}
+
+void TForm1::AfficherEtape(const QString& texte) {
+  TexteStatut->setText(texte);
+  TForm2::Reprendre();
+  BarStatus->repaint();
 }
 
 void TForm1::AfficherTextes() {

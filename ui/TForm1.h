@@ -191,6 +191,9 @@ class TForm1 : public QMainWindow {
   // A pane's title (a label of its contents) takes the text, as wide as the text needs, centred.
   void CentrerTitre(QLabel* titre, const QString& texte);
   void AfficherTextes();
+  // Status panel 1 tells the step a long piece of work has reached, painted at once (the work
+  // dispatches no messages); a please-wait window that a box took down comes back with it.
+  void AfficherEtape(const QString& texte);
   void CreerPanneauxBus();
   // Largest height of the window (the screen less the taskbar).
   int HauteurMaximale() const;

@@ -171,7 +171,7 @@ void TFormEditNemro::CheckBUZZONALARMClick() {
 }
 
 void TFormEditNemro::Button1Click() {
-  if (!CodesComplets(EditNiv2, EditNiv3) || !VerifierAdresseEsclave() ||
+  if (!CodesComplets(EditNiv2, EditNiv3, true) || !VerifierAdresseEsclave() ||
       !ControlerTextes({VersAnsi(EditNemro->text())}))
     return;
   done(Sauver() ? Accepted : Rejected);

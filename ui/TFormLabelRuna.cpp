@@ -86,9 +86,10 @@ void TFormLabelRuna::BtnValidClick() {
                        ? VerifierModbusSousAdresse(BaseConfig, Enfants[i].IdAdresse, modbus)
                        : VerifierModbusNouvelleSousAdresse(BaseConfig, Centrale ? Centrale->Numero : 0,
                                                            modbus);
-    // Nor may two rows of the grid share an address: the rows before hold their new one, those
-    // after their previous one.
-    for (int j = 0; accepte && j < Nombre; ++j) {
+    // Nor may two rows share an address: the rows before hold their new one, those after their
+    // previous one, and the rows beyond the grid the one set aside for them, which raising the
+    // count would write.
+    for (int j = 0; accepte && j < NbMaxRuna; ++j) {
       if (j == i || ModbusRuna[j] != modbus) continue;
       TCheminAdresse autre = voie;
       autre.SousAdresse = j + 1;

@@ -452,6 +452,59 @@ TEST_F(Arbre, LObjetCourantDeplaceGardeSaPage) {
   EXPECT_EQ(f.ImageBus[0]->Tag, Voie(module, 1));
 }
 
+// A zone dragged out of a multi-selection onto a function of a rack seen before: the link is
+// made and the function's page comes up, its rack's pane shown again in place of the zones'; the
+// other items of that rack show their page at a click. The same for a plain click on a function
+// of that rack after a zone's page.
+TEST_F(Arbre, LaPageDUnRackDejaVuRevientApresLesZones) {
+  TForm1& f = Fenetre();
+  auto* fonction = static_cast<TFonction*>(Item(rack2, 1));
+  auto* uga = static_cast<TUGA*>(Item(rack2, 2));
+  FixerFacette(fonction, 0);
+  TZone* zone1 = Zone(ecs, 1);
+  TZone* zone2 = Zone(ecs, 2);
+  CliquerNoeud(fonction->Noeud);
+  ASSERT_EQ(f.RackAffiche, rack2);
+
+  CliquerNoeud(zone1->Noeud);
+  CliquerNoeud(zone2->Noeud, Qt::LeftButton, Qt::ControlModifier);
+  ASSERT_EQ(f.Selection, (QList<QTreeWidgetItem*>{zone1->Noeud, zone2->Noeud}));
+  ASSERT_EQ(VoletVisible(), 3);
+  QWidget* vue = f.TreeMateriel->viewport();
+  const QPoint depart = PointDuNoeud(zone2->Noeud);
+  Utilisateur().Glisses.push_back([&](QDrag&) {
+    // What the tree's drag carries: the object of its current node.
+    TAdresse* glisse = ObjetDuNoeud(f.TreeMateriel->currentItem());
+    ASSERT_EQ(glisse, zone2);
+    const QPoint cible = PointDuNoeud(fonction->Noeud);
+    ASSERT_TRUE(f.TreeMaterielDragOver(glisse, cible, false));
+    f.TreeMaterielDragDrop(glisse, cible);
+  });
+  EnvoyerSouris(vue, QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+  EnvoyerSouris(vue, QEvent::MouseMove, depart + QPoint(0, 1), Qt::NoButton, Qt::LeftButton);
+
+  ASSERT_EQ(Utilisateur().GlissesLances, 1);
+  EXPECT_EQ(fonction->Entrees, std::vector<TAdresse*>{zone2});
+  EXPECT_EQ(f.Selection, QList<QTreeWidgetItem*>{fonction->Noeud});
+  EXPECT_EQ(f.ObjetCourant, fonction);
+  EXPECT_EQ(VoletVisible(), 2);
+  EXPECT_TRUE(f.LabelFonction->isVisible());
+  EXPECT_EQ(f.LabelFonction->text(), fonction->Noeud->text(0));
+  EXPECT_TRUE(f.ListViewEntree->isVisible());
+  EXPECT_EQ(f.ListViewEntree->topLevelItemCount(), 1);
+  CliquerNoeud(uga->Noeud);
+  EXPECT_EQ(f.ObjetCourant, uga);
+  EXPECT_EQ(VoletVisible(), 2);
+  EXPECT_TRUE(uga->Selectionne);
+
+  CliquerNoeud(zone1->Noeud);
+  ASSERT_EQ(VoletVisible(), 3);
+  CliquerNoeud(fonction->Noeud);
+  EXPECT_EQ(f.ObjetCourant, fonction);
+  EXPECT_EQ(VoletVisible(), 2);
+  EXPECT_TRUE(f.ListViewEntree->isVisible());
+}
+
 // A drag given up, or refused where it ends, gives the choice back to the current object.
 TEST_F(Arbre, UnGlisserRefuseRendLeChoixAuNoeudCourant) {
   TForm1& f = Fenetre();

@@ -94,6 +94,7 @@ TReponseCentrale TCentraleSimulee::Repondre(const TOctets& requete) {
       reponse.DureeCoupure = panne.Duree;
       break;
     case TGenrePanne::Goutte: reponse.IntervalleOctets = panne.Duree; break;
+    case TGenrePanne::AutreFonction: corps[1] = static_cast<std::uint8_t>(panne.Valeur); break;
     default: break;
   }
   AjouterCrcModbus(corps);

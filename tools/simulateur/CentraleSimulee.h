@@ -21,6 +21,7 @@ enum class TGenrePanne {
   TropCourt,      // the first Valeur bytes of the reply, then a right CRC
   Coupure,        // the reply with a pause of Duree ms after its first Valeur bytes (0: late)
   Goutte,         // the reply one byte every Duree ms
+  AutreFonction,  // the reply carried out, with the function code Valeur and a right CRC
 };
 
 struct TPanne {
