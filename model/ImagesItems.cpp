@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
-#include <QScrollArea>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <string>
@@ -163,8 +162,6 @@ void MontrerListes(bool visibles) {
 template <class T>
 void Selectionner(T& item, bool multiple) {
   MontrerRack(item);
-  // Its rack may have stayed the rack shown behind another page: the pane comes back.
-  if (Form1->ScrollBox2->isHidden()) Rack(item)->AfficherVue();
   if (!item.ImageConstruite || item.Selectionne) return;
   item.Selectionne = true;
   Cadre(item);
