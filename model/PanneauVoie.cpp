@@ -31,38 +31,39 @@ TApparence Apparence(TGenreVoie genre, int sousType) {
     case gvEntree:
       switch (sousType) {
         case stDM:
-          return {"ImageDM", 134, nullptr, false};
+          return {"ImageDM", TexteImageDM, nullptr, false};
         case stCP:
-          return {"ImageCP", 135, nullptr, false};
+          return {"ImageCP", TexteImageControlePosition, nullptr, false};
         case stEntreeNS:
-          return {"ImageEntreeNS", 136, nullptr, false};
+          return {"ImageEntreeNS", TexteImageEntreeNonSurveillee, nullptr, false};
         case stAlarmeTech:
-          return {"ImageAlarmTech", 137, nullptr, false};
+          return {"ImageAlarmTech", TexteImageAlarmeTechnique, nullptr, false};
         default:
           return {"ImageEntree", 0, "Entrée", false};
       }
     case gvSortie:
       switch (sousType) {
         case stDAS:
-          return {"ImageDas", 131, nullptr, true};
+          return {"ImageDas", TexteImageDAS, nullptr, true};
         case stSirene:
-          return {"ImageSirene", 132, nullptr, false};
+          return {"ImageSirene", TexteImageSirene, nullptr, false};
         case stRelais:
-          return {"ImageRelais", 133, nullptr, true};
+          return {"ImageRelais", TexteImageRelais, nullptr, true};
         case stContactAux:
           return {"ImageRelais", 0, "Cont.Aux.", true};
         default:
           return {"ImageSortie", 0, "Sortie", true};
       }
     case gvEntreeSysteme:
-      return sousType == stAlim ? TApparence{"ImageAlim", 127, nullptr, false}
-                                : TApparence{"ImageEntreeSys", 128, nullptr, false};
+      return sousType == stAlim
+                 ? TApparence{"ImageAlim", TexteImageAlimentation, nullptr, false}
+                 : TApparence{"ImageEntreeSys", TexteImageEntreeSysteme, nullptr, false};
     case gvSortieSysteme:
-      return {"ImageSortieSys", 129, nullptr, false};
+      return {"ImageSortieSys", TexteImageSortieSysteme, nullptr, false};
     case gvNonUtilisee:
       break;
   }
-  return {"ImageNonUtil", 130, nullptr, false};
+  return {"ImageNonUtil", TexteImageNonUtilisee, nullptr, false};
 }
 
 // texteMode: the output-mode text, for the kinds that show it.
@@ -98,8 +99,9 @@ void TVoieTrans::AfficherPanneau() {
   const int i = Numero - 1;
   Affiche = true;
   Form1->GroupBoxBus[i]->show();
-  Form1->GroupBoxBus[i]->setTitle(TexteMulti(52) + QString::number(Parent->Numero) +
-                                  TexteMulti(53) + QString::number(Numero));
+  Form1->GroupBoxBus[i]->setTitle(TexteMulti(TexteTitreVoieModule) +
+                                  QString::number(Parent->Numero) +
+                                  TexteMulti(TexteTitreVoieNumero) + QString::number(Numero));
   ChoisirImage();
   Form1->ImageBus[i]->setPixmap(Bitmap);
   for (ObjectLabel* controle : {Form1->ImageBus[i], Form1->LabelImageBus[i]}) {

@@ -144,10 +144,10 @@ void TCMSI::RenumeroterModbus() {
 
 void TCMSI::Selectionner() {
   Form1->BtnAjouter->setEnabled(true);
-  Form1->BtnAjouter->setText(TexteMulti(39));
+  Form1->BtnAjouter->setText(TexteMulti(TexteAjouterUnRack));
   Form1->BtnAjouter2->setText(QStringLiteral("Ajouter Nemro"));
   Form1->BtnAjouter2->show();
-  Form1->BtnAjouter3->setText(TexteMulti(141));
+  Form1->BtnAjouter3->setText(TexteMulti(TexteTransfert));
   Form1->BtnAjouter3->show();
   // A panel whose rack 1 could not be made has no pane to show.
   if (LireNbEnfants() > EmplacementRack(1) && Enfants[EmplacementRack(1)]) {
@@ -160,7 +160,7 @@ void TCMSI::Selectionner() {
 
 void RemettreBoutonsAjout() {
   Form1->BtnAjouter->setEnabled(false);
-  Form1->BtnAjouter->setText(TexteMulti(10));
+  Form1->BtnAjouter->setText(TexteMulti(TexteAjouter));
   Form1->BtnAjouter2->hide();
   Form1->BtnAjouter2->setText(QString());
   Form1->BtnAjouter3->hide();

@@ -111,7 +111,7 @@ namespace {
 
 QString TitreZone(TZone& zone) {
   return DepuisAnsi(zone.Intitule + std::to_string(zone.Numero) + zone.LireSuffixeNom()) +
-         TexteMulti(zone.LireTempo() ? 176 : 177);
+         TexteMulti(zone.LireTempo() ? TexteSuffixeTemporisee : TexteSuffixeImmediate);
 }
 
 }  // namespace
@@ -153,7 +153,9 @@ void TZone::Editer() {
   RafraichirNom();
 }
 
-std::string TZone::LireDescription() const { return TexteMultiAnsi(LireTempo() ? 178 : 179); }
+std::string TZone::LireDescription() const {
+  return TexteMultiAnsi(LireTempo() ? TexteTemporisee : TexteImmediate);
+}
 
 bool TZone::LireTempo() const { return LireTempoZone(BaseConfig, Identifiant); }
 

@@ -197,7 +197,7 @@ void TForm1::ViderFenetre() {
   ListViewEntree->clear();
   ListViewSortie->clear();
   ListViewZone->clear();
-  LabelZone->setText(TexteMulti(18));
+  LabelZone->setText(TexteMulti(TexteVoletZone));
 
   LibererPanneaux();
   IgnorerChangement = ignorer;
@@ -208,7 +208,7 @@ bool TForm1::ReconstruireDepuisBase() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ConfigChargee = false;
   IgnorerChangement = true;
-  AfficherEtape(TexteMulti(37));
+  AfficherEtape(TexteMulti(TexteReconstruction));
 
   // The tree is not drawn again until it is whole.
   TreeMateriel->setUpdatesEnabled(false);
@@ -261,7 +261,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        AfficherEtape(TexteMulti(28) + QString::number(numero));
+        AfficherEtape(TexteMulti(TexteChargementCMSI) + QString::number(numero));
         auto* cmsi = new TCMSI(numero);
         TabCMSI[numero - 1] = cmsi;
         ++CompteurCMSI;
@@ -286,7 +286,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        AfficherEtape(TexteMulti(29) + QString::number(numero));
+        AfficherEtape(TexteMulti(TexteChargementECS) + QString::number(numero));
         auto* ecs = new TECS(numero);
         TabECS[numero - 1] = ecs;
         ++CompteurECS;
@@ -430,7 +430,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
 }
 
 bool TForm1::RestaurerLiens(const TTableObjets& table) {
-  AfficherEtape(TexteMulti(30));
+  AfficherEtape(TexteMulti(TexteRestaurationLiens));
   auto objet = [&table](int id) -> TAdresse* {
     const auto trouve = table.Objets.find(id);
     return trouve == table.Objets.end() ? nullptr : trouve->second;

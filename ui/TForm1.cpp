@@ -154,9 +154,14 @@ int LargeurBouton(const QPushButton* bouton, const QString& texte) {
 // Every caption the add buttons take, page by page: they are made as wide as the widest, so the
 // tree beside them never moves when a page changes them.
 QStringList LegendesAjout() {
-  return {TexteMulti(10),  TexteMulti(38),  TexteMulti(39),
-          TexteMulti(50),  TexteMulti(54),  TexteMulti(55),
-          TexteMulti(141), QStringLiteral("Ajouter Nemro")};
+  return {TexteMulti(TexteAjouter),
+          TexteMulti(TexteAjouterUneZone),
+          TexteMulti(TexteAjouterUnRack),
+          TexteMulti(TexteAjouterUnModule),
+          TexteMulti(TexteAjouterUneFonction),
+          TexteMulti(TexteAjouterUneUGA),
+          TexteMulti(TexteTransfert),
+          QStringLiteral("Ajouter Nemro")};
 }
 }  // namespace
 
@@ -288,7 +293,7 @@ void TForm1::ConstruireFormulaire() {
   boutons->addLayout(ajouts);
   BtnSupprimer = new QPushButton(Panel1);
   BtnSupprimer->setToolTip(QStringLiteral("Supprimer la selection"));
-  BtnSupprimer->setMinimumWidth(LargeurBouton(BtnSupprimer, TexteMulti(11)));
+  BtnSupprimer->setMinimumWidth(LargeurBouton(BtnSupprimer, TexteMulti(TexteSupprimer)));
   boutons->addWidget(BtnSupprimer, 0, Qt::AlignTop);
   disposition->addLayout(boutons);
   TreeMateriel = new TArbreMateriel(*this, Panel1);
@@ -483,7 +488,7 @@ bool TForm1::FormCloseQuery() {
   // A session no longer connected can save nothing: the question would only lead to a failed
   // save and keep the window.
   if (ConfigChargee && !BaseConfig->ConfigSauvee && BaseConfig->Connecte) {
-    switch (PoserQuestion(TexteMulti(22), TBoutons::OuiNonAnnuler)) {
+    switch (PoserQuestion(TexteMulti(TexteEnregistrerAvantDeQuitter), TBoutons::OuiNonAnnuler)) {
       case TReponse::Oui:
         // A save that did not write the file keeps the window, so nothing is lost.
         if (!(Enregistrer1->isEnabled() ? Enregistrer1Click() : Enregistrersous1Click()))
@@ -501,8 +506,8 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::FormClose() {
-  const auto attente = TForm2::Montrer(20);
-  AfficherEtape(TexteMulti(21));
+  const auto attente = TForm2::Montrer(TexteFermetureEnCours);
+  AfficherEtape(TexteMulti(TexteLiberationConfiguration));
   LibererPanneaux();
   ConfigChargee = false;
   Selection.clear();
@@ -518,24 +523,24 @@ void TForm1::AfficherEtape(const QString& texte) {
 }
 
 void TForm1::AfficherTextes() {
-  setWindowTitle(TexteMulti(0));
-  Fichier1->setTitle(TexteMulti(1));
-  Information1->setText(TexteMulti(2));
-  Ouvrir1->setText(TexteMulti(3));
-  Nouveau1->setText(TexteMulti(4));
-  Enregistrer1->setText(TexteMulti(5));
-  Enregistrersous1->setText(TexteMulti(6));
-  Fermer1->setText(TexteMulti(7));
-  BtnCMSI->setText(TexteMulti(8));
-  BtnECS->setText(TexteMulti(9));
-  BtnAjouter->setText(TexteMulti(10));
-  BtnAjouter2->setText(TexteMulti(10));
-  BtnSupprimer->setText(TexteMulti(11));
-  Label1->setText(TexteMulti(13));
-  Label2->setText(TexteMulti(14));
-  GroupBus->setTitle(TexteMulti(16));
-  LabelZone->setText(TexteMulti(18));
-  LabelTitreListeZone->setText(TexteMulti(19));
+  setWindowTitle(TexteMulti(TexteNomProgramme));
+  Fichier1->setTitle(TexteMulti(TexteMenuFichier));
+  Information1->setText(TexteMulti(TexteMenuInformations));
+  Ouvrir1->setText(TexteMulti(TexteMenuOuvrir));
+  Nouveau1->setText(TexteMulti(TexteMenuNouveau));
+  Enregistrer1->setText(TexteMulti(TexteMenuEnregistrer));
+  Enregistrersous1->setText(TexteMulti(TexteMenuEnregistrerSous));
+  Fermer1->setText(TexteMulti(TexteMenuFermer));
+  BtnCMSI->setText(TexteMulti(TexteBoutonCMSI));
+  BtnECS->setText(TexteMulti(TexteBoutonECS));
+  BtnAjouter->setText(TexteMulti(TexteAjouter));
+  BtnAjouter2->setText(TexteMulti(TexteAjouter));
+  BtnSupprimer->setText(TexteMulti(TexteSupprimer));
+  Label1->setText(TexteMulti(TexteEntrees));
+  Label2->setText(TexteMulti(TexteSorties));
+  GroupBus->setTitle(TexteMulti(TexteVoletBus));
+  LabelZone->setText(TexteMulti(TexteVoletZone));
+  LabelTitreListeZone->setText(TexteMulti(TexteCommandesDeLaZone));
 }
 
 void TForm1::CreerPanneauxBus() {
@@ -583,7 +588,7 @@ void TForm1::CreerPanneauxBus() {
       noir.setColor(QPalette::Window, Qt::black);
       LabelImageBus[i]->setPalette(noir);
 
-      LabelBus[i] = new QLabel(TexteMulti(17), panneau);
+      LabelBus[i] = new QLabel(TexteMulti(TexteElementsLies), panneau);
       LabelBus[i]->adjustSize();
       LabelBus[i]->move(largeurImage + 2, h / 6);
       auto* liste = NouvelleListe(*this, panneau, false, false, i);
