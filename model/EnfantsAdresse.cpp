@@ -114,11 +114,12 @@ void TAdresse::SupprimerEnfant(int numero) {
       *this,
       Cas{[numero](TCMSI& cmsi) {
             if (numero <= 1) return;
-            if (Confirmer(252)) cmsi.RetirerEnfant(EmplacementRack(numero) + 1, true);
+            if (Confirmer(TexteSupprimerRack))
+              cmsi.RetirerEnfant(EmplacementRack(numero) + 1, true);
           },
           [numero](TECS& ecs) { ecs.RetirerEnfant(numero, false); },
           [numero](TBus& bus) {
-            if (Confirmer(253)) bus.RetirerEnfant(numero, true);
+            if (Confirmer(TexteSupprimerModule)) bus.RetirerEnfant(numero, true);
           },
           [numero](TRack& rack) {
             if (rack.Numero == 0) {

@@ -138,22 +138,23 @@ void VerifierFonction(const TLectureItem& lecture, const std::vector<TAdresse*>&
   const int e = static_cast<int>(entrees.size());
   const int s = static_cast<int>(sorties.size());
   const int m = lecture.Miroir.Nombre;
-  if (f == 7 && e > 0 && s == 0) signaler(156);
-  if (f == 7 && s > 0 && e == 0) signaler(155);
+  if (f == 7 && e > 0 && s == 0) signaler(TexteAucuneSortie);
+  if (f == 7 && s > 0 && e == 0) signaler(TexteAucuneEntree);
   if (lecture.Miroir.Miroir) {
     VerifierMiroir(lecture.Nom, entrees, sorties, messages);
     return;
   }
-  if (e <= m && f != 7) signaler(155);
+  if (e <= m && f != 7) signaler(TexteAucuneEntree);
   if (s <= m && f != 4 && f != 7) {
-    signaler(156);
+    signaler(TexteAucuneSortie);
     return;
   }
   if (f == 4 && s - m > 1)
-    signaler(157);
+    signaler(TexteTropDeSorties);
   else if ((f == 1 || f == 5) && UneVoieDeSousType(entrees, stCP))
-    signaler(158);
-  if (f == 2 && std::any_of(sorties.begin(), sorties.end(), CommeVoie)) signaler(159);
+    signaler(TexteControlePositionInterditEnEntree);
+  if (f == 2 && std::any_of(sorties.begin(), sorties.end(), CommeVoie))
+    signaler(TexteVoieInterditeEnSortie);
 }
 
 // Global numbers of the item's channels, outputs first; a multi-link channel is left out (it has
@@ -230,9 +231,9 @@ int TUGA::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle,
     VerifierMiroir(lecture.Nom, entrees, sorties, messages);
   } else {
     if (static_cast<int>(entrees.size()) <= m)
-      messages.push_back(lecture.Nom + TexteMultiAnsi(155));
+      messages.push_back(lecture.Nom + TexteMultiAnsi(TexteAucuneEntree));
     if (static_cast<int>(sorties.size()) <= m)
-      messages.push_back(lecture.Nom + TexteMultiAnsi(156));
+      messages.push_back(lecture.Nom + TexteMultiAnsi(TexteAucuneSortie));
     if (NonConforme) messages.push_back("NON CONFORME " + lecture.Nom + " TEMPO ALARME RESTREINTE");
   }
   SignalerLiensAutreCentrale(*this, messages);

@@ -227,7 +227,7 @@ int TVoieTrans::EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCom
   PoserMot(mots, premier);
   PoserMot(mots + 2, second);
   if ((Genre == gvEntree || Genre == gvSortie) && liens.empty())
-    messages.push_back(NomCompil() + TexteMultiAnsi(175) + LieuCompil());
+    messages.push_back(NomCompil() + TexteMultiAnsi(TexteAucuneFonctionAssociee) + LieuCompil());
   return taille;
 }
 

@@ -230,6 +230,8 @@ void TAdresse::FixerProprietes(TAdresse* objet, int valeur) {
 }
 
 void TAdresse::DetruireAdresse() {
+  // No page of the window stays on an object that is gone.
+  if (Form1) Form1->OublierPages(*this);
   VisiterNoeud(*this, PourChaqueClasse([](auto& noeud) { delete &noeud; }));
 }
 

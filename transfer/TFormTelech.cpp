@@ -33,29 +33,6 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-constexpr int TexteTitre = 185;
-constexpr int TexteEntete = 186;
-constexpr int TexteConnecter = 188;
-constexpr int TexteNonConnecte = 193;
-constexpr int TexteAucuneCentrale = 196;
-constexpr int TexteRecherche = 197;
-constexpr int TexteNomCentrale = 198;
-constexpr int TexteVersion = 199;
-constexpr int TexteApresVersion = 200;
-constexpr int TexteTailleImage = 201;
-constexpr int TexteBlocEchoue = 202;
-constexpr int TexteFinEchouee = 203;
-constexpr int TexteTelechargementEchoue = 204;
-constexpr int TexteTelechargementReussi = 205;
-constexpr int TexteTailleIlisible = 206;
-constexpr int TexteTailleRelue = 207;
-constexpr int TexteLectureBloc = 208;
-constexpr int TexteLectureFinie = 209;
-constexpr int TexteLectureEchouee = 210;
-constexpr int TexteErreurLiaison = 211;
-constexpr int TexteErreurCentrale = 212;
-constexpr int TexteConnecte = 225;
-
 constexpr int DelaiSondage = 250;
 constexpr int DelaiConnecte = 2000;
 constexpr int DernierPort = 255;
@@ -122,23 +99,23 @@ TFormTelech::TFormTelech(QWidget* owner, TAdresse* noeud)
       LiaisonSerie(std::make_unique<com232>("", "19200", "8", "n", "1")),
       LiaisonUsb(std::make_unique<TUSB>(IdVendeurCentrale(), IdProduitCentrale)),
       HeureLocale(HeureDuPoste) {
-  setWindowTitle(TexteMulti(TexteTitre));
+  setWindowTitle(TexteMulti(TexteTitreTransfert));
   QFont gras = font();
   gras.setBold(true);
-  Label1 = new QLabel(TexteMulti(TexteEntete), this);
+  Label1 = new QLabel(TexteMulti(TexteCompilationEtTelechargement), this);
   Label1->setFont(gras);
   Labelnomcentrale = new QLabel(
       QStringLiteral(u"CMSI n°") + QString::number(noeud ? noeud->LireNumero() : 0), this);
   Labelnomcentrale->setFont(gras);
 
   BtnConnect = new QPushButton(TexteMulti(TexteConnecter), this);
-  BtnTelecharge = new QPushButton(TexteMulti(189), this);
+  BtnTelecharge = new QPushButton(TexteMulti(TexteCompilerEtTelecharger), this);
   BtnTelecharge->setEnabled(false);
-  Button1 = new QPushButton(TexteMulti(190), this);
-  BtnUpload = new QPushButton(TexteMulti(191), this);
+  Button1 = new QPushButton(TexteMulti(TexteCompiler), this);
+  BtnUpload = new QPushButton(TexteMulti(TexteRelireConfiguration), this);
   BtnUpload->setEnabled(false);
   BtnUpload->setVisible(false);
-  BtnQuit = new QPushButton(TexteMulti(192), this);
+  BtnQuit = new QPushButton(TexteMulti(TexteQuitter), this);
 
   ShConnect = new QFrame(this);
   ShConnect->setFixedSize(28, 18);
@@ -146,9 +123,9 @@ TFormTelech::TFormTelech(QWidget* owner, TAdresse* noeud)
   CheckVerbose = new QCheckBox(QStringLiteral("Mode Verbose"), this);
 
   GroupTransfert = new QGroupBox(this);
-  LabelVerification = new QLabel(TexteMulti(194), GroupTransfert);
+  LabelVerification = new QLabel(TexteMulti(TexteEtapeVerification), GroupTransfert);
   ProgressCompil = new QProgressBar(GroupTransfert);
-  LabelTransfert = new QLabel(TexteMulti(195), GroupTransfert);
+  LabelTransfert = new QLabel(TexteMulti(TexteEtapeTransfert), GroupTransfert);
   ProgressTransfert = new QProgressBar(GroupTransfert);
   auto* progression = new QGridLayout(GroupTransfert);
   progression->addWidget(LabelVerification, 0, 0);
@@ -288,7 +265,7 @@ bool TFormTelech::ChercherCentrale() {
   bool trouvee = false;
   {
     const CurseurAttente sablier;
-    Journal(TexteMulti(TexteRecherche));
+    Journal(TexteMulti(TexteRechercheCentrale));
     Journal(QStringLiteral("Test ->USB"));
     ViaUsb = false;
     Refus.clear();
@@ -320,8 +297,8 @@ bool TFormTelech::ChercherCentrale() {
   Journal(QStringLiteral("Port ") + QString::fromStdString(Liaison()->Description()));
   Journal(TexteMulti(TexteNomCentrale) + DepuisAnsi(NomIdentifie) + QStringLiteral(" - ") +
           DepuisAnsi(SousIdentifiant));
-  Journal(TexteMulti(TexteVersion) + DepuisAnsi(VersionIdentifiee) + TexteMulti(TexteApresVersion) +
-          DepuisAnsi(TexteIdentifie));
+  Journal(TexteMulti(TexteVersionCentrale) + DepuisAnsi(VersionIdentifiee) +
+          TexteMulti(TexteApresVersion) + DepuisAnsi(TexteIdentifie));
   BtnTelecharge->setEnabled(true);
   return true;
 }
@@ -449,22 +426,22 @@ void TFormTelech::AfficherErreurLiaison(int code) {
   QString ligne = TexteMulti(refus ? TexteErreurCentrale : TexteErreurLiaison);
   switch (code) {
     case LiaisonFermee:
-      ligne += TexteMulti(213);
+      ligne += TexteMulti(TexteLiaisonNonOuverte);
       break;
     case LiaisonDelaiDepasse:
-      ligne += TexteMulti(214);
+      ligne += TexteMulti(TexteDelaiDepasse);
       break;
     case LiaisonErreurCrc:
-      ligne += TexteMulti(215);
+      ligne += TexteMulti(TexteCrcIncorrect);
       break;
     case LiaisonTropLong:
-      ligne += TexteMulti(216);
+      ligne += TexteMulti(TexteReponseTropLongue);
       break;
     case LiaisonException:
-      ligne += TexteMulti(217);
+      ligne += TexteMulti(TexteRequeteRefusee);
       break;
     case LiaisonReponseInattendue:
-      ligne += TexteMulti(257);
+      ligne += TexteMulti(TexteReponseInattendue);
       break;
     default:
       break;
@@ -551,7 +528,7 @@ int TFormTelech::RecevoirImage() {
   int code = Echanger(RequeteLecture(AdresseTailleImage, OctetsTaille), reponse);
   std::uint32_t taille = 0;
   if (code != LiaisonOk) {
-    Journal(TexteMulti(TexteTailleIlisible));
+    Journal(TexteMulti(TexteTailleIllisible));
     AfficherErreurLiaison(code);
   } else {
     for (int i = 0; i < OctetsTaille; ++i) taille = taille << 8 | reponse[DebutDonneesLues + i];

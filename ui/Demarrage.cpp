@@ -48,10 +48,10 @@ bool TForm1::OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memo
   const std::string fichier = VersAnsi(QFileInfo(chemin).absoluteFilePath());
   if (!ChargerFichierProjet(BaseConfig, fichier, false, VersionBase)) {
     // A session lost meanwhile was told in its own box, and nothing more.
-    if (BaseConfig->Connecte) AfficherMessage(TexteMulti(65));
+    if (BaseConfig->Connecte) AfficherMessage(TexteMulti(TexteOuvertureImpossible));
     return false;
   }
-  const auto attente = TForm2::Montrer(71);
+  const auto attente = TForm2::Montrer(TexteChargementEnCours);
   FichierCourant = fichier;
   if (memoriser) MemoriserDernierFichier(fichier);
   ReconstruireDepuisBase();

@@ -363,11 +363,11 @@ bool ConstruireLigne(TForm1& fenetre, const TNoeudLu& ligne, TAdresse* parent,
     return ConstruireEnfant(fenetre, *regle, ligne, parent, table, centrale);
   switch (ligne.Type) {
     case itaCMSI:
-      return ConstruirePanneau(fenetre, fenetre.TabCMSI, fenetre.CompteurCMSI, 28, ligne, parent,
-                               table, CompleterCMSI);
+      return ConstruirePanneau(fenetre, fenetre.TabCMSI, fenetre.CompteurCMSI,
+                               TexteChargementCMSI, ligne, parent, table, CompleterCMSI);
     case itaECS:
-      return ConstruirePanneau(fenetre, fenetre.TabECS, fenetre.CompteurECS, 29, ligne, parent,
-                               table, CompleterECS);
+      return ConstruirePanneau(fenetre, fenetre.TabECS, fenetre.CompteurECS, TexteChargementECS,
+                               ligne, parent, table, CompleterECS);
     case itaFonction:
       return ConstruireItem(ligne, parent, table, centrale);
     case itaSousAdresse:
@@ -393,6 +393,7 @@ void TForm1::ViderFenetre() {
   BusAffiche = nullptr;
   RackAffiche = nullptr;
   ZoneAffichee = nullptr;
+  EffacerPage();
   // Nothing may point into the tree that is about to go.
   ArreterSurvol();
   NoeudClique = nullptr;
@@ -413,7 +414,7 @@ void TForm1::ViderFenetre() {
   ListViewEntree->clear();
   ListViewSortie->clear();
   ListViewZone->clear();
-  LabelZone->setText(TexteMulti(18));
+  LabelZone->setText(TexteMulti(TexteVoletZone));
 
   LibererPanneaux();
   IgnorerChangement = ignorer;
@@ -424,7 +425,7 @@ bool TForm1::ReconstruireDepuisBase() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ConfigChargee = false;
   IgnorerChangement = true;
-  AfficherEtape(TexteMulti(37));
+  AfficherEtape(TexteMulti(TexteReconstruction));
 
   // The tree is not drawn again until it is whole.
   TreeMateriel->setUpdatesEnabled(false);
@@ -468,7 +469,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
 }
 
 bool TForm1::RestaurerLiens(const TTableObjets& table) {
-  AfficherEtape(TexteMulti(30));
+  AfficherEtape(TexteMulti(TexteRestaurationLiens));
   auto objet = [&table](int id) -> TAdresse* {
     const auto trouve = table.Objets.find(id);
     return trouve == table.Objets.end() ? nullptr : trouve->second;
