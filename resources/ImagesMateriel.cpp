@@ -12,9 +12,16 @@ namespace {
 
 const QColor Contour(30, 30, 30);
 
-QPixmap Toile(int largeur, int hauteur, const QColor& fond) {
+// A picture of that size on that background, drawn by dessin with its edges smoothed.
+QPixmap Toile(int largeur, int hauteur, const QColor& fond,
+              const std::function<void(QPainter&)>& dessin) {
   QPixmap image(largeur, hauteur);
   image.fill(fond);
+  {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    dessin(p);
+  }
   return image;
 }
 
@@ -22,21 +29,18 @@ QPixmap Toile(int largeur, int hauteur, const QColor& fond) {
 // bars (drawn over it when selected) on the right.
 QPixmap CarteFonction(const QColor& couleur, const QString& sigle,
                       const std::function<void(QPainter&, const QRectF&)>& symbole) {
-  QPixmap image = Toile(190, 38, Qt::white);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Contour, 1));
-  p.setBrush(couleur);
-  p.drawRect(QRectF(4, 4, 94, 30));
-  const QRectF zone(6, 6, 26, 26);
-  symbole(p, zone);
-  p.setPen(Qt::white);
-  p.setFont(Police(12));
-  p.drawText(QRectF(34, 4, 64, 30), Qt::AlignCenter, sigle);
-  p.setPen(QPen(Contour, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, 189, 37));
-  return image;
+  return Toile(190, 38, Qt::white, [&](QPainter& p) {
+    p.setPen(QPen(Contour, 1));
+    p.setBrush(couleur);
+    p.drawRect(QRectF(4, 4, 94, 30));
+    symbole(p, QRectF(6, 6, 26, 26));
+    p.setPen(Qt::white);
+    p.setFont(Police(12));
+    p.drawText(QRectF(34, 4, 64, 30), Qt::AlignCenter, sigle);
+    p.setPen(QPen(Contour, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 189, 37));
+  });
 }
 
 void Disque(QPainter& p, const QRectF& zone, const QColor& couleur) {
@@ -101,85 +105,73 @@ QPixmap Fonction(int type) {
 
 // An alarm unit: four slots high, its bell on top, the place of its label and bars below.
 QPixmap UGA() {
-  QPixmap image = Toile(190, 151, Qt::white);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Contour, 1));
-  p.setBrush(QColor(150, 70, 180));
-  p.drawRect(QRectF(4, 4, 182, 106));
-  p.setPen(QPen(Qt::white, 3));
-  Cloche(p, QRectF(70, 25, 50, 77));
-  p.setPen(Qt::white);
-  p.setFont(Police(18));
-  p.drawText(QRectF(8, 8, 60, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("UGA"));
-  p.setPen(QPen(Contour, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(0.5, 0.5, 189, 150));
-  return image;
+  return Toile(190, 151, Qt::white, [](QPainter& p) {
+    p.setPen(QPen(Contour, 1));
+    p.setBrush(QColor(150, 70, 180));
+    p.drawRect(QRectF(4, 4, 182, 106));
+    p.setPen(QPen(Qt::white, 3));
+    Cloche(p, QRectF(70, 25, 50, 77));
+    p.setPen(Qt::white);
+    p.setFont(Police(18));
+    p.drawText(QRectF(8, 8, 60, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("UGA"));
+    p.setPen(QPen(Contour, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, 189, 150));
+  });
 }
 
 // A bus module: its five channel terminals on top, its number written below by the pane. Drawn
 // at 49 x 33, the size whose edges the selection frame follows.
 QPixmap Module() {
-  QPixmap image = Toile(49, 33, Qt::transparent);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.scale(49.0 / 90, 33.0 / 64);
-  p.setPen(QPen(Contour, 2));
-  p.setBrush(QColor(40, 160, 80));
-  p.drawRoundedRect(QRectF(2, 10, 86, 52), 4, 4);
-  p.setBrush(QColor(230, 230, 230));
-  for (int i = 0; i < 5; ++i) p.drawRect(QRectF(8 + i * 16, 2, 10, 14));
-  p.setBrush(QColor(0, 230, 0));
-  p.drawEllipse(QRectF(74, 22, 8, 8));
-  return image;
+  return Toile(49, 33, Qt::transparent, [](QPainter& p) {
+    p.scale(49.0 / 90, 33.0 / 64);
+    p.setPen(QPen(Contour, 2));
+    p.setBrush(QColor(40, 160, 80));
+    p.drawRoundedRect(QRectF(2, 10, 86, 52), 4, 4);
+    p.setBrush(QColor(230, 230, 230));
+    for (int i = 0; i < 5; ++i) p.drawRect(QRectF(8 + i * 16, 2, 10, 14));
+    p.setBrush(QColor(0, 230, 0));
+    p.drawEllipse(QRectF(74, 22, 8, 8));
+  });
 }
 
 // A channel: what the channel drives or watches, drawn on a light plate.
 QPixmap Voie(const std::function<void(QPainter&)>& dessin) {
-  QPixmap image = Toile(96, 64, QColor(235, 235, 235));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  dessin(p);
-  p.setPen(QPen(Contour, 2));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(1, 1, 94, 62));
-  return image;
+  return Toile(96, 64, QColor(235, 235, 235), [&](QPainter& p) {
+    dessin(p);
+    p.setPen(QPen(Contour, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1, 1, 94, 62));
+  });
 }
 
 QPixmap Fond1() {
   // Rack 1's left half: the panel's front with its display, lights and keys.
-  QPixmap image = Toile(350, 286, QColor(190, 195, 200));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Contour, 2));
-  FacePanneau(p, QRectF(30, 30, 290, 240), 4, 3, 6);
-  return image;
+  return Toile(350, 286, QColor(190, 195, 200), [](QPainter& p) {
+    p.setPen(QPen(Contour, 2));
+    FacePanneau(p, QRectF(30, 30, 290, 240), 4, 3, 6);
+  });
 }
 
 // The start menu's picture: a control panel with its display, lights and keys.
 QPixmap Menu() {
-  QPixmap image = Toile(201, 201, QColor(58, 110, 165));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Qt::black, 2));
-  p.setBrush(QColor(200, 40, 40));
-  p.drawRoundedRect(QRectF(30, 12, 141, 177), 10, 10);
-  FacePanneau(p, QRectF(48, 30, 105, 138), 3, 2, 4);
-  return image;
+  return Toile(201, 201, QColor(58, 110, 165), [](QPainter& p) {
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(QColor(200, 40, 40));
+    p.drawRoundedRect(QRectF(30, 12, 141, 177), 10, 10);
+    FacePanneau(p, QRectF(48, 30, 105, 138), 3, 2, 4);
+  });
 }
 
 QPixmap Fond2() {
   // Above rack 1's slot column: the supply plate.
-  QPixmap image = Toile(175, 143, QColor(170, 175, 180));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(Contour, 2));
-  p.setBrush(QColor(60, 60, 70));
-  for (int i = 0; i < 5; ++i) p.drawRect(QRectF(20, 20 + i * 14, 135, 6));
-  p.setBrush(QColor(0, 220, 0));
-  p.drawEllipse(QRectF(75, 100, 24, 24));
-  return image;
+  return Toile(175, 143, QColor(170, 175, 180), [](QPainter& p) {
+    p.setPen(QPen(Contour, 2));
+    p.setBrush(QColor(60, 60, 70));
+    for (int i = 0; i < 5; ++i) p.drawRect(QRectF(20, 20 + i * 14, 135, 6));
+    p.setBrush(QColor(0, 220, 0));
+    p.drawEllipse(QRectF(75, 100, 24, 24));
+  });
 }
 
 QPixmap Logo() {
