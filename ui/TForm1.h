@@ -60,6 +60,7 @@ class TForm1 : public QMainWindow {
   // Builds the window with an empty configuration; the first configuration is chosen afterwards
   // by ChoisirConfigurationDeDepart.
   explicit TForm1(QWidget* parent = nullptr);
+  // Frees the configuration as the close does, when the close has not.
   ~TForm1() override;
 
   // ---- State of the open configuration ----
