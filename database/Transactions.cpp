@@ -105,3 +105,24 @@ bool ExecuterEnUneTransaction(FireBEmbed* base, const std::vector<std::string>& 
     if (!ExecuterDansTransaction(base, sql)) return false;
   return portee.Valider();
 }
+
+TNettoyageDiffere::TNettoyageDiffere(FireBEmbed* base) {
+  if (!base->Connecte) return;
+  try {
+    auto retenue = std::make_unique<fb::Transaction>(base->BaseDonnees, fb::Access::Snapshot);
+    retenue->Start();
+    retenue_ = std::move(retenue);
+  } catch (const fb::Error&) {
+    // Without it the open only takes longer: the session reports its own errors where they
+    // matter.
+  }
+}
+
+TNettoyageDiffere::~TNettoyageDiffere() {
+  if (!retenue_) return;
+  try {
+    retenue_->Commit();
+  } catch (const fb::Error&) {
+    // It read nothing and changed nothing: the engine ends it with the attachment.
+  }
+}
