@@ -10,6 +10,7 @@
 #include "database/ControleInstruction.h"
 #include "database/FichierProjet.h"
 #include "database/LectureProjet.h"
+#include "database/LimitesReference.h"
 #include "database/MiseAJourProjet.h"
 #include "database/Transactions.h"
 #include "database/VersionProjet.h"
@@ -110,49 +111,72 @@ void SignalerTexteIllisible(const std::string& fichier, int ligne, const std::st
                   TIcone::Erreur);
 }
 
-// The statements read into rows; nothing when one is not a row of the configuration (a text
-// that a save could not write back is named to the user).
-std::optional<std::vector<TInsertion>> LireInsertions(const std::string& fichier,
-                                                      const TContenuProjet& contenu,
-                                                      const TColonnesConfiguration& colonnes) {
-  std::vector<TInsertion> insertions;
-  insertions.reserve(contenu.Instructions.size());
+// The reference values out of their range, a hundred of them named.
+void SignalerHorsLimites(const std::string& fichier, const std::vector<std::string>& valeurs) {
+  constexpr std::size_t Nommees = 100;
+  std::string liste;
+  for (std::size_t i = 0; i < valeurs.size() && i < Nommees; ++i)
+    liste += (i ? " ; " : "") + valeurs[i];
+  if (valeurs.size() > Nommees)
+    liste += " et " + std::to_string(valeurs.size() - Nommees) + " autres";
+  AfficherMessage("Le fichier " + fichier + " ne peut pas être ouvert : des valeurs de ses tables "
+                  "de référence sont hors limites (" + liste + ").",
+                  TIcone::Erreur);
+}
+
+// The statements read into rows (into insertions, when given); false when one is not a row of
+// the configuration (a text that a save could not write back is named to the user).
+bool LireInsertions(const std::string& fichier, const TContenuProjet& contenu,
+                    const TColonnesConfiguration& colonnes, std::vector<TInsertion>* insertions) {
+  if (insertions) insertions->reserve(contenu.Instructions.size());
   for (std::size_t i = 0; i < contenu.Instructions.size(); ++i) {
     TInstructionLue lue = LireInstruction(contenu.Instructions[i], colonnes);
     if (lue.Verdict == TVerdictInstruction::TexteRefuse)
       SignalerTexteIllisible(fichier, contenu.Lignes[i], lue.Texte);
-    if (lue.Verdict != TVerdictInstruction::Conforme) return std::nullopt;
-    insertions.push_back(std::move(lue.Insertion));
+    if (lue.Verdict != TVerdictInstruction::Conforme) return false;
+    if (insertions) insertions->push_back(std::move(lue.Insertion));
   }
-  return insertions;
+  return true;
 }
 
 bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octets,
              const std::string& versionProgramme) {
   std::vector<std::string> tables;
   if (!ListerTables(base, tables)) {
-    AfficherMessage(std::string("Version de Fichier incompatible"));
+    // A session lost meanwhile was told in its own box.
+    if (base->Connecte) AfficherMessage(std::string("Version de Fichier incompatible"));
     return false;
   }
+  // A file without a CRC line (no "|" at all) is not a project file: nothing of it is read.
+  if (octets.find('|') == std::string_view::npos) return false;
   const TContenuProjet contenu = DecouperFichierProjet(octets);
   if (contenu.LigneCoupee) {
     SignalerTexteIllisible(fichier, *contenu.LigneCoupee, contenu.TexteCoupe);
     return false;
   }
-  // The statements are read before the CRC line is judged: a text holding a ';' splits its
-  // statement, which also breaks the CRC, and the user is told which line holds it.
   TColonnesConfiguration colonnes;
   if (!LireColonnesConfiguration(base, colonnes)) return false;
-  const std::optional<std::vector<TInsertion>> insertions =
-      LireInsertions(fichier, contenu, colonnes);
-  if (!insertions || !contenu.LigneCrcCorrecte || contenu.Instructions.empty()) return false;
+  // A file whose CRC line does not match is refused; its statements are only looked through,
+  // keeping nothing, for a text holding a ';', which splits its statement and so breaks the CRC:
+  // the user is told which line holds it.
+  if (!contenu.LigneCrcCorrecte || contenu.Instructions.empty()) {
+    LireInsertions(fichier, contenu, colonnes, nullptr);
+    return false;
+  }
+  std::vector<TInsertion> insertions;
+  if (!LireInsertions(fichier, contenu, colonnes, &insertions)) return false;
+  if (const std::vector<std::string> horsLimites =
+          ValeursReferenceHorsLimites(insertions, contenu.Lignes);
+      !horsLimites.empty()) {
+    SignalerHorsLimites(fichier, horsLimites);
+    return false;
+  }
 
-  const std::optional<std::string> version =
-      Executer(base, tables, *insertions, versionProgramme);
+  const std::optional<std::string> version = Executer(base, tables, insertions, versionProgramme);
   if (!version) return false;
   // New nodes get ids above every loaded one. The rows just loaded give the largest: a query
   // would first have the engine clean up every node row the load has just deleted.
-  const std::optional<std::int64_t> lu = PlusGrandIdentifiant(*insertions);
+  const std::optional<std::int64_t> lu = PlusGrandIdentifiant(insertions);
   const std::int64_t plusGrand =
       lu ? *lu : LireEntier(base, "select MAX(IDADRESSE) from adresse;");
   ExecuterSql(base, "SET GENERATOR GEN_ADRESSE_ID TO " +
@@ -186,7 +210,8 @@ bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sau
                                    u"ou illisible.")
                         .arg(DepuisAnsi(AnsiDepuisChemin(videe))),
                     TIcone::Erreur);
-  if (!resultat && !configurationVide)
+  // Nothing more can be loaded into a session lost meanwhile.
+  if (!resultat && !configurationVide && base->Connecte)
     ChargerFichierProjet(base, AnsiDepuisChemin(videe), false, versionProgramme);
   // Only a load announces itself (the empty configuration's through its own load): when nothing
   // could be loaded the window keeps showing what the database still holds.

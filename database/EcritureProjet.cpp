@@ -52,23 +52,24 @@ bool ComposerFichier(FireBEmbed* base, std::string& contenu) {
   return true;
 }
 
-// The file as it was before it is first overwritten; an existing copy is never replaced.
-void GarderCopie(const std::filesystem::path& chemin) {
-  std::filesystem::path copie = chemin;
-  copie += ".sav";
-  std::error_code erreur;
-  if (!std::filesystem::exists(copie, erreur) && std::filesystem::is_regular_file(chemin, erreur))
-    std::filesystem::copy_file(chemin, copie, erreur);
-}
-
 }  // namespace
 
 bool SauverFichierProjet(FireBEmbed* base, const std::string& fichier) {
   EcrireDateModification(base);
   const std::filesystem::path chemin = CheminDepuisAnsi(fichier);
-  GarderCopie(chemin);
   std::string contenu;
   if (!ComposerFichier(base, contenu)) return false;
+  // The file as it was before it is first overwritten: without that copy the file is not
+  // overwritten either.
+  std::filesystem::path copie = chemin;
+  copie += ".sav";
+  if (CopierSiAbsente(chemin, copie) == TCopie::Impossible) {
+    AfficherMessage("Impossible d'écrire la copie de sauvegarde " + AnsiDepuisChemin(copie) +
+                        " (le disque est peut-être plein) : le fichier " + fichier +
+                        " n'a pas été enregistré.",
+                    TIcone::Erreur);
+    return false;
+  }
   if (!EcrireFichier(chemin, contenu)) {
     AfficherMessage("Impossible d'enregistrer le fichier " + fichier, TIcone::Erreur);
     return false;

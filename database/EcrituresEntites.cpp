@@ -50,6 +50,11 @@ bool EcrireOptionsCMSI(FireBEmbed* base, int idCMSI, bool sortie12, bool blocEte
                 "UPDATE cmsi SET " + liste + " WHERE cmsi.IdCMSI =" + std::to_string(idCMSI) + ";");
 }
 
+bool EcrireChampsCMSI(FireBEmbed* base, int idCMSI, const TAffectations& affectations) {
+  return EcrireChamps(base, "UPDATE cmsi SET ", affectations,
+                      " WHERE cmsi.IdCMSI = " + std::to_string(idCMSI) + ";");
+}
+
 bool EcrireChampsFonction(FireBEmbed* base, int idFonction, const TAffectations& affectations) {
   return EcrireChamps(base, "UPDATE fonction SET ", affectations,
                       " WHERE fonction.IDFonction = " + std::to_string(idFonction) + ";");

@@ -19,6 +19,7 @@ bool EcrireTempoZone(FireBEmbed* base, int idZone, int tempo, int noBlocage);
 bool EcrireOptionsCMSI(FireBEmbed* base, int idCMSI, bool sortie12, bool blocEteHiver, bool maskAno,
                        bool maskDgt, const std::string& codNiv2, const std::string& codNiv3,
                        int optionLogo, const TOctetsLogo& image);
+bool EcrireChampsCMSI(FireBEmbed* base, int idCMSI, const TAffectations& affectations);
 bool EcrireChampsFonction(FireBEmbed* base, int idFonction, const TAffectations& affectations);
 bool EcrireChampsVoie(FireBEmbed* base, int idVoie, const TAffectations& affectations);
 bool EcrireChampsNemro(FireBEmbed* base, int idNemro, const TAffectations& affectations);

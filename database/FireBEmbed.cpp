@@ -1,11 +1,14 @@
 #include "database/FireBEmbed.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <chrono>
 
 #include "database/ScriptSql.h"
 #include "database/TListe.h"
 #include "platform/Interaction.h"
 #include "platform/Reglages.h"
+#include "platform/VerrouExclusif.h"
 #include "resources/SchemaSql.h"
 
 FireBEmbed* BaseConfig = nullptr;
@@ -13,6 +16,10 @@ FireBEmbed* BaseConfig = nullptr;
 namespace {
 
 const char* const Utilisateur = "SYSDBA";
+
+// How long a start waits for another one that is creating the database (well under a second on
+// an ordinary machine).
+constexpr std::chrono::seconds AttenteCreation{30};
 
 // The password is a setting (never shown nor logged) whose default is the delivered database's.
 std::string MotDePasse() {
@@ -27,8 +34,9 @@ std::string Nettoyer(const std::string& texte) {
   return texte.substr(debut, fin - debut);
 }
 
-// Attaches the database and reads through its main table and index; false when that fails (the
-// database then detached). A file held by another process raises its error: it is not damaged.
+// Attaches the database and reads through its main table and index; false when the engine says
+// the file is not a sound database (the database then detached). Any other error passes: a file
+// held by another process, or one the system will not let the program use, is not damaged.
 bool Attacher(const std::shared_ptr<fb::Database>& base) {
   try {
     base->Connect();
@@ -46,12 +54,13 @@ bool Attacher(const std::shared_ptr<fb::Database>& base) {
     transaction->Commit();
     return true;
   } catch (const fb::Error& erreur) {
-    if (erreur.kind() == fb::Error::Kind::InUse) throw;
     try {
       base->Disconnect();
     } catch (const fb::Error&) {
-      // The attachment is gone with the damage.
+      // The attachment is gone with the error.
     }
+    if (erreur.kind() == fb::Error::Kind::InUse || erreur.cause() != fb::Error::Cause::Damaged)
+      throw;
     return false;
   }
 }
@@ -66,6 +75,66 @@ std::filesystem::path MettreDeCote(const std::filesystem::path& fichier) {
   return ecartee;
 }
 
+QString Nom(const std::filesystem::path& chemin) { return QString::fromStdString(chemin.string()); }
+
+// What the session was doing when the system or the engine refused.
+enum class TEtape { Ouverture, Creation, MiseDeCote };
+
+// The refusal in words, naming the place concerned: the file to open, the folder to write in,
+// or the engine's lock folder. Any other error keeps its own text.
+QString Raison(fb::Error::Cause cause, const QString& lieu, const std::string& verrous,
+               const QString& texte) {
+  switch (cause) {
+    case fb::Error::Cause::Permission:
+      return QStringLiteral(u"le programme n'a pas les droits d'accès à « %1 ».").arg(lieu);
+    case fb::Error::Cause::ReadOnly:
+      return QStringLiteral(u"« %1 » est en lecture seule.").arg(lieu);
+    case fb::Error::Cause::DiskFull:
+      return QStringLiteral(u"le disque qui porte « %1 » est plein.").arg(lieu);
+    case fb::Error::Cause::LockFolder:
+      return QStringLiteral(u"le dossier de verrous de la base de données « %1 » est absent ou "
+                            u"ne peut pas être écrit.")
+          .arg(QString::fromStdString(verrous));
+    case fb::Error::Cause::Damaged:
+    case fb::Error::Cause::Other:
+      break;
+  }
+  return texte;
+}
+
+void SignalerRefus(TEtape etape, const std::filesystem::path& fichier, fb::Error::Cause cause,
+                   const std::string& verrous, const QString& texte) {
+  const QString dossier = Nom(fichier.parent_path());
+  switch (etape) {
+    case TEtape::Ouverture:
+      AfficherMessage(QStringLiteral(u"La base de configuration « %1 » ne peut pas être ouverte : "
+                                     u"%2\nElle a été laissée telle quelle.")
+                          .arg(Nom(fichier), Raison(cause, Nom(fichier), verrous, texte)),
+                      TIcone::Erreur);
+      break;
+    case TEtape::MiseDeCote:
+      AfficherMessage(QStringLiteral(u"La base de configuration « %1 » est endommagée, mais elle ne "
+                                     u"peut pas être mise de côté : %2\nElle a été laissée telle "
+                                     u"quelle.")
+                          .arg(Nom(fichier), Raison(cause, dossier, verrous, texte)),
+                      TIcone::Erreur);
+      break;
+    case TEtape::Creation:
+      AfficherMessage(QStringLiteral(u"La base de configuration « %1 » ne peut pas être créée : %2")
+                          .arg(Nom(fichier), Raison(cause, dossier, verrous, texte)),
+                      TIcone::Erreur);
+      break;
+  }
+}
+
+void SignalerCreationEnCours(const std::filesystem::path& fichier) {
+  AfficherMessage(QStringLiteral(u"La base de configuration « %1 » est en cours de création par un "
+                                 u"autre Brenlow-PC qui démarre.\nRelancez le programme dans un "
+                                 u"instant.")
+                      .arg(Nom(fichier)),
+                  TIcone::Avertissement);
+}
+
 }  // namespace
 
 static void RemplirBaseNeuve(const std::filesystem::path& fichier);
@@ -76,19 +145,32 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
       // raises the library's error to its caller instead of reaching a missing object.
       Transaction(std::make_shared<fb::Transaction>(BaseDonnees)),
       TransactionLecture(std::make_shared<fb::Transaction>(BaseDonnees, fb::Access::Read)) {
+  TEtape etape = TEtape::Ouverture;
   try {
-    if (!std::filesystem::exists(fichier)) CreerBaseConfiguration(fichier);
+    if (!std::filesystem::exists(fichier)) {
+      etape = TEtape::Creation;
+      if (!CreerBaseConfiguration(fichier)) {
+        SignalerCreationEnCours(fichier);
+        return;
+      }
+      etape = TEtape::Ouverture;
+    }
     if (!Attacher(BaseDonnees)) {
       // A damaged database would fail at every start: it is put aside whole and a new one takes
       // its place.
+      etape = TEtape::MiseDeCote;
       const std::filesystem::path ecartee = MettreDeCote(fichier);
       AfficherMessage(QStringLiteral(u"La base de configuration « %1 » est endommagée.\n"
                                      u"Elle a été mise de côté sous le nom « %2 » et une base "
                                      u"neuve a été créée.")
-                          .arg(QString::fromStdString(fichier.string()),
-                               QString::fromStdString(ecartee.string())),
+                          .arg(Nom(fichier), Nom(ecartee)),
                       TIcone::Avertissement);
-      CreerBaseConfiguration(fichier);
+      etape = TEtape::Creation;
+      if (!CreerBaseConfiguration(fichier)) {
+        SignalerCreationEnCours(fichier);
+        return;
+      }
+      etape = TEtape::Ouverture;
       BaseDonnees->Connect();
     }
     Connecte = BaseDonnees->Connected();
@@ -97,14 +179,19 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
       AfficherMessage(QStringLiteral(u"La base de configuration « %1 » est déjà utilisée par un "
                                      u"autre Brenlow-PC ouvert sur cette machine.\n"
                                      u"Fermez-le avant de relancer le programme.")
-                          .arg(QString::fromStdString(fichier.string())),
+                          .arg(Nom(fichier)),
                       TIcone::Erreur);
     else
-      AfficherMessage(std::string(erreur.what()));
+      SignalerRefus(etape, fichier, erreur.cause(), erreur.place(),
+                    QString::fromStdString(erreur.what()));
+    Connecte = false;
+  } catch (const std::filesystem::filesystem_error& erreur) {
+    // The file that could not be put aside or put in place, or its claim.
+    SignalerRefus(etape, fichier, fb::CauseOfSystemError(erreur.code().value()), {},
+                  QString::fromStdString(erreur.code().message()));
     Connecte = false;
   } catch (const std::exception& erreur) {
-    // The engine's error, or the database file that could not be put in place.
-    AfficherMessage(std::string(erreur.what()));
+    AfficherMessage(std::string(erreur.what()), TIcone::Erreur);
     Connecte = false;
   }
 }
@@ -305,13 +392,24 @@ bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste) {
   }
 }
 
-void CreerBaseConfiguration(const std::filesystem::path& fichier) {
-  // Built under another name and renamed once complete: a half-built file (an error, or the
+bool CreerBaseConfiguration(const std::filesystem::path& fichier) {
+  // One start at a time creates the database; another waits for it.
+  auto nomVerrou = fichier;
+  nomVerrou += ".verrou";
+  TVerrouExclusif verrou(nomVerrou);
+  if (!verrou.Prendre(AttenteCreation)) return false;
+  // Made by the start that held the claim meanwhile.
+  if (std::filesystem::exists(fichier)) return true;
+  // What a creation cut short left behind (a start killed meanwhile): nobody else is creating.
+  const std::string prefixe = fichier.filename().string() + ".creation";
+  std::error_code ignoree;
+  for (const auto& entree : std::filesystem::directory_iterator(fichier.parent_path(), ignoree))
+    if (entree.path().filename().string().rfind(prefixe, 0) == 0)
+      std::filesystem::remove(entree.path(), ignoree);
+  // Built under a name of its own and renamed once complete: a half-built file (an error, or the
   // program stopped meanwhile) is never taken for the database at the next start.
   auto enCours = fichier;
-  enCours += ".creation";
-  std::error_code ignoree;
-  std::filesystem::remove(enCours, ignoree);
+  enCours += ".creation-" + std::to_string(QCoreApplication::applicationPid());
   try {
     RemplirBaseNeuve(enCours);
     std::filesystem::rename(enCours, fichier);
@@ -319,6 +417,7 @@ void CreerBaseConfiguration(const std::filesystem::path& fichier) {
     std::filesystem::remove(enCours, ignoree);
     throw;
   }
+  return true;
 }
 
 static void RemplirBaseNeuve(const std::filesystem::path& fichier) {

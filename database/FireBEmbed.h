@@ -112,5 +112,7 @@ void ParcourirLignes(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
 }
 
 // Creates a database file holding the configuration schema (the program's first run, the build's
-// fresh database).
-void CreerBaseConfiguration(const std::filesystem::path& fichier);
+// fresh database), unless another process made it meanwhile. One process at a time creates it:
+// false when another one was still creating it after a while. The engine's and the system's
+// errors pass to the caller; a creation that fails leaves nothing behind.
+bool CreerBaseConfiguration(const std::filesystem::path& fichier);

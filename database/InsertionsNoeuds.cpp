@@ -73,3 +73,7 @@ int InsererNemro(FireBEmbed* base, int numero, int idCMSI, int modbus) {
 void InsererVoieTrans(FireBEmbed* base, int idVoie) {
   Ecrire(base, "INSERT INTO voietrans(IDVoieTrans) VALUES (" + N(idVoie) + ");");
 }
+
+bool InsererLigneCMSI(FireBEmbed* base, int idCMSI) {
+  return Ecrire(base, "INSERT INTO cmsi (IdCMSI) VALUES (" + N(idCMSI) + ");");
+}

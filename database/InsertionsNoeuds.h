@@ -22,3 +22,5 @@ int InsererNemro(FireBEmbed* base, int numero, int idCMSI, int modbus);
 
 // A channel's first voietrans row (the channel dialog's first save).
 void InsererVoieTrans(FireBEmbed* base, int idVoie);
+// The cmsi row of a CMSI node that has none, with the default options; true when written.
+bool InsererLigneCMSI(FireBEmbed* base, int idCMSI);

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "model/LiensScenario.h"
 #include "model/TAdresse.h"
 #include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
@@ -64,7 +65,8 @@ bool TAdresse::AjouterEnfant(int numero, int genre) {
 }
 
 bool TAdresse::AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) {
-  if (Parent == nullptr || objet == this) return false;
+  // Whatever the target's own rule, nothing links a channel with an item of another panel.
+  if (Parent == nullptr || objet == this || LienEntreCentrales(this, objet)) return false;
   return VisiterNoeud(
       *this, Cas{Pour<TBus, TKOVA, TVoieTrans, TRack, TZone, TNEMRO>(
                      [objet](auto& cible) { return cible.AccepteDepot(objet); }),

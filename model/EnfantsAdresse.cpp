@@ -10,6 +10,7 @@
 #include "database/Suppressions.h"
 #include "database/Lectures.h"
 #include "model/Emplacements.h"
+#include "model/LiensScenario.h"
 #include "model/TAdresse.h"
 #include "model/VisiterNoeud.h"
 #include "platform/Interaction.h"
@@ -83,6 +84,29 @@ void ChangerDeCentrale(TAdresse& objet, TCMSI& avant, TCMSI& apres) {
           Rien<TCMSI, TECS, TBus, TVoieTrans, TRack, TZone, TNEMRO>()});
 }
 
+// The question before a move that loses that many links between a channel and an item.
+QString QuestionLiensPerdus(std::size_t nombre) {
+  if (nombre == 1)
+    return QStringLiteral(u"Ce déplacement supprime 1 lien avec un élément d'une autre centrale.\n"
+                          u"Voulez-vous continuer ?");
+  return QStringLiteral(u"Ce déplacement supprime %1 liens avec des éléments d'une autre "
+                        u"centrale.\nVoulez-vous continuer ?")
+      .arg(nombre);
+}
+
+// A module or an item that moves into centrale keeps only the channel links its new panel can
+// carry: the others go once the user agrees; false when the user keeps them, and the move with
+// them.
+bool QuitterLiensVoies(TAdresse& objet, const TCMSI& centrale) {
+  const std::vector<TLienVoie> liens = LiensVoieHorsDe(objet, &centrale);
+  if (liens.empty()) return true;
+  if (PoserQuestion(QuestionLiensPerdus(liens.size()), TBoutons::OuiNon, TIcone::Avertissement) !=
+      TReponse::Oui)
+    return false;
+  for (const TLienVoie& lien : liens) DelierVoie(lien);
+  return true;
+}
+
 }  // namespace
 
 void TAdresse::SupprimerEnfant(int numero) {
@@ -90,11 +114,12 @@ void TAdresse::SupprimerEnfant(int numero) {
       *this,
       Cas{[numero](TCMSI& cmsi) {
             if (numero <= 1) return;
-            if (Confirmer(252)) cmsi.RetirerEnfant(EmplacementRack(numero) + 1, true);
+            if (Confirmer(TexteSupprimerRack))
+              cmsi.RetirerEnfant(EmplacementRack(numero) + 1, true);
           },
           [numero](TECS& ecs) { ecs.RetirerEnfant(numero, false); },
           [numero](TBus& bus) {
-            if (Confirmer(253)) bus.RetirerEnfant(numero, true);
+            if (Confirmer(TexteSupprimerModule)) bus.RetirerEnfant(numero, true);
           },
           [numero](TRack& rack) {
             if (rack.Numero == 0) {
@@ -213,11 +238,13 @@ bool TAdresse::InsererEnfant(int position, TAdresse* cible) {
   const std::vector<TAdresse*> resultat =
       PlacerEntree<TAdresse*>(cible->Enfants, this, position, Type == tnUGA ? 4 : 1,
                               cible == ancien, Type == tnKOVA, nullptr);
-  const bool place = static_cast<int>(resultat.size()) <= cible->NbMaxEnfants;
+  TCMSI* avant = PanneauCMSI(this);
+  TCMSI* apres = PanneauCMSI(cible);
+  const bool changeDeCentrale = avant && apres && avant != apres;
+  const bool place = static_cast<int>(resultat.size()) <= cible->NbMaxEnfants &&
+                     (!changeDeCentrale || QuitterLiensVoies(*this, *apres));
   if (place) {
-    TCMSI* avant = PanneauCMSI(this);
-    TCMSI* apres = PanneauCMSI(cible);
-    if (avant && apres && avant != apres) {
+    if (changeDeCentrale) {
       if (Type == tnUGA || Type == tnFonction) {
         const int cases = Type == tnUGA ? 4 : 1;
         apres->NbCasesFonction += cases;

@@ -31,3 +31,9 @@ void SignalerEchecEcriture(const TFichier& fichier, TMessagesCompil& messages);
 // findings do.
 void SignalerHorsTable(const std::string& nom, int adresse, int nbAdresses,
                        TMessagesCompil& messages, const std::string& lieu = "");
+
+class TAdresse;
+// A link between a channel and an item of two panels, which an older file may hold, is left out
+// of the image: one line for each such link of objet (a channel, a function or a UGA), naming the
+// channel and the item with their panels.
+void SignalerLiensAutreCentrale(TAdresse& objet, TMessagesCompil& messages);

@@ -69,6 +69,14 @@ bool ContactsAuxTenus(const TLectureItem& lecture, const std::vector<TAdresse*>&
   return (lecture.Info.FLAG & 1) != 0 && UneVoieDeSousType(sorties, stContactAux);
 }
 
+// The record's type code: NUMFACETTE + 1 below 8 (a function without type, -1, gives 0), + 3
+// for 8 and 9. A code the program does not know is recorded as no type, never as another.
+int CodeTypeFonction(int f) {
+  if (f >= -1 && f < 8) return f + 1;
+  if (f == 8 || f == 9) return f + 3;
+  return 0;
+}
+
 int DrapeauxMiroir(const TMiroir& miroir) {
   if (miroir.Miroir) return 0x02;
   return miroir.Reporte ? 0x10 : 0;
@@ -130,22 +138,23 @@ void VerifierFonction(const TLectureItem& lecture, const std::vector<TAdresse*>&
   const int e = static_cast<int>(entrees.size());
   const int s = static_cast<int>(sorties.size());
   const int m = lecture.Miroir.Nombre;
-  if (f == 7 && e > 0 && s == 0) signaler(156);
-  if (f == 7 && s > 0 && e == 0) signaler(155);
+  if (f == 7 && e > 0 && s == 0) signaler(TexteAucuneSortie);
+  if (f == 7 && s > 0 && e == 0) signaler(TexteAucuneEntree);
   if (lecture.Miroir.Miroir) {
     VerifierMiroir(lecture.Nom, entrees, sorties, messages);
     return;
   }
-  if (e <= m && f != 7) signaler(155);
+  if (e <= m && f != 7) signaler(TexteAucuneEntree);
   if (s <= m && f != 4 && f != 7) {
-    signaler(156);
+    signaler(TexteAucuneSortie);
     return;
   }
   if (f == 4 && s - m > 1)
-    signaler(157);
+    signaler(TexteTropDeSorties);
   else if ((f == 1 || f == 5) && UneVoieDeSousType(entrees, stCP))
-    signaler(158);
-  if (f == 2 && std::any_of(sorties.begin(), sorties.end(), CommeVoie)) signaler(159);
+    signaler(TexteControlePositionInterditEnEntree);
+  if (f == 2 && std::any_of(sorties.begin(), sorties.end(), CommeVoie))
+    signaler(TexteVoieInterditeEnSortie);
 }
 
 // Global numbers of the item's channels, outputs first; a multi-link channel is left out (it has
@@ -185,15 +194,19 @@ int TFonction::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLib
   const TLectureItem lecture = LireItem(this, lectures);
   const int f = lecture.Facette;
   const TInfoFonct& info = lecture.Info;
-  TEnteteItem entete{index,       f < 8 ? f + 1 : f + 3, DrapeauxMiroir(lecture.Miroir),
-                     offsetVoies, offsetSortie,          offsetEntree};
+  // A channel of another panel is none of the function's links here.
+  const std::vector<TAdresse*> entrees = LiensDeSaCentrale(this, Entrees);
+  const std::vector<TAdresse*> sorties = LiensDeSaCentrale(this, Sorties);
+  TEnteteItem entete{index,       CodeTypeFonction(f), DrapeauxMiroir(lecture.Miroir),
+                     offsetVoies, offsetSortie,        offsetEntree};
   if (info.Synthese == 1) entete.Drapeaux |= 0x01;
   if (info.ComUGA == 1) entete.Drapeaux |= 0x04;
   if (info.FDO == 1) entete.Drapeaux |= 0x08;
-  if (f == 5 ? ContactsAuxTenus(lecture, Sorties) : EstRearmeHorsEvac(this, lectures))
+  if (f == 5 ? ContactsAuxTenus(lecture, sorties) : EstRearmeHorsEvac(this, lectures))
     entete.Drapeaux |= 0x20;
   EcrireItem(fichier, this, NumeroGlobal(), lecture, entete, offsetLibelle, table, messages);
-  VerifierFonction(lecture, Entrees, Sorties, messages);
+  VerifierFonction(lecture, entrees, sorties, messages);
+  SignalerLiensAutreCentrale(*this, messages);
   SignalerEchecEcriture(fichier, messages);
   return fichier.LireCompteur();
 }
@@ -202,9 +215,12 @@ int TUGA::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle,
                                int offsetSortie, TTableJbusFonctions& table,
                                const TLecturesImage& lectures, TMessagesCompil& messages) {
   const TLectureItem lecture = LireItem(this, lectures);
+  // A channel of another panel is none of the UGA's links here.
+  const std::vector<TAdresse*> entrees = LiensDeSaCentrale(this, Entrees);
+  const std::vector<TAdresse*> sorties = LiensDeSaCentrale(this, Sorties);
   TEnteteItem entete{index, 9, DrapeauxMiroir(lecture.Miroir), offsetVoies, offsetSortie, 0};
   if (lecture.Info.Synthese == 1) entete.Drapeaux |= 0x01;
-  if (ContactsAuxTenus(lecture, Sorties)) entete.Drapeaux |= 0x20;
+  if (ContactsAuxTenus(lecture, sorties)) entete.Drapeaux |= 0x20;
   EcrireItem(fichier, this, NumeroGlobal(), lecture, entete, offsetLibelle, table, messages);
   // The dialog sets the flag only while the UGA is in memory: the stored delay decides, so that
   // a reopened configuration is still reported.
@@ -212,24 +228,27 @@ int TUGA::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle,
   const int m = lecture.Miroir.Nombre;
   if (lecture.Miroir.Miroir) {
     // The mirror check is the only check of a mirror.
-    VerifierMiroir(lecture.Nom, Entrees, Sorties, messages);
+    VerifierMiroir(lecture.Nom, entrees, sorties, messages);
   } else {
-    if (static_cast<int>(Entrees.size()) <= m)
-      messages.push_back(lecture.Nom + TexteMultiAnsi(155));
-    if (static_cast<int>(Sorties.size()) <= m)
-      messages.push_back(lecture.Nom + TexteMultiAnsi(156));
+    if (static_cast<int>(entrees.size()) <= m)
+      messages.push_back(lecture.Nom + TexteMultiAnsi(TexteAucuneEntree));
+    if (static_cast<int>(sorties.size()) <= m)
+      messages.push_back(lecture.Nom + TexteMultiAnsi(TexteAucuneSortie));
     if (NonConforme) messages.push_back("NON CONFORME " + lecture.Nom + " TEMPO ALARME RESTREINTE");
   }
+  SignalerLiensAutreCentrale(*this, messages);
   SignalerEchecEcriture(fichier, messages);
   return fichier.LireCompteur();
 }
 
 int TFonction::EcrireVoiesScenario(TFichier* fichier, const TListeCompil& multiLiens,
                                    bool compteSeul) const {
-  return EcrireVoies(Entrees, Sorties, fichier, multiLiens, compteSeul);
+  return EcrireVoies(LiensDeSaCentrale(this, Entrees), LiensDeSaCentrale(this, Sorties), fichier,
+                     multiLiens, compteSeul);
 }
 
 int TUGA::EcrireVoiesScenario(TFichier* fichier, const TListeCompil& multiLiens,
                               bool compteSeul) const {
-  return EcrireVoies(Entrees, Sorties, fichier, multiLiens, compteSeul);
+  return EcrireVoies(LiensDeSaCentrale(this, Entrees), LiensDeSaCentrale(this, Sorties), fichier,
+                     multiLiens, compteSeul);
 }

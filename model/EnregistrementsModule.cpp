@@ -3,6 +3,7 @@
 // lookup table by MODBUS address.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,12 +32,14 @@ int CodeModule(const std::string& typeAdr) {
   return 3;
 }
 
-// The field-module count as the panel reads it: a HOLV module takes 8, 2 or 4 addresses.
-int ModulesTerrain(const TInfoVoie& info) {
-  if (info.TypeAdr == "holv112") return info.NbRuna << 3;
-  if (info.TypeAdr == "holv212") return info.NbRuna << 1;
-  if (info.TypeAdr == "holv412") return info.NbRuna << 2;
-  return info.NbRuna;
+// The field-module count as the panel reads it: a HOLV module takes 8, 2 or 4 addresses. Wide
+// enough for any count a file may hold; the panel gets its low byte.
+std::int64_t ModulesTerrain(const TInfoVoie& info) {
+  const std::int64_t nombre = info.NbRuna;
+  if (info.TypeAdr == "holv112") return nombre * 8;
+  if (info.TypeAdr == "holv212") return nombre * 2;
+  if (info.TypeAdr == "holv412") return nombre * 4;
+  return nombre;
 }
 
 // The panel's code of a system mode; -1 for a mode without one.
@@ -57,13 +60,15 @@ bool FilDeLEau(const TAdresse* item, const TLecturesImage& lectures) {
 // Delay and duration bytes of channels 1 to 4. A sounder or auxiliary contact lasts as long as
 // the longest of the UGAs and UGA-IGH functions that drive it (those holding their contacts left
 // out, except on a sounder); the delay byte's bit 7 tells the panel that items decide.
-std::pair<std::uint8_t, std::uint8_t> OctetsTemps(const TVoieTrans& voie, const TInfoVoie& info,
+std::pair<std::uint8_t, std::uint8_t> OctetsTemps(const TVoieTrans& voie,
+                                                  const std::vector<TAdresse*>& liens,
+                                                  const TInfoVoie& info,
                                                   const TLecturesImage& lectures) {
   const bool sonore = voie.SousType == stSirene || voie.SousType == stContactAux;
   const bool sortie = voie.Genre == gvSortie;
   int plusLongue = -1;
   bool rearmement = false;
-  for (const TAdresse* item : voie.Liens) {
+  for (const TAdresse* item : liens) {
     if (sonore && (item->Type == tnUGA || lectures.Facette(item->Identifiant) == 5)) {
       const TInfoFonct& pilote = lectures.Fonction(item->Identifiant);
       if ((pilote.FLAG & 1) == 0 || voie.SousType == stSirene)
@@ -72,10 +77,11 @@ std::pair<std::uint8_t, std::uint8_t> OctetsTemps(const TVoieTrans& voie, const 
     rearmement = rearmement || (sortie && EstRearmeHorsEvac(item, lectures));
   }
   const bool pilotee = plusLongue >= 0;
-  int duree = pilotee ? plusLongue + 6 : info.Duree;
+  // Wide enough for any duration a file may hold; the panel gets its low byte.
+  std::int64_t duree = pilotee ? std::int64_t{plusLongue} + 6 : info.Duree;
   if (info.IdMode == 14) duree += 128;
   const bool filDeLEauSeul =
-      sortie && !sonore && voie.Liens.size() == 1 && FilDeLEau(voie.Liens.front(), lectures);
+      sortie && !sonore && liens.size() == 1 && FilDeLEau(liens.front(), lectures);
   const bool marque = pilotee || voie.Genre == gvSortieSysteme || filDeLEauSeul || rearmement;
   return {static_cast<std::uint8_t>(info.Temporisation | (marque ? 0x80 : 0)),
           static_cast<std::uint8_t>(duree)};
@@ -201,15 +207,18 @@ int TVoieTrans::EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCom
   std::uint8_t* bloc = blocs + (Numero - 1) * 8;
   std::fill(bloc, bloc + taille, std::uint8_t{0});
   if (Genre == gvNonUtilisee) return taille;
+  // An item of another panel is none of the channel's links here: its place in the link words
+  // stays 0, as for any item this compile does not list.
+  const std::vector<TAdresse*> liens = LiensDeSaCentrale(this, Liens);
   const TInfoVoie& info = lectures.Voie(Identifiant);
-  const int modules = ModulesTerrain(info);
+  const std::int64_t modules = ModulesTerrain(info);
   bloc[0] = static_cast<std::uint8_t>(CodeType(
       info.IdMode, info.EntreeNO == 0, CodeModule(info.TypeAdr), modules != 0, info.Filtrage));
   // The loop-back is taken from the row: the rebuild of a reopened file does not set the byte.
   bloc[1] = static_cast<std::uint8_t>(modules + (info.Reboucle != 0 ? 128 : 0));
   std::uint8_t* mots = bloc + 2;
   if (!cinquieme) {
-    const auto [retard, duree] = OctetsTemps(*this, info, lectures);
+    const auto [retard, duree] = OctetsTemps(*this, liens, info, lectures);
     bloc[2] = retard;
     bloc[3] = duree;
     mots = bloc + 4;
@@ -217,8 +226,8 @@ int TVoieTrans::EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCom
   const auto [premier, second] = MotsLiens(*this, info.IdMode, indexCompil, compil);
   PoserMot(mots, premier);
   PoserMot(mots + 2, second);
-  if ((Genre == gvEntree || Genre == gvSortie) && Liens.empty())
-    messages.push_back(NomCompil() + TexteMultiAnsi(175) + LieuCompil());
+  if ((Genre == gvEntree || Genre == gvSortie) && liens.empty())
+    messages.push_back(NomCompil() + TexteMultiAnsi(TexteAucuneFonctionAssociee) + LieuCompil());
   return taille;
 }
 
@@ -251,6 +260,7 @@ int TKOVA::EcrireEnregistrement(int position, TFichier& fichierModule,
     return voies[i] != nullptr && voies[i]->Genre != gvNonUtilisee;
   };
 
+  SignalerLiensAutreCentrale(*this, messages);
   std::array<std::uint8_t, TailleEnregModule> enregistrement{};
   enregistrement[0] = static_cast<std::uint8_t>(Numero);
   for (std::size_t i = 0; i < voies.size(); ++i) {

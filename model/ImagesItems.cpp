@@ -52,10 +52,14 @@ bool PageLibre(const TAdresse& item) {
   return courant == nullptr || courant == &item || courant == item.Parent;
 }
 
-// The item's rack becomes the rack shown.
+// The item's rack becomes the rack shown, its pane brought up: the rack stays the one shown while
+// another page (a zone's, a bus's) takes the place of its pane.
 void MontrerRack(const TAdresse& item) {
   TRack* rack = Rack(item);
-  if (Form1->RackAffiche == rack) return;
+  if (Form1->RackAffiche == rack) {
+    if (Form1->ScrollBox2->isHidden()) Form1->AfficherVolet(2);
+    return;
+  }
   if (Form1->RackAffiche) Form1->RackAffiche->CacherVue();
   rack->AfficherVue();
 }
@@ -211,7 +215,8 @@ void Rafraichir(T& item) {
     item.Etiquette->setText(DepuisAnsi(Legende(item)));
     item.Image->setToolTip(DepuisAnsi(item.LireNomBase()));
   }
-  item.Intitule = TexteMultiAnsi(EstUGA(item) ? 48 : 47) + std::to_string(rack->Numero) + "-";
+  item.Intitule = TexteMultiAnsi(EstUGA(item) ? TexteIntituleUGA : TexteIntituleFonction) +
+                  std::to_string(rack->Numero) + "-";
   item.Noeud->setText(
       0, DepuisAnsi(item.Intitule + std::to_string(item.NumeroAffiche) + item.LireSuffixeNom()));
   if (item.ImageConstruite && item.Selectionne) NommerItemAffiche(&item);
@@ -256,8 +261,5 @@ void TUGA::Deselectionner() { ::Deselectionner(*this); }
 void TUGA::RafraichirNoeud() { Rafraichir(*this); }
 
 void NommerItemAffiche(const TAdresse* item) {
-  QLabel* titre = Form1->LabelFonction;
-  titre->setText(item->Noeud->text(0));
-  titre->adjustSize();
-  titre->move((Form1->ScrollBox2->width() - titre->width()) / 2, titre->y());
+  Form1->CentrerTitre(Form1->LabelFonction, item->Noeud->text(0));
 }

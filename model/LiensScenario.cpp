@@ -126,8 +126,11 @@ void RetirerDeListe(TAdresse* item, TAdresse* objet, bool entree) {
 
 namespace {
 
-// The bits of PROPERTIES that give a scenario row's kind.
-constexpr int MasqueGenre = ~lsRearmHorsEvac;
+// A scenario row's PROPERTIES holds its kind and the re-arming bit, and no other bit: a value
+// with another one is not a scenario row (a repeater's row, 100 to 102, holds the bit of value 4
+// beside others). Each read keeps every bit but those it lets vary.
+constexpr int MasqueGenre = ~lsRearmHorsEvac;                    // the kind, either re-arming
+constexpr int MasqueRearmement = ~(lsMiroir | lsMiroirReporte);  // the re-arming bit, any kind
 
 }  // namespace
 
@@ -137,19 +140,13 @@ void LireEsclavesDeGenre(const TAdresse* maitre, TListe* liste, int genre) {
   LireEsclavesMasque(BaseConfig, maitre->Identifiant, liste, MasqueGenre, genre);
 }
 
-bool EstRearmeHorsEvac(const TAdresse* item) {
-  TListe maitres;
-  LireMaitresMasque(BaseConfig, item->Identifiant, &maitres, lsRearmHorsEvac, lsRearmHorsEvac);
-  return maitres.Nombre() > 0;
-}
-
 std::vector<int> EsclavesDeGenre(const TAdresse* maitre, int genre,
                                  const TLecturesImage& lectures) {
   return lectures.Esclaves(maitre->Identifiant, MasqueGenre, genre);
 }
 
 bool EstRearmeHorsEvac(const TAdresse* item, const TLecturesImage& lectures) {
-  return !lectures.Maitres(item->Identifiant, lsRearmHorsEvac, lsRearmHorsEvac).empty();
+  return !lectures.Maitres(item->Identifiant, MasqueRearmement, lsRearmHorsEvac).empty();
 }
 
 std::vector<int> MaitresScenario(TAdresse* item) {
@@ -197,4 +194,77 @@ void LierMiroir(TAdresse* miroir, TAdresse* source) {
   Noter(s, miroir, false);
   EcrireLigne(miroir, source, lsMiroir);
   EcrireLigne(source, miroir, lsMiroirReporte);
+}
+
+namespace {
+
+bool EstItem(const TAdresse* objet) {
+  return objet && (objet->Type == tnFonction || objet->Type == tnUGA);
+}
+
+// The lines of a link list that stand for objet.
+void RetirerLignes(QTreeWidget* liste, const TAdresse* objet) {
+  for (int i = liste->topLevelItemCount(); i-- > 0;)
+    if (NoeudDeLigne(liste->topLevelItem(i)) == objet->Noeud) delete liste->topLevelItem(i);
+}
+
+}  // namespace
+
+bool LienEntreCentrales(const TAdresse* a, const TAdresse* b) {
+  if (a == nullptr || b == nullptr) return false;
+  const bool voieEtItem =
+      (a->Type == tnVoie && EstItem(b)) || (b->Type == tnVoie && EstItem(a));
+  return voieEtItem && a->LireCentrale() != b->LireCentrale();
+}
+
+std::vector<TAdresse*> LiensDeSaCentrale(const TAdresse* objet,
+                                         const std::vector<TAdresse*>& liens) {
+  std::vector<TAdresse*> gardes;
+  for (TAdresse* lien : liens)
+    if (!LienEntreCentrales(objet, lien)) gardes.push_back(lien);
+  return gardes;
+}
+
+std::vector<TLienVoie> LiensVoieHorsDe(TAdresse& objet, const TAdresse* centrale) {
+  std::vector<TLienVoie> liens;
+  const auto retenir = [&liens](TVoieTrans* voie, TAdresse* item) {
+    const TLienVoie lien{voie, item};
+    if (std::find(liens.begin(), liens.end(), lien) == liens.end()) liens.push_back(lien);
+  };
+  const auto deLaVoie = [&](TVoieTrans& voie) {
+    for (TAdresse* item : voie.Liens)
+      if (EstItem(item) && item->LireCentrale() != centrale) retenir(&voie, item);
+  };
+  VisiterNoeud(
+      objet,
+      Cas{[&](TKOVA& module) {
+            for (TAdresse* enfant : module.EnfantsDistincts())
+              if (auto* voie = Comme<TVoieTrans>(enfant)) deLaVoie(*voie);
+          },
+          deLaVoie,
+          Pour<TFonction, TUGA>([&](auto& item) {
+            for (const std::vector<TAdresse*>* cote : {&item.Entrees, &item.Sorties})
+              for (TAdresse* partenaire : *cote)
+                if (auto* voie = Comme<TVoieTrans>(partenaire);
+                    voie && voie->LireCentrale() != centrale)
+                  retenir(voie, &item);
+          }),
+          Rien<TCMSI, TECS, TBus, TRack, TZone, TNEMRO>()});
+  return liens;
+}
+
+void DelierVoie(const TLienVoie& lien) {
+  TVoieTrans& voie = *lien.Voie;
+  TAdresse* item = lien.Item;
+  // The channel's side removes the row from the item; the item's input side the row from the
+  // channel.
+  voie.RetirerLien(item, true);
+  RetirerDeListe(item, &voie, true);
+  RetirerDeListe(item, &voie, false);
+  if (voie.Affiche) RetirerLignes(Form1->ListViewBus[voie.Numero - 1], item);
+  const TCotesScenario cotes = CotesScenario(item);
+  if (cotes && *cotes.Selectionne) {
+    RetirerLignes(Form1->ListViewEntree, &voie);
+    RetirerLignes(Form1->ListViewSortie, &voie);
+  }
 }

@@ -7,6 +7,7 @@
 class TAdresse;
 class TLecturesImage;
 class TListe;
+class TVoieTrans;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -37,19 +38,40 @@ void RetirerDeListe(TAdresse* item, TAdresse* objet, bool entree);
 void LierMiroir(TAdresse* miroir, TAdresse* source);
 
 // A scenario row holds its kind (lsSimple, lsMiroir, lsMiroirReporte) and, beside it, the
-// re-arming bit that the function dialog sets on a row from a UGA whatever its kind.
+// re-arming bit that the function dialog sets on a row from a UGA whatever its kind. The reads
+// below count scenario rows only: never a repeater's row, whose mode holds the bit of value 4.
 int GenreLien(int proprietes);
 // The slaves of the item's rows of that kind, whatever their re-arming bit.
 void LireEsclavesDeGenre(const TAdresse* maitre, TListe* liste, int genre);
-// Whether a row into the item carries the re-arming bit.
-bool EstRearmeHorsEvac(const TAdresse* item);
-// The same two from the rows a compile read.
+// The same from the rows a compile read; and whether a scenario row into the item carries the
+// re-arming bit.
 std::vector<int> EsclavesDeGenre(const TAdresse* maitre, int genre, const TLecturesImage& lectures);
 bool EstRearmeHorsEvac(const TAdresse* item, const TLecturesImage& lectures);
 
 // Database keys of the masters of the item's scenario rows (the rows of the repeaters that show
 // it left aside).
 std::vector<int> MaitresScenario(TAdresse* item);
+
+// A panel's image numbers only its own channels: a channel is linked with the functions and UGAs
+// of its own panel only. True for a channel and an item of two panels, in either order.
+bool LienEntreCentrales(const TAdresse* a, const TAdresse* b);
+// The links of objet (a channel's Liens, an item's Entrees or Sorties) that its panel carries:
+// the partners LienEntreCentrales sets apart left out.
+std::vector<TAdresse*> LiensDeSaCentrale(const TAdresse* objet,
+                                         const std::vector<TAdresse*>& liens);
+
+// A link between a channel and a function or UGA.
+struct TLienVoie {
+  TVoieTrans* Voie = nullptr;
+  TAdresse* Item = nullptr;
+  bool operator==(const TLienVoie&) const = default;
+};
+// The links of objet (a module's channels, a channel, a function or a UGA) between a channel and
+// an item whose other end is not of the panel centrale, each once.
+std::vector<TLienVoie> LiensVoieHorsDe(TAdresse& objet, const TAdresse* centrale);
+// Undoes the link on both sides: in memory, its row whichever way it goes, and the lines of the
+// link lists shown.
+void DelierVoie(const TLienVoie& lien);
 
 // objet appended to liste, which stays sorted with ComparerAdresses.
 void AjouterTrie(std::vector<TAdresse*>& liste, TAdresse* objet);

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QMouseEvent>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "model/GlisserImages.h"
 #include "model/LiensScenario.h"
@@ -30,55 +31,77 @@ TApparence Apparence(TGenreVoie genre, int sousType) {
     case gvEntree:
       switch (sousType) {
         case stDM:
-          return {"ImageDM", 134, nullptr, false};
+          return {"ImageDM", TexteImageDM, nullptr, false};
         case stCP:
-          return {"ImageCP", 135, nullptr, false};
+          return {"ImageCP", TexteImageControlePosition, nullptr, false};
         case stEntreeNS:
-          return {"ImageEntreeNS", 136, nullptr, false};
+          return {"ImageEntreeNS", TexteImageEntreeNonSurveillee, nullptr, false};
         case stAlarmeTech:
-          return {"ImageAlarmTech", 137, nullptr, false};
+          return {"ImageAlarmTech", TexteImageAlarmeTechnique, nullptr, false};
         default:
           return {"ImageEntree", 0, "Entrée", false};
       }
     case gvSortie:
       switch (sousType) {
         case stDAS:
-          return {"ImageDas", 131, nullptr, true};
+          return {"ImageDas", TexteImageDAS, nullptr, true};
         case stSirene:
-          return {"ImageSirene", 132, nullptr, false};
+          return {"ImageSirene", TexteImageSirene, nullptr, false};
         case stRelais:
-          return {"ImageRelais", 133, nullptr, true};
+          return {"ImageRelais", TexteImageRelais, nullptr, true};
         case stContactAux:
           return {"ImageRelais", 0, "Cont.Aux.", true};
         default:
           return {"ImageSortie", 0, "Sortie", true};
       }
     case gvEntreeSysteme:
-      return sousType == stAlim ? TApparence{"ImageAlim", 127, nullptr, false}
-                                : TApparence{"ImageEntreeSys", 128, nullptr, false};
+      return sousType == stAlim
+                 ? TApparence{"ImageAlim", TexteImageAlimentation, nullptr, false}
+                 : TApparence{"ImageEntreeSys", TexteImageEntreeSysteme, nullptr, false};
     case gvSortieSysteme:
-      return {"ImageSortieSys", 129, nullptr, false};
+      return {"ImageSortieSys", TexteImageSortieSysteme, nullptr, false};
     case gvNonUtilisee:
       break;
   }
-  return {"ImageNonUtil", 130, nullptr, false};
+  return {"ImageNonUtil", TexteImageNonUtilisee, nullptr, false};
+}
+
+// texteMode: the output-mode text, for the kinds that show it.
+std::string DescriptionDe(const TApparence& apparence, const std::string& texteMode) {
+  std::string description =
+      apparence.Texte ? TexteMultiAnsi(apparence.Texte) : std::string(apparence.Fixe);
+  if (apparence.AvecMode) description += texteMode;
+  return description;
 }
 
 }  // namespace
 
+std::vector<std::string> DescriptionsVoie() {
+  std::vector<std::string> descriptions;
+  for (TGenreVoie genre : {gvEntree, gvSortie, gvNonUtilisee, gvEntreeSysteme, gvSortieSysteme})
+    for (int sousType = stDAS; sousType <= stAlim + 1; ++sousType)
+      // -1: a mode that has no text.
+      for (int modeSortie = -1; modeSortie <= 2; ++modeSortie)
+        descriptions.push_back(
+            DescriptionDe(Apparence(genre, sousType), TexteModeSortie(modeSortie)));
+  std::sort(descriptions.begin(), descriptions.end());
+  descriptions.erase(std::unique(descriptions.begin(), descriptions.end()), descriptions.end());
+  return descriptions;
+}
+
 void TVoieTrans::ChoisirImage() {
   const TApparence apparence = Apparence(Genre, SousType);
   Bitmap = BitmapRessource(apparence.Image);
-  Description = apparence.Texte ? TexteMultiAnsi(apparence.Texte) : std::string(apparence.Fixe);
-  if (apparence.AvecMode) Description += LireTexteModeSortie();
+  Description = DescriptionDe(apparence, LireTexteModeSortie());
 }
 
 void TVoieTrans::AfficherPanneau() {
   const int i = Numero - 1;
   Affiche = true;
   Form1->GroupBoxBus[i]->show();
-  Form1->GroupBoxBus[i]->setTitle(TexteMulti(52) + QString::number(Parent->Numero) +
-                                  TexteMulti(53) + QString::number(Numero));
+  Form1->GroupBoxBus[i]->setTitle(TexteMulti(TexteTitreVoieModule) +
+                                  QString::number(Parent->Numero) +
+                                  TexteMulti(TexteTitreVoieNumero) + QString::number(Numero));
   ChoisirImage();
   Form1->ImageBus[i]->setPixmap(Bitmap);
   for (ObjectLabel* controle : {Form1->ImageBus[i], Form1->LabelImageBus[i]}) {

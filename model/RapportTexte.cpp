@@ -21,7 +21,8 @@ namespace {
 
 std::string Blancs(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 std::string Etoiles(int n) { return std::string(static_cast<std::size_t>(n), '*'); }
-std::string N(int n) { return std::to_string(n); }
+// Wide enough for a value a file may hold, times ten.
+std::string N(long long n) { return std::to_string(n); }
 
 const std::string RegleBanniere = Blancs(47) + Etoiles(65) + "\n";
 const std::string RegleSection = Blancs(20) + Etoiles(65) + "\n";
@@ -62,8 +63,8 @@ void SectionItem(std::string& sortie, const TItem& item, const std::string& ente
             N(item.LireModbus()) + "\n";
   sortie += " | Type = " + type + " | Numero d'interdiction = " + N(info.NumInterdiction) +
             " | Synthèse = " + OuiNon(info.Synthese) + "\n";
-  sortie += " | Durée d'activation(sec) = " + N(info.Duree * 10) + " | " + retard + " = " +
-            N(info.Temporisation * 10) + "\n";
+  sortie += " | Durée d'activation(sec) = " + N(info.Duree * 10LL) + " | " + retard + " = " +
+            N(info.Temporisation * 10LL) + "\n";
   sortie += SeparateurItem;
   Listes(sortie, listes, 0, 3);
   sortie += SeparateurItem;
@@ -137,8 +138,8 @@ void TVoieTrans::RapportTexte(std::string& sortie) const {
   sortie += " | Mode = " + mode + " | Type = " + info.TypeAdr + " | Nb d'adresse = " +
             N(info.NbRuna) + "\n";
   sortie += " | Filtrage(sec) = " + N(info.Filtrage) + " | Durée d'activation(sec) = " +
-            N(info.Duree * 10) + " | Retard à l'activation (sec) = " +
-            N(info.Temporisation * 10) + "\n";
+            N(info.Duree * 10LL) + " | Retard à l'activation (sec) = " +
+            N(info.Temporisation * 10LL) + "\n";
   if (Genre == gvSortie || Genre == gvSortieSysteme)
     sortie += " | Mode Alimentation = " + info.ModeSortie + "\n";
   else

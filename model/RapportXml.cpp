@@ -21,7 +21,8 @@
 
 namespace {
 
-std::string N(int n) { return std::to_string(n); }
+// Wide enough for a value a file may hold, times ten.
+std::string N(long long n) { return std::to_string(n); }
 
 // Windows-1252 text as XML character data or attribute value: the markup characters as entities,
 // and the bytes 0x80-0x9F, which ISO-8859-1 reads as control characters, as references to the
@@ -83,8 +84,8 @@ void ElementItem(std::string& sortie, const TItem& item, const char* balise,
   sortie += Option("Type", type);
   sortie += Option("Numéro d'interdiction", N(info.NumInterdiction));
   sortie += Option("Synthèse", OuiNon(info.Synthese));
-  sortie += Option("Durée d'activation", N(info.Duree * 10));
-  sortie += Option(retard, N(info.Temporisation * 10));
+  sortie += Option("Durée d'activation", N(info.Duree * 10LL));
+  sortie += Option(retard, N(info.Temporisation * 10LL));
   sortie += "</Prop>\n";
   Scenarios(sortie, listes);
   sortie += std::string("</") + balise + ">\n";
@@ -168,8 +169,8 @@ void TVoieTrans::RapportXml(std::string& sortie) const {
   sortie += Option("Type d' Adresse", info.TypeAdr);
   sortie += Option("Nb d'Adresse", N(info.NbRuna));
   sortie += Option("Filtrage", N(info.Filtrage));
-  sortie += Option("Durée d'activation", N(info.Duree * 10));
-  sortie += Option("Retard à l'activation", N(info.Temporisation * 10));
+  sortie += Option("Durée d'activation", N(info.Duree * 10LL));
+  sortie += Option("Retard à l'activation", N(info.Temporisation * 10LL));
   if (Genre == gvSortie || Genre == gvSortieSysteme)
     sortie += Option("Mode Alimentation", info.ModeSortie);
   else

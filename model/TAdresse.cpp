@@ -230,10 +230,14 @@ void TAdresse::FixerProprietes(TAdresse* objet, int valeur) {
 }
 
 void TAdresse::DetruireAdresse() {
+  // No page of the window stays on an object that is gone.
+  if (Form1) Form1->OublierPages(*this);
   VisiterNoeud(*this, PourChaqueClasse([](auto& noeud) { delete &noeud; }));
 }
 
 void SelectionnerNoeudArbre(QTreeWidgetItem* noeud) {
+  // A node already taken out of the tree (its panel being freed) is chosen no more.
+  if (noeud && noeud->treeWidget() != Form1->TreeMateriel) return;
   const bool ignorer = Form1->IgnorerChangement;
   Form1->IgnorerChangement = true;
   {

@@ -52,7 +52,7 @@ void TBus::AfficherModules() {
       if (module) module->ConstruireImage();
     ModulesAffiches = true;
   }
-  Form1->GroupBus->setTitle(TexteMulti(51) + QString::number(Numero));
+  Form1->GroupBus->setTitle(TexteMulti(TexteModulesDuBus) + QString::number(Numero));
   Form1->AfficherVolet(1);
   Form1->BusAffiche = this;
 }
@@ -69,12 +69,12 @@ void TBus::CacherModules() {
 
 void TBus::Selectionner() {
   Form1->BtnAjouter->setEnabled(true);
-  Form1->BtnAjouter->setText(TexteMulti(50));
+  Form1->BtnAjouter->setText(TexteMulti(TexteAjouterUnModule));
   if (Form1->BusAffiche && Form1->BusAffiche != this) Form1->BusAffiche->CacherModules();
   AfficherModules();
 }
 
 void TBus::Deselectionner() {
   Form1->BtnAjouter->setEnabled(false);
-  Form1->BtnAjouter->setText(TexteMulti(10));
+  Form1->BtnAjouter->setText(TexteMulti(TexteAjouter));
 }

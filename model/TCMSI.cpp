@@ -45,12 +45,6 @@ TCMSI::TCMSI(int numero) : TAdresse(numero, tnCMSI, nullptr) {
 TCMSI::~TCMSI() {
   for (TNEMRO* nemro : Nemros)
     if (nemro) static_cast<TAdresse*>(nemro)->DetruireAdresse();
-  // Only what this panel shows is forgotten; another panel's page stays as it is.
-  if (Form1->RackAffiche && Form1->RackAffiche->Parent == this) Form1->RackAffiche = nullptr;
-  if (Form1->BusAffiche && Form1->BusAffiche->Parent == this) Form1->BusAffiche = nullptr;
-  if (Form1->ModuleAffiche && Form1->ModuleAffiche->Parent &&
-      Form1->ModuleAffiche->Parent->Parent == this)
-    Form1->ModuleAffiche = nullptr;
   // Racks and items go while the panel is still whole: they update its function slot count.
   LibererEnfants();
 }
@@ -150,10 +144,10 @@ void TCMSI::RenumeroterModbus() {
 
 void TCMSI::Selectionner() {
   Form1->BtnAjouter->setEnabled(true);
-  Form1->BtnAjouter->setText(TexteMulti(39));
+  Form1->BtnAjouter->setText(TexteMulti(TexteAjouterUnRack));
   Form1->BtnAjouter2->setText(QStringLiteral("Ajouter Nemro"));
   Form1->BtnAjouter2->show();
-  Form1->BtnAjouter3->setText(TexteMulti(141));
+  Form1->BtnAjouter3->setText(TexteMulti(TexteTransfert));
   Form1->BtnAjouter3->show();
   // A panel whose rack 1 could not be made has no pane to show.
   if (LireNbEnfants() > EmplacementRack(1) && Enfants[EmplacementRack(1)]) {
@@ -166,7 +160,7 @@ void TCMSI::Selectionner() {
 
 void RemettreBoutonsAjout() {
   Form1->BtnAjouter->setEnabled(false);
-  Form1->BtnAjouter->setText(TexteMulti(10));
+  Form1->BtnAjouter->setText(TexteMulti(TexteAjouter));
   Form1->BtnAjouter2->hide();
   Form1->BtnAjouter2->setText(QString());
   Form1->BtnAjouter3->hide();

@@ -21,10 +21,10 @@ int TECS::LireNumPort() const { return LireNumPortECS(BaseConfig, Identifiant); 
 
 void TECS::Selectionner() {
   Form1->BtnAjouter->setEnabled(true);
-  Form1->BtnAjouter->setText(TexteMulti(38));
+  Form1->BtnAjouter->setText(TexteMulti(TexteAjouterUneZone));
   Form1->BtnAjouter2->hide();
   Form1->BtnAjouter2->setText(QStringLiteral("Ajouter Nemro"));
-  Form1->BtnAjouter3->setText(TexteMulti(141));
+  Form1->BtnAjouter3->setText(TexteMulti(TexteTransfert));
   Form1->BtnAjouter3->show();
   Form1->ListViewZone->hide();
   Form1->LabelZone->hide();

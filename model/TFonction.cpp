@@ -40,7 +40,12 @@ bool EstFilDeLEau(const TAdresse* objet) {
 int TFonction::LireNumFacette() const { return NumFacette(this); }
 
 std::string TFonction::LireDescription() const {
-  static constexpr int Textes[] = {144, 145, 146, 147, 148, 149, 150, 152, 151};
+  static constexpr int Textes[] = {
+      TexteFonctionAvecControlePosition, TexteFonctionSansControlePosition,
+      TexteFonctionCategorieB,           TexteFonctionCommandeParRupture,
+      TexteFonctionSansCommandeManuelle, TexteFonctionUGAIGH,
+      TexteFonctionReportInformation,    TexteFonctionMasquee,
+      TexteFonctionAlarmeTechnique};
   const int f = LireNumFacette();
   if (f < 0 || f > 8) return "";
   return TexteMultiAnsi(Textes[f]);
@@ -91,7 +96,7 @@ bool TFonction::VerifierLien(TAdresse* objet, bool entree) const {
     const auto lieA = [&](auto condition) { return std::any_of(liens.begin(), liens.end(), condition); };
     if (entree) {
       if (f == 0 && lieA([](TAdresse* l) { return NumFacette(l) == 6; })) {
-        AfficherMessage(TexteMulti(255));
+        AfficherMessage(TexteMulti(TexteControlePositionDejaReporte));
         accepte = false;
       }
       if (filDeLEau) {
@@ -103,11 +108,11 @@ bool TFonction::VerifierLien(TAdresse* objet, bool entree) const {
     } else {
       if (f == 5) {
         if (lieA([this](TAdresse* l) { return l != this; })) {
-          AfficherMessage(TexteMulti(153));
+          AfficherMessage(TexteMulti(TexteVoieDejaCommandee));
           accepte = false;
         }
       } else if (lieA([](TAdresse* l) { return l->Type == tnUGA || NumFacette(l) == 5; })) {
-        AfficherMessage(TexteMulti(154));
+        AfficherMessage(TexteMulti(TexteVoieCommandeeParUGA));
         accepte = false;
       }
       if (filDeLEau) {

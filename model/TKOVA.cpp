@@ -109,7 +109,8 @@ void TKOVA::RenumeroterModbus(TListe* voies, TListe* sousAdresses) {
 QPoint TKOVA::PositionImage(int numero) const {
   const TIHM& g = *Form1->Ihm;
   return {g.EcartModuleX + (g.EcartModuleX + g.LargeurModule) * ((numero - 1) % 16),
-          g.EcartModuleY + (g.HauteurModule + g.EcartModuleY) * ((numero - 1) / 16)};
+          g.HautModules + g.EcartModuleY +
+              (g.HauteurModule + g.EcartModuleY) * ((numero - 1) / 16)};
 }
 
 void TKOVA::ConstruireImage() {
@@ -137,9 +138,10 @@ void TKOVA::ConstruireImage() {
     BrancherGlisser(controle, Image, Glisse, DoubleClic);
     controle->SurRelache = [this](ObjectLabel*, QMouseEvent* evenement) {
       Glisse = false;
-      if (evenement->button() != Qt::LeftButton)
+      // The right button opens the popup; the middle one does nothing.
+      if (evenement->button() == Qt::RightButton)
         OuvrirMenuDepuisImage(this);
-      else if (!Selectionne)
+      else if (evenement->button() == Qt::LeftButton && !Selectionne)
         SelectionnerDepuisImage(this);
     };
     controle->SurDoubleClic = [this](ObjectLabel*) { DoubleClic = true; };

@@ -2,8 +2,6 @@
 // and the repeater pane.
 #include "model/TNEMRO.h"
 
-#include <QLabel>
-#include <QScrollArea>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -43,10 +41,7 @@ void ViderVues() {
 
 // The pane's title: the repeater's tree text, centred.
 void AfficherTitre(const TNEMRO& nemro) {
-  QLabel* titre = Form1->TitreNemroScrollBox;
-  titre->setText(nemro.Noeud->text(0));
-  titre->adjustSize();
-  titre->move((Form1->ScrollBox4->width() - titre->width()) / 2, titre->y());
+  Form1->CentrerTitre(Form1->TitreNemroScrollBox, nemro.Noeud->text(0));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ bool TUGA::VerifierLien(TAdresse* objet, bool) const {
   if (voie == nullptr) return true;
   if (voie->Genre == gvSortie &&
       std::any_of(voie->Liens.begin(), voie->Liens.end(), [this](TAdresse* l) { return l != this; })) {
-    AfficherMessage(TexteMulti(160));
+    AfficherMessage(TexteMulti(TexteUGASeuleCommande));
     return false;
   }
   return true;

@@ -68,21 +68,23 @@ int TVoieTrans::NumeroGlobal() const {
 
 std::string TVoieTrans::LireDescription() const {
   if (SousType < 0 || SousType > 9) return "";
-  return TexteMultiAnsi(163 + SousType);
+  return TexteMultiAnsi(TexteVoieDAS + SousType);
 }
 
-std::string TVoieTrans::LireTexteModeSortie() const {
-  switch (ModeSortie) {
+std::string TexteModeSortie(int modeSortie) {
+  switch (modeSortie) {
     case 0:
-      return " " + TexteMultiAnsi(122);
+      return " " + TexteMultiAnsi(TexteRupture);
     case 1:
-      return " " + TexteMultiAnsi(120);
+      return " " + TexteMultiAnsi(TexteEmission);
     case 2:
-      return TexteMultiAnsi(138);
+      return TexteMultiAnsi(TexteSuffixeImpulsionnel);
     default:
       return "";
   }
 }
+
+std::string TVoieTrans::LireTexteModeSortie() const { return TexteModeSortie(ModeSortie); }
 
 bool TVoieTrans::AccepteDepot(TAdresse* objet) const {
   if (!EstItem(objet)) return false;
@@ -131,9 +133,9 @@ bool TVoieTrans::VerifierLien(TAdresse* objet) const {
   if (Genre == gvSortie) {
     if (PiloteSeul(objet)) {
       if (std::any_of(Liens.begin(), Liens.end(), [objet](TAdresse* l) { return l != objet; }))
-        refuser(TexteMulti(173));
+        refuser(TexteMulti(TexteUGASeuleCommandeDepuisVoie));
     } else if (std::any_of(Liens.begin(), Liens.end(), PiloteSeul)) {
-      refuser(TexteMulti(174));
+      refuser(TexteMulti(TexteVoieCommandeeParUGADepuisVoie));
     }
     if (fonction) {
       if (EstFilDeLEau(objet)) {
@@ -146,7 +148,7 @@ bool TVoieTrans::VerifierLien(TAdresse* objet) const {
   }
   if (fonction && NumFacette(objet) == 0 &&
       std::any_of(Liens.begin(), Liens.end(), [](TAdresse* l) { return NumFacette(l) == 6; }))
-    refuser(TexteMulti(255));
+    refuser(TexteMulti(TexteControlePositionDejaReporte));
   if (fonction) {
     if (EstFilDeLEau(objet)) {
       const std::vector<TAdresse*>& entrees = Comme<TFonction>(objet)->Entrees;

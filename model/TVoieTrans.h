@@ -105,3 +105,11 @@ class TVoieTrans : public TAdresse {
 
 // Tree image of a channel by its kind.
 int ImageGenre(TGenreVoie genre);
+
+// The output-mode text that follows an output's description: 0 "Rupture", 1 "Émission",
+// 2 "Impulsionnel", none for any other mode.
+std::string TexteModeSortie(int modeSortie);
+
+// Every description a channel picture can carry, each kind with each output mode (Windows-1252):
+// the bus panels make the pictures wide enough for the longest.
+std::vector<std::string> DescriptionsVoie();

@@ -2,7 +2,6 @@
 #include "model/TZone.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -112,17 +111,14 @@ namespace {
 
 QString TitreZone(TZone& zone) {
   return DepuisAnsi(zone.Intitule + std::to_string(zone.Numero) + zone.LireSuffixeNom()) +
-         TexteMulti(zone.LireTempo() ? 176 : 177);
+         TexteMulti(zone.LireTempo() ? TexteSuffixeTemporisee : TexteSuffixeImmediate);
 }
 
 }  // namespace
 
 void TZone::RemplirListe() {
   if (!ListeAffichee) {
-    QLabel* titre = Form1->LabelZone;
-    titre->setText(TitreZone(*this));
-    titre->adjustSize();
-    titre->move((Form1->ScrollBox3->width() - titre->width()) / 2, titre->y());
+    Form1->CentrerTitre(Form1->LabelZone, TitreZone(*this));
     ListeAffichee = true;
   }
   Form1->ListViewZone->clear();
@@ -146,7 +142,7 @@ void TZone::CacherListe() {
 }
 
 void TZone::RafraichirTitre() {
-  if (ListeAffichee) Form1->LabelZone->setText(TitreZone(*this));
+  if (ListeAffichee) Form1->CentrerTitre(Form1->LabelZone, TitreZone(*this));
 }
 
 void TZone::Editer() {
@@ -157,7 +153,9 @@ void TZone::Editer() {
   RafraichirNom();
 }
 
-std::string TZone::LireDescription() const { return TexteMultiAnsi(LireTempo() ? 178 : 179); }
+std::string TZone::LireDescription() const {
+  return TexteMultiAnsi(LireTempo() ? TexteTemporisee : TexteImmediate);
+}
 
 bool TZone::LireTempo() const { return LireTempoZone(BaseConfig, Identifiant); }
 

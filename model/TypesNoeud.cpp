@@ -1,5 +1,6 @@
 // Per-type constants of the nodes: tree label text, child-slot limit, tree image.
 #include "model/TAdresse.h"
+#include "resources/TexteMulti.h"
 
 namespace {
 
@@ -10,17 +11,17 @@ struct TInfoType {
 };
 
 constexpr TInfoType TableTypes[] = {
-    {40, 4, 1},    // tnCMSI
-    {41, 512, 2},  // tnECS
-    {42, 32, 3},   // tnBus
-    {43, 5, 4},    // tnKOVA
-    {44, 32, 5},   // tnVoie
-    {45, 0, -1},   // tnSousAdresse
-    {46, 32, 8},   // tnRack (rack 1: 4)
-    {47, 0, 9},    // tnFonction
-    {48, 0, 10},   // tnUGA
-    {49, 0, 11},   // tnZone
-    {0, 0, 13},    // tnNemro
+    {TexteIntituleCMSI, 4, 1},          // tnCMSI
+    {TexteIntituleECS, 512, 2},         // tnECS
+    {TexteIntituleBus, 32, 3},          // tnBus
+    {TexteIntituleModule, 5, 4},        // tnKOVA
+    {TexteIntituleVoie, 32, 5},         // tnVoie
+    {TexteIntituleSousAdresse, 0, -1},  // tnSousAdresse
+    {TexteIntituleRack, 32, 8},         // tnRack (rack 1: 4)
+    {TexteIntituleFonction, 0, 9},      // tnFonction
+    {TexteIntituleUGA, 0, 10},          // tnUGA
+    {TexteIntituleZone, 0, 11},         // tnZone
+    {0, 0, 13},                         // tnNemro
 };
 
 bool DansTable(TTypeNoeud type) { return type >= tnCMSI && type <= tnNemro; }

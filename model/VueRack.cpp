@@ -20,14 +20,14 @@ void TRack::Selectionner() {
   Form1->LabelNumRack->setText(DepuisAnsi(LireLibelleAdresse(BaseConfig, Parent->Identifiant)) +
                                " " + Noeud->text(0));
   Form1->BtnAjouter->setEnabled(true);
-  Form1->BtnAjouter->setText(TexteMulti(54));
+  Form1->BtnAjouter->setText(TexteMulti(TexteAjouterUneFonction));
   Form1->BtnAjouter2->setVisible(true);
-  Form1->BtnAjouter2->setText(TexteMulti(55));
+  Form1->BtnAjouter2->setText(TexteMulti(TexteAjouterUneUGA));
 }
 
 void TRack::Deselectionner() {
   Form1->BtnAjouter->setEnabled(false);
-  Form1->BtnAjouter->setText(TexteMulti(10));
+  Form1->BtnAjouter->setText(TexteMulti(TexteAjouter));
   Form1->BtnAjouter2->setVisible(false);
 }
 

@@ -9,8 +9,9 @@ class TApplication : public QApplication {
   bool notify(QObject* destinataire, QEvent* evenement) override;
 
   // SIGTERM and SIGINT (logout, shutdown, Ctrl-C) end the program cleanly: every event loop is
-  // left and the caller goes on to its normal end. The database engine installs handlers of its
-  // own at its first attach: this is called after it, and replaces them.
+  // left and the caller goes on to its normal end. The database engine's first attach keeps
+  // these handlers (it would install its own, which detach the database and leave the window
+  // running).
   void IntercepterArret();
 };
 

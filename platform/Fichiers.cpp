@@ -50,3 +50,12 @@ bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view te
   }
   return EcrireFichier(chemin, lignes);
 }
+
+TCopie CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie) {
+  std::error_code erreur;
+  if (std::filesystem::exists(copie, erreur) || erreur) return TCopie::Inutile;
+  if (!std::filesystem::is_regular_file(fichier, erreur)) return TCopie::Inutile;
+  const std::optional<std::string> octets = LireFichier(fichier);
+  if (!octets) return TCopie::Inutile;
+  return EcrireFichier(copie, *octets) ? TCopie::Faite : TCopie::Impossible;
+}

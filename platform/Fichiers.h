@@ -19,3 +19,9 @@ bool EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu
 // The same for a text whose lines end with "\n": the files the program writes end their lines
 // with CR LF.
 bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte);
+
+enum class TCopie { Faite, Inutile, Impossible };
+// A copy of the file under the other name, unless that name exists (an existing copy is never
+// replaced) or the file cannot be read (Inutile). The copy is written like any file of the
+// program: whole, or not at all (Impossible).
+TCopie CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie);

@@ -105,9 +105,9 @@ TPoigneePort OuvrirPortSerie(const std::string& nom, int& erreur) {
   return poignee;
 }
 
-bool PortOccupe(int erreur) {
-  return erreur == EACCES || erreur == EPERM || erreur == EBUSY || erreur == EWOULDBLOCK;
-}
+bool PortOccupe(int erreur) { return erreur == EBUSY || erreur == EWOULDBLOCK; }
+
+bool AccesRefuse(int erreur) { return erreur == EACCES || erreur == EPERM; }
 
 void FermerPortSerie(TPoigneePort poignee) {
   if (poignee == PoigneeInvalide) return;

@@ -22,8 +22,10 @@ std::optional<std::filesystem::path> CheminPortSerie(const std::string& nom);
 // Opens the port for reading and writing, exclusively, as an existing terminal, reads never
 // blocking. On failure the invalid handle, and erreur holds the system's error number.
 TPoigneePort OuvrirPortSerie(const std::string& nom, int& erreur);
-// The port is there but another program holds it (as opposed to: no such port).
+// Two ways a port that is there fails to open, each with its own remedy (as opposed to: no such
+// port): another program holds it, or this user may not open the device.
 bool PortOccupe(int erreur);
+bool AccesRefuse(int erreur);
 void FermerPortSerie(TPoigneePort poignee);
 
 enum class TParite { Aucune, Paire, Impaire, Marque };

@@ -12,7 +12,10 @@ int main(int argc, char** argv) {
   const std::filesystem::path fichier = std::filesystem::path(argv[1]) / NomBaseConfiguration;
   try {
     std::filesystem::remove(fichier);
-    CreerBaseConfiguration(fichier);
+    if (!CreerBaseConfiguration(fichier)) {
+      std::fprintf(stderr, "creer-base: another process is creating %s\n", fichier.c_str());
+      return 1;
+    }
   } catch (const std::exception& erreur) {
     std::fprintf(stderr, "creer-base: %s\n", erreur.what());
     return 1;

@@ -1,6 +1,8 @@
 #include "transfer/BlocsCentrale.h"
 
+#include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
@@ -12,6 +14,12 @@ namespace {
 
 constexpr std::uint8_t OptionModeReseau = 16;
 constexpr int LogoImporte = 2;
+
+// An access code the panel takes: four letters A to D, as the panel dialog accepts them.
+bool CodeAccesValide(const std::string& code) {
+  return code.size() == 4 &&
+         std::all_of(code.begin(), code.end(), [](char c) { return c >= 'A' && c <= 'D'; });
+}
 
 // Modes of the logo the panel knows: none, its own, an imported one.
 int ModeLogo(int option) { return option == 1 || option == LogoImporte ? option : 0; }
@@ -65,6 +73,14 @@ void EcrireBloc1(TCMSI& cmsi, const TInfoBase& info, const TComptesBloc1& compte
     else
       messages.push_back("Logo importé illisible : la centrale le reçoit vide");
   }
+
+  // Codes kept by an older file (empty ones) or put in by another tool still go as they stand:
+  // the panel must not be left without its codes unnoticed.
+  for (const auto& [niveau, code] : {std::pair{2, &cmsi.CodeNiveau2}, {3, &cmsi.CodeNiveau3}})
+    if (!CodeAccesValide(*code))
+      messages.push_back(cmsi.Intitule + std::to_string(cmsi.Numero) +
+                         " : code d'accès de niveau " + std::to_string(niveau) +
+                         " invalide (4 lettres de A à D), envoyé tel quel");
 
   fichier.EcrireOctet(Octet(comptes.E));
   fichier.EcrireMot(Mot(comptes.Enregistrements));

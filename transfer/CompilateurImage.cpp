@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int TexteSansAnomalie = 224;
-
 int TirageAleatoire() {
   std::minstd_rand generateur(static_cast<std::minstd_rand::result_type>(std::time(nullptr)));
   return static_cast<int>(generateur() % 32768);

@@ -126,7 +126,7 @@ class TCompilation {
   TListeCompil Compil;
   TListeCompil Modules;
   TListeCompil MultiLiens;
-  TListeCompil Distants;
+  TLiensDistants Distants;
   std::vector<std::string> NomsNemros;
   std::vector<TECS*> ListeECS;
   // Bytes of the names in "CompileLabel" that the records below step over.
@@ -189,12 +189,18 @@ bool TCompilation::Rassembler() {
   for (TAdresse* item : Compil) Comptes.D += VoiesScenario(item, nullptr, MultiLiens, true);
   Comptes.D += 4 * Comptes.V;
 
-  // Each remote node is listed once, however many items hold it: its entry holds them all, and
-  // the count of remote links the panel reads is the count of entries.
-  for (TAdresse* item : Compil) ListerLiensReseau(item, Distants);
+  // A remote node held by several items has an entry for each: the panel reads X entries of 12
+  // bytes, X the remote links the items count.
+  for (int position = 1; position <= Compil.LireNombre(); ++position) {
+    TListeCompil noeuds;
+    Comptes.X += ListerLiensReseau(Compil.Lire(position), noeuds);
+    for (TAdresse* noeud : noeuds) {
+      Distants.Noeuds.Ajouter(noeud);
+      Distants.Detenteurs[noeud].push_back(position);
+    }
+  }
   TComparerProprietaireNumero comparer;
-  Distants.Trier(std::ref(comparer));
-  Comptes.Externe = TailleScenarioExterne(Distants, Compil);
+  Distants.Noeuds.Trier(std::ref(comparer));
   Comptes.P = static_cast<int>(AutresCentrales(&Cmsi).size());
   return true;
 }
@@ -431,7 +437,7 @@ bool TCompilation::Compiler(TFichier& image, int aleatoire) {
   bloc1.Enregistrements = Comptes.F + Comptes.V;
   bloc1.Zones = NbZones;
   bloc1.N = Comptes.N;
-  bloc1.X = Distants.LireNombre();
+  bloc1.X = Comptes.X;
   bloc1.Aleatoire = aleatoire;
   EcrireBloc1(Cmsi, info, bloc1, Sections.Conf, Messages);
   VerifierEntree(2);

@@ -25,7 +25,7 @@ TRepertoireImage CalculerRepertoire(const TComptesImage& c) {
   poser(14, OffsetEntree(r, 13) + c.B, 0);
   poser(15, OffsetEntree(r, 14) + c.L, 0);
   poser(17, OffsetEntree(r, 15) + c.D, TailleLienDistant);
-  poser(18, OffsetEntree(r, 17) + c.Externe, TailleEnteteReseau);
+  poser(18, OffsetEntree(r, 17) + TailleLienDistant * c.X, TailleEnteteReseau);
   poser(19, OffsetEntree(r, 18) + TailleEnteteReseau, TailleEnregReseau);
   // The scenario section is placed after both network sections.
   poser(16, OffsetEntree(r, 19) + TailleEnregReseau * c.P, 0);

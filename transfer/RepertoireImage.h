@@ -42,9 +42,7 @@ struct TComptesImage {
   int B = 0;  // bytes of the repeater data blocks
   int L = 0;  // bytes of "CompileLabel"
   int D = 0;  // bytes of "CompileFctDas"
-  // Bytes of "CompileScenarioExterne": 12 per remote node held by one item, 8 more per further
-  // holder.
-  int Externe = 0;
+  int X = 0;  // remote links: entries of "CompileScenarioExterne"
   int P = 0;  // other panels of the network
 };
 

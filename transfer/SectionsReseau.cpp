@@ -124,29 +124,17 @@ void EcrireLienZones(const TCMSI& cmsi, const TAdresse& ecs, int nbZones) {
               lrSurveiller | lrMarqueCompilation);
 }
 
-int TailleScenarioExterne(const TListeCompil& distants, const TListeCompil& compil) {
-  int taille = 0;
-  for (const TAdresse* noeud : distants) {
-    taille += 4;
-    for (TAdresse* item : compil) {
-      const auto [sortie, entree] = Tenue(item, noeud);
-      if (sortie || entree) taille += 8;
-    }
-  }
-  return taille;
-}
-
-void EcrireScenarioExterne(const TCMSI& cmsi, const TListeCompil& distants,
+void EcrireScenarioExterne(const TCMSI& cmsi, const TLiensDistants& distants,
                            const TListeCompil& compil, TFichier& externe, TFichier& scenario,
                            int& offsetScenario) {
-  for (TAdresse* noeud : distants) {
+  for (TAdresse* noeud : distants.Noeuds) {
     const TAdresse* centrale = noeud->LireCentrale();
-    externe.EcrireMot(static_cast<std::uint16_t>(NumeroReseau(*centrale)));
-    externe.EcrireMot(static_cast<std::uint16_t>(noeud->LireModbus()));
+    const int modbus = noeud->LireModbus();
     MarquerLien(cmsi, *centrale, lrSurveiller, lrSurveiller);
-    for (int position = 1; position <= compil.LireNombre(); ++position) {
+    for (const int position : distants.Detenteurs.at(noeud)) {
       const auto [sortie, entree] = Tenue(compil.Lire(position), noeud);
-      if (!sortie && !entree) continue;
+      externe.EcrireMot(static_cast<std::uint16_t>(NumeroReseau(*centrale)));
+      externe.EcrireMot(static_cast<std::uint16_t>(modbus));
       externe.EcrireLong(sortie ? static_cast<std::uint32_t>(offsetScenario) : 0);
       externe.EcrireLong(entree ? static_cast<std::uint32_t>(offsetScenario) : 0);
       scenario.EcrireMot(static_cast<std::uint16_t>(position));

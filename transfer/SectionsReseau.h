@@ -39,14 +39,18 @@ class TComparerProprietaireNumero {
 // zones, each inserting it with 1 when missing and OR-ing 0x11 into it otherwise, come to one.
 void EcrireLienZones(const TCMSI& cmsi, const TAdresse& ecs, int nbZones);
 
-// The bytes "CompileScenarioExterne" takes for these remote nodes: per node 4, and 8 per item of
-// the compile list holding it among its outputs or inputs.
-int TailleScenarioExterne(const TListeCompil& distants, const TListeCompil& compil);
+// The remote links of a compile: the remote nodes, and for each the 1-based positions in the
+// compile list of the items that count it as a remote link, in compile order.
+struct TLiensDistants {
+  TListeCompil Noeuds;
+  std::unordered_map<const TAdresse*, std::vector<int>> Detenteurs;
+};
 
-// The entries of the remote nodes (already sorted), with the link row towards each node's panel;
-// each holder's 4-byte entry appended to "CompileScenario" at offsetScenario, which moves past
-// it.
-void EcrireScenarioExterne(const TCMSI& cmsi, const TListeCompil& distants,
+// One 12-byte entry per remote link, node by node in the order of Noeuds (sorted already), then
+// holder by holder, each with the link row towards the node's panel written before its first
+// entry; each entry's 4-byte entry appended to "CompileScenario" at offsetScenario, which moves
+// past it.
+void EcrireScenarioExterne(const TCMSI& cmsi, const TLiensDistants& distants,
                            const TListeCompil& compil, TFichier& externe, TFichier& scenario,
                            int& offsetScenario);
 

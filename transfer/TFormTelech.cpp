@@ -33,29 +33,6 @@ namespace {
 
 using Horloge = std::chrono::steady_clock;
 
-constexpr int TexteTitre = 185;
-constexpr int TexteEntete = 186;
-constexpr int TexteConnecter = 188;
-constexpr int TexteNonConnecte = 193;
-constexpr int TexteAucuneCentrale = 196;
-constexpr int TexteRecherche = 197;
-constexpr int TexteNomCentrale = 198;
-constexpr int TexteVersion = 199;
-constexpr int TexteApresVersion = 200;
-constexpr int TexteTailleImage = 201;
-constexpr int TexteBlocEchoue = 202;
-constexpr int TexteFinEchouee = 203;
-constexpr int TexteTelechargementEchoue = 204;
-constexpr int TexteTelechargementReussi = 205;
-constexpr int TexteTailleIlisible = 206;
-constexpr int TexteTailleRelue = 207;
-constexpr int TexteLectureBloc = 208;
-constexpr int TexteLectureFinie = 209;
-constexpr int TexteLectureEchouee = 210;
-constexpr int TexteErreurLiaison = 211;
-constexpr int TexteErreurCentrale = 212;
-constexpr int TexteConnecte = 225;
-
 constexpr int DelaiSondage = 250;
 constexpr int DelaiConnecte = 2000;
 constexpr int DernierPort = 255;
@@ -122,23 +99,23 @@ TFormTelech::TFormTelech(QWidget* owner, TAdresse* noeud)
       LiaisonSerie(std::make_unique<com232>("", "19200", "8", "n", "1")),
       LiaisonUsb(std::make_unique<TUSB>(IdVendeurCentrale(), IdProduitCentrale)),
       HeureLocale(HeureDuPoste) {
-  setWindowTitle(TexteMulti(TexteTitre));
+  setWindowTitle(TexteMulti(TexteTitreTransfert));
   QFont gras = font();
   gras.setBold(true);
-  Label1 = new QLabel(TexteMulti(TexteEntete), this);
+  Label1 = new QLabel(TexteMulti(TexteCompilationEtTelechargement), this);
   Label1->setFont(gras);
   Labelnomcentrale = new QLabel(
       QStringLiteral(u"CMSI n°") + QString::number(noeud ? noeud->LireNumero() : 0), this);
   Labelnomcentrale->setFont(gras);
 
   BtnConnect = new QPushButton(TexteMulti(TexteConnecter), this);
-  BtnTelecharge = new QPushButton(TexteMulti(189), this);
+  BtnTelecharge = new QPushButton(TexteMulti(TexteCompilerEtTelecharger), this);
   BtnTelecharge->setEnabled(false);
-  Button1 = new QPushButton(TexteMulti(190), this);
-  BtnUpload = new QPushButton(TexteMulti(191), this);
+  Button1 = new QPushButton(TexteMulti(TexteCompiler), this);
+  BtnUpload = new QPushButton(TexteMulti(TexteRelireConfiguration), this);
   BtnUpload->setEnabled(false);
   BtnUpload->setVisible(false);
-  BtnQuit = new QPushButton(TexteMulti(192), this);
+  BtnQuit = new QPushButton(TexteMulti(TexteQuitter), this);
 
   ShConnect = new QFrame(this);
   ShConnect->setFixedSize(28, 18);
@@ -146,9 +123,9 @@ TFormTelech::TFormTelech(QWidget* owner, TAdresse* noeud)
   CheckVerbose = new QCheckBox(QStringLiteral("Mode Verbose"), this);
 
   GroupTransfert = new QGroupBox(this);
-  LabelVerification = new QLabel(TexteMulti(194), GroupTransfert);
+  LabelVerification = new QLabel(TexteMulti(TexteEtapeVerification), GroupTransfert);
   ProgressCompil = new QProgressBar(GroupTransfert);
-  LabelTransfert = new QLabel(TexteMulti(195), GroupTransfert);
+  LabelTransfert = new QLabel(TexteMulti(TexteEtapeTransfert), GroupTransfert);
   ProgressTransfert = new QProgressBar(GroupTransfert);
   auto* progression = new QGridLayout(GroupTransfert);
   progression->addWidget(LabelVerification, 0, 0);
@@ -195,6 +172,9 @@ void TFormTelech::FormClose() {
 }
 
 void TFormTelech::reject() {
+  // A download or a read-back disables the window until its result is on screen: a close asked
+  // meanwhile is ignored, so the installer always sees how it ended.
+  if (!isEnabled()) return;
   if (CommandeEnCours) {
     FermetureDemandee = true;
     return;
@@ -270,7 +250,14 @@ void TFormTelech::BtnConnectClick() {
 bool TFormTelech::Connecter() {
   if (ChercherCentrale()) return true;
   Journal(TexteMulti(TexteAucuneCentrale));
+  // The search may have failed only because this user may not open the ports it found.
+  for (const QString& ligne : ConclusionRefus(Refus)) Journal(ligne);
   return false;
+}
+
+void TFormTelech::SignalerRefus(const TRefusAcces& refus) {
+  Journal(refus.Ligne);
+  Refus.push_back(refus);
 }
 
 bool TFormTelech::ChercherCentrale() {
@@ -278,14 +265,17 @@ bool TFormTelech::ChercherCentrale() {
   bool trouvee = false;
   {
     const CurseurAttente sablier;
-    Journal(TexteMulti(TexteRecherche));
+    Journal(TexteMulti(TexteRechercheCentrale));
     Journal(QStringLiteral("Test ->USB"));
     ViaUsb = false;
+    Refus.clear();
     if (LiaisonUsb->Ouvrir()) {
       ViaUsb = true;
       trouvee = IdentifierCentrale();
       if (!trouvee) ViaUsb = false;
     } else {
+      for (const TRefusUsb& refus : LiaisonUsb->Refus)
+        SignalerRefus(RefusCentraleUsb(refus, LiaisonUsb->IdVendeur, LiaisonUsb->IdProduit));
       Journal(QStringLiteral(u"Test Port série"));
       LiaisonSerie->DelaiReception = DelaiSondage;
       // A window closed meanwhile stops the search.
@@ -293,7 +283,11 @@ bool TFormTelech::ChercherCentrale() {
         if (!LiaisonSerie->TesterPort(n)) continue;
         LiaisonSerie->FixerPort("COM" + std::to_string(n));
         Journal(QStringLiteral("Test ->") + QString::fromStdString(LiaisonSerie->NomPort));
-        if (LiaisonSerie->Ouvrir()) trouvee = IdentifierCentrale();
+        if (LiaisonSerie->Ouvrir())
+          trouvee = IdentifierCentrale();
+        else if (const std::optional<TRefusAcces> refus =
+                     RefusPortSerie(LiaisonSerie->NomPort, LiaisonSerie->ErreurOuverture))
+          SignalerRefus(*refus);
       }
       LiaisonSerie->DelaiReception = DelaiConnecte;
     }
@@ -303,8 +297,8 @@ bool TFormTelech::ChercherCentrale() {
   Journal(QStringLiteral("Port ") + QString::fromStdString(Liaison()->Description()));
   Journal(TexteMulti(TexteNomCentrale) + DepuisAnsi(NomIdentifie) + QStringLiteral(" - ") +
           DepuisAnsi(SousIdentifiant));
-  Journal(TexteMulti(TexteVersion) + DepuisAnsi(VersionIdentifiee) + TexteMulti(TexteApresVersion) +
-          DepuisAnsi(TexteIdentifie));
+  Journal(TexteMulti(TexteVersionCentrale) + DepuisAnsi(VersionIdentifiee) +
+          TexteMulti(TexteApresVersion) + DepuisAnsi(TexteIdentifie));
   BtnTelecharge->setEnabled(true);
   return true;
 }
@@ -370,8 +364,9 @@ CodeLiaison TFormTelech::EchangeUnique(const TRequete& requete, std::uint8_t* re
   if (code != LiaisonOk) return code;
   longueur = liaison->TrameRecue->Copier(reponse, TailleMaxTrame);
   if (CheckVerbose->isChecked()) Journal(QStringLiteral("Rx->") + EnTexte(*liaison->TrameRecue));
-  // A reply to another request (a late one) or one cut short is no answer to this request.
-  if (!ReponseConvient(requete, reponse, longueur)) return LiaisonErreurCrc;
+  // A reply to another request (a late one) or one cut short is no answer to this request; its
+  // CRC was right, and the log must not say otherwise.
+  if (!ReponseConvient(requete, reponse, longueur)) return LiaisonReponseInattendue;
   return LiaisonOk;
 }
 
@@ -426,22 +421,27 @@ CodeLiaison TFormTelech::Echanger(const TRequete& requete, std::uint8_t* reponse
 }
 
 void TFormTelech::AfficherErreurLiaison(int code) {
-  QString ligne = TexteMulti(code < LiaisonException ? TexteErreurLiaison : TexteErreurCentrale);
+  // A reply that answers another request is the link's failure, not a refusal by the panel.
+  const bool refus = code >= LiaisonException && code != LiaisonReponseInattendue;
+  QString ligne = TexteMulti(refus ? TexteErreurCentrale : TexteErreurLiaison);
   switch (code) {
     case LiaisonFermee:
-      ligne += TexteMulti(213);
+      ligne += TexteMulti(TexteLiaisonNonOuverte);
       break;
     case LiaisonDelaiDepasse:
-      ligne += TexteMulti(214);
+      ligne += TexteMulti(TexteDelaiDepasse);
       break;
     case LiaisonErreurCrc:
-      ligne += TexteMulti(215);
+      ligne += TexteMulti(TexteCrcIncorrect);
       break;
     case LiaisonTropLong:
-      ligne += TexteMulti(216);
+      ligne += TexteMulti(TexteReponseTropLongue);
       break;
     case LiaisonException:
-      ligne += TexteMulti(217);
+      ligne += TexteMulti(TexteRequeteRefusee);
+      break;
+    case LiaisonReponseInattendue:
+      ligne += TexteMulti(TexteReponseInattendue);
       break;
     default:
       break;
@@ -528,7 +528,7 @@ int TFormTelech::RecevoirImage() {
   int code = Echanger(RequeteLecture(AdresseTailleImage, OctetsTaille), reponse);
   std::uint32_t taille = 0;
   if (code != LiaisonOk) {
-    Journal(TexteMulti(TexteTailleIlisible));
+    Journal(TexteMulti(TexteTailleIllisible));
     AfficherErreurLiaison(code);
   } else {
     for (int i = 0; i < OctetsTaille; ++i) taille = taille << 8 | reponse[DebutDonneesLues + i];

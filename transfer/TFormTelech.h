@@ -12,8 +12,9 @@
 // reply checked against the request, a request without reply sent once more after DelaiReprise,
 // a busy panel asked again (at most ReprisesOccupeMax times in a row), the panel's refusals shown.
 //
-// While a command runs the link's waits dispatch the window's events: another click is ignored
-// and closing the window waits for the command to end.
+// While a command runs the link's waits dispatch the window's events: another click is ignored;
+// closing the window waits for the command to end, except during a download or a read-back,
+// which keep the window disabled and ignore a close.
 #include <QDialog>
 #include <QPalette>
 #include <cstdint>
@@ -22,8 +23,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "transfer/CompilateurImage.h"
+#include "transfer/RefusAcces.h"
 #include "transfer/RequetesCentrale.h"
 #include "transfer/liaison/CodeLiaison.h"
 
@@ -75,6 +78,8 @@ class TFormTelech : public QDialog {
   std::unique_ptr<com232> LiaisonSerie;
   std::unique_ptr<TUSB> LiaisonUsb;
   bool EstConnecte = false;
+  // The ports and devices the last search found but could not open.
+  std::vector<TRefusAcces> Refus;
 
   // The time the clock request gives the panel: the local time unless a test fixes it.
   std::function<std::tm()> HeureLocale;
@@ -94,9 +99,11 @@ class TFormTelech : public QDialog {
   void BtnUploadClick();
   void BtnQuitClick();
 
-  // Finds the panel; logs text 196 when there is none.
+  // Finds the panel; logs text 196 when there is none, then what the user may do about the
+  // ports refused to them.
   bool Connecter();
   // The USB device when one opens, else the serial ports COM0 to COM255 until a panel answers.
+  // A port or device found that does not open is logged with its reason, and the search goes on.
   bool ChercherCentrale();
   // Asks the panel on the current link who it is; closes the link when it is refused.
   bool IdentifierCentrale();
@@ -123,7 +130,7 @@ class TFormTelech : public QDialog {
   // One line of the log.
   void Journal(const QString& ligne);
 
-  // Closing waits for the command under way.
+  // Closing waits for the command under way; ignored while the window is disabled.
   void reject() override;
 
  private:
@@ -135,6 +142,7 @@ class TFormTelech : public QDialog {
   void PasserConnecte();
   void PasserDeconnecte();
   void ViderJournal();
+  void SignalerRefus(const TRefusAcces& refus);
   // The log's background in the system's colour again (a non-conformity turns it red).
   void RetablirFondJournal();
   // A reply longer than a frame: the link is closed.

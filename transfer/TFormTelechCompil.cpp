@@ -17,13 +17,6 @@
 
 namespace {
 
-constexpr int TexteAvantBus = 218;
-constexpr int TexteApresBus = 219;
-constexpr int TexteConfirmerMessages = 220;
-constexpr int TexteTelechargementFait = 221;
-constexpr int TexteRienEnvoye = 222;
-constexpr int TexteCompilationSeule = 223;
-
 // Beyond this many addressed devices a bus is out of what the panel is sized for.
 constexpr int SousAdressesMaxBus = 128;
 constexpr int NombreBus = 4;

@@ -17,6 +17,8 @@ TArbreMateriel::TArbreMateriel(TForm1& fenetre, QWidget* parent)
   // Qt's scrolling during a drag never starts: the drag handlers do not hand over to Qt's. Its
   // auto-scroll stays on for the rest: a node chosen from a picture is opened up to and shown.
   setAutoExpandDelay(-1);
+  // A double click edits the node and leaves it open or closed as it was.
+  setExpandsOnDoubleClick(false);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   // Whole labels: the column is as wide as the widest label and the tree scrolls sideways.
   setTextElideMode(Qt::ElideNone);

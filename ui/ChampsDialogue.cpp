@@ -15,13 +15,13 @@
 
 QString TexteTemporisation(int position) {
   const int secondes = position * 10;
-  if (secondes < 60) return QString::number(secondes) + TexteMulti(82);
-  return QString::number(secondes / 60) + TexteMulti(84) + QString::number(secondes % 60) +
-         TexteMulti(82);
+  if (secondes < 60) return QString::number(secondes) + TexteMulti(TexteSecondes);
+  return QString::number(secondes / 60) + TexteMulti(TexteMinutes) +
+         QString::number(secondes % 60) + TexteMulti(TexteSecondes);
 }
 
 QString TexteDuree(int position) {
-  return position == 0 ? TexteMulti(83) : TexteTemporisation(position);
+  return position == 0 ? TexteMulti(TexteIllimitee) : TexteTemporisation(position);
 }
 
 int ValeurEdit(const QLineEdit* edit) { return edit->text().toInt(); }
@@ -42,12 +42,12 @@ QScrollBar* Curseur(int maximum, int grandPas, QWidget* parent) {
 
 TCurseursTempo CreerCurseursTempo(QGroupBox* groupe) {
   TCurseursTempo c{new QGridLayout(groupe),
-                   new QLabel(TexteMulti(81), groupe),
+                   new QLabel(TexteMulti(TexteLibelleTemporisation), groupe),
                    Curseur(120, 6, groupe),
-                   new QLabel(TexteMulti(93), groupe),
-                   new QLabel(TexteMulti(94), groupe),
+                   new QLabel(TexteMulti(TexteZeroSeconde), groupe),
+                   new QLabel(TexteMulti(TexteLibelleDuree), groupe),
                    Curseur(120, 6, groupe),
-                   new QLabel(TexteMulti(83), groupe)};
+                   new QLabel(TexteMulti(TexteIllimitee), groupe)};
   c.Grille->addWidget(c.LabelRetard, 0, 0);
   c.Grille->addWidget(c.BarRetard, 0, 1);
   c.Grille->addWidget(c.LabelPos, 0, 2);
@@ -62,12 +62,9 @@ void Montrer(std::initializer_list<QWidget*> controles, bool visible) {
 }
 
 TChampsEntete CreerChampsEntete(QWidget* dialogue, const QString& titreListe) {
-  TChampsEntete c{new QGridLayout,
-                  new QLabel(TexteMulti(86), dialogue),
-                  new QLineEdit(dialogue),
-                  new QLabel(QStringLiteral("ModBus"), dialogue),
-                  new QLineEdit(dialogue),
-                  new QLabel(titreListe, dialogue),
+  TChampsEntete c{new QGridLayout,         new QLabel(TexteMulti(TexteLibelle), dialogue),
+                  new QLineEdit(dialogue), new QLabel(QStringLiteral("ModBus"), dialogue),
+                  new QLineEdit(dialogue), new QLabel(titreListe, dialogue),
                   new QComboBox(dialogue)};
   c.Libelle->setMaxLength(40);
   LimiterAuxChiffres(c.EditJBus);

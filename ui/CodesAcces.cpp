@@ -38,8 +38,9 @@ void PreparerEditCode(QLineEdit* edit, int texteRefus) {
   });
 }
 
-bool CodesComplets(const QLineEdit* niveau2, const QLineEdit* niveau3) {
+bool CodesComplets(const QLineEdit* niveau2, const QLineEdit* niveau3, bool sansCodeAdmis) {
   if (niveau2->text().size() == LongueurCode && niveau3->text().size() == LongueurCode) return true;
-  AfficherMessage(TexteMulti(248));
+  if (sansCodeAdmis && niveau2->text().isEmpty() && niveau3->text().isEmpty()) return true;
+  AfficherMessage(TexteMulti(TexteCodesDeQuatreLettres));
   return false;
 }

@@ -7,5 +7,6 @@ class QLineEdit;
 // shows the text texteRefus.
 void PreparerEditCode(QLineEdit* edit, int texteRefus);
 
-// True when both codes hold 4 letters; otherwise text 248 is shown.
-bool CodesComplets(const QLineEdit* niveau2, const QLineEdit* niveau3);
+// True when both codes hold 4 letters, or when both are empty and sansCodeAdmis (a repeater is
+// created with no code set); otherwise text 248 is shown.
+bool CodesComplets(const QLineEdit* niveau2, const QLineEdit* niveau3, bool sansCodeAdmis);

@@ -11,7 +11,9 @@
 
 void TForm1::Nouveau1Click() {
   if (!ChargerConfigurationVide(true)) {
-    AfficherMessage(TexteMulti(26));
+    // A session lost meanwhile was told in its own box: the window stays, as after any loss.
+    if (!BaseConfig->Connecte) return;
+    AfficherMessage(TexteMulti(TexteChargementImpossible));
     close();
     return;
   }
@@ -39,17 +41,20 @@ void TForm1::Ouvrir1Click() {
   // The configuration on screen is deleted and the new one read back at once.
   const TNettoyageDiffere nettoyage(BaseConfig);
   const bool charge = ChargerFichierProjet(BaseConfig, fichier, true, VersionBase);
+  // A session lost meanwhile was told in its own box: the window stays as it is, as after any
+  // loss.
+  if (!charge && !BaseConfig->Connecte) return;
   if (!charge && ChargementsAnnonces == chargements) {
     // Neither the file nor the empty configuration could be loaded: the database still holds
     // the configuration on screen, which stays with its file.
-    AfficherMessage(TexteMulti(26));
+    AfficherMessage(TexteMulti(TexteChargementImpossible));
     return;
   }
   if (charge) {
     FichierCourant = fichier;
     MemoriserDernierFichier(fichier);
   } else {
-    AfficherMessage(TexteMulti(26));
+    AfficherMessage(TexteMulti(TexteChargementImpossible));
     FichierCourant.clear();
   }
   // After a failure the database holds what the loader fell back to: the tree shows that, so no
@@ -72,14 +77,15 @@ void TForm1::Fermer1Click() { close(); }
 
 void TForm1::Information1Click() {
   const TInfoBase info = LireInfoBase(BaseConfig);
-  const QString texte = TexteMulti(31) + DepuisAnsi(info.NomConfig) + QLatin1Char('\n') +
-                        TexteMulti(32) + DepuisAnsi(info.VersionConfig) + QLatin1Char('\n') +
-                        TexteMulti(33) + DepuisAnsi(info.TexteCreation) + QLatin1Char('\n') +
-                        TexteMulti(34) + DepuisAnsi(info.NomInstallateur) + QLatin1Char('\n') +
-                        TexteMulti(35) + DepuisAnsi(info.TexteModification) +
-                        QStringLiteral("\n\n") + TexteMulti(36) +
-                        DepuisAnsi(info.VersionFichier) + QLatin1Char('\n') +
-                        QStringLiteral("Version Brenlow_Pc = ") +
-                        QString::fromStdString(LireVersionExe());
+  const QString texte =
+      TexteMulti(TexteInfoConfiguration) + DepuisAnsi(info.NomConfig) + QLatin1Char('\n') +
+      TexteMulti(TexteInfoVersionConfiguration) + DepuisAnsi(info.VersionConfig) +
+      QLatin1Char('\n') +
+      TexteMulti(TexteInfoDateCreation) + DepuisAnsi(info.TexteCreation) + QLatin1Char('\n') +
+      TexteMulti(TexteInfoInstallateur) + DepuisAnsi(info.NomInstallateur) + QLatin1Char('\n') +
+      TexteMulti(TexteInfoDateModification) + DepuisAnsi(info.TexteModification) +
+      QStringLiteral("\n\n") +
+      TexteMulti(TexteInfoVersionFichier) + DepuisAnsi(info.VersionFichier) + QLatin1Char('\n') +
+      QStringLiteral("Version Brenlow_Pc = ") + QString::fromStdString(LireVersionExe());
   Interaction().Boite(texte, TBoutons::Ok, TIcone::Information, QStringLiteral("InfoBase"));
 }

@@ -50,10 +50,11 @@ bool TForm1::OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memo
   // What the database held is deleted and the file read back at once.
   const TNettoyageDiffere nettoyage(BaseConfig);
   if (!ChargerFichierProjet(BaseConfig, fichier, false, VersionBase)) {
-    AfficherMessage(TexteMulti(65));
+    // A session lost meanwhile was told in its own box, and nothing more.
+    if (BaseConfig->Connecte) AfficherMessage(TexteMulti(TexteOuvertureImpossible));
     return false;
   }
-  const auto attente = TForm2::Montrer(71);
+  const auto attente = TForm2::Montrer(TexteChargementEnCours);
   FichierCourant = fichier;
   if (memoriser) MemoriserDernierFichier(fichier);
   ReconstruireDepuisBase();

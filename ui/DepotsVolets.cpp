@@ -145,6 +145,7 @@ void TForm1::ListViewDblClick(QTreeWidget* liste) {
 }
 
 bool TForm1::eventFilter(QObject* objet, QEvent* evenement) {
+  if (objet == ZoneVolets && evenement->type() == QEvent::Resize) PlacerVolets();
   if (objet != GroupRack) {
     SurveillerBoutonsAjout(objet, evenement);
     return QMainWindow::eventFilter(objet, evenement);

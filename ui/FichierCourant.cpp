@@ -17,7 +17,7 @@ class TSauvegardeEnCours {
   explicit TSauvegardeEnCours(TForm1* fenetre) : Fenetre(fenetre) {
     Fenetre->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Fenetre->TexteStatut->setText(TexteMulti(27));
+    Fenetre->TexteStatut->setText(TexteMulti(TexteEnregistrementEnCours));
   }
   ~TSauvegardeEnCours() {
     QApplication::restoreOverrideCursor();

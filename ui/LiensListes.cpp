@@ -12,6 +12,7 @@
 #include "platform/Ansi.h"
 #include "resources/TexteMulti.h"
 #include "ui/ListeImages.h"
+#include "ui/ListeLiens.h"
 #include "ui/TFormListe.h"
 #include "ui/TForm1.h"
 
@@ -42,9 +43,9 @@ std::string CheminLigne(const TAdresse* objet) {
 // The two mode columns of a repeater line: "Voisine" marked for a neighbouring item, "Locale"
 // for a local one, neither for any other mode.
 void MarquerMode(QTreeWidgetItem* ligne, int mode) {
-  ligne->setText(ColonneVoisine, QStringLiteral("Voisine"));
+  ligne->setText(ColonneVoisine, TexteVoisine());
   ligne->setIcon(ColonneVoisine, IconeListe(mode == mnVoisine ? MarqueMise : MarqueOtee));
-  ligne->setText(ColonneLocale, QStringLiteral("Locale"));
+  ligne->setText(ColonneLocale, TexteLocale());
   ligne->setIcon(ColonneLocale, IconeListe(mode == mnLocale ? MarqueMise : MarqueOtee));
 }
 
@@ -140,6 +141,10 @@ TZone* ZoneChoisie(const TForm1& f, const QString& ligne) {
 }
 
 }  // namespace
+
+QString TexteVoisine() { return QStringLiteral("Voisine"); }
+
+QString TexteLocale() { return QStringLiteral("Locale"); }
 
 void TForm1::CreerPopupListe() {
   PopupMenuListe = new QMenu(this);
@@ -248,7 +253,9 @@ void TForm1::AjouterzonesClick() {
   if (ListeDuPopup(*this) != ListViewEntree || !ItemCourant(*this)) return;
   TAdresse* item = ObjetCourant;
   ListeChoix.clear();
-  ChoisirZonesNemro(QPoint(width() / 2, height() / 2));
+  // Half the window's height across and half its width down: over the list it fills, clear of
+  // the item's heading and of its outputs.
+  ChoisirZonesNemro(QPoint(height() / 2, width() / 2));
   const QStringList choisies = ListeChoix;
   ListeChoix.clear();
   for (const QString& ligne : choisies) {

@@ -5,6 +5,10 @@
 
 class TForm1;
 
+// The texts of a repeater line's two mode columns, each shown after its mark.
+QString TexteVoisine();
+QString TexteLocale();
+
 class TListeLiens : public QTreeWidget {
   Q_OBJECT
 

@@ -35,10 +35,10 @@ void TForm1::PopupMenu1Popup() {
     return;
   }
   const TTypeNoeud type = ObjetManipule->Type;
-  Regler(e[5], TexteMulti(142), cpScenario);
+  Regler(e[5], TexteMulti(TexteScenario), cpScenario);
   e[5]->setVisible(type == tnVoie || type == tnFonction || type == tnUGA || type == tnZone);
   e[0]->setVisible(type != tnVoie);
-  Regler(e[0], TexteMulti(11), cpSupprimer);
+  Regler(e[0], TexteMulti(TexteSupprimer), cpSupprimer);
   if (TreeMateriel->selectedItems().size() >= 2) {
     for (int i = 1; i <= 4; ++i) e[i]->setVisible(false);
     return;
@@ -54,7 +54,7 @@ void TForm1::PopupMenu1Popup() {
       e[6]->setVisible(true);
     }
   } else {
-    Regler(e[1], TexteMulti(25), cpEditer);
+    Regler(e[1], TexteMulti(TexteProprietes), cpEditer);
   }
   ReglerAjout(e[2], BtnAjouter, BtnAjouter->isEnabled(), cpAjouter1);
   ReglerAjout(e[3], BtnAjouter2, !BtnAjouter2->isHidden(), cpAjouter2);

@@ -1,5 +1,6 @@
 #include "ui/Placement.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -7,7 +8,20 @@
 #include <QWidget>
 #include <algorithm>
 
+int LargeurTitre(const QWidget* fenetre) {
+  if (fenetre->windowTitle().isEmpty() || (fenetre->windowFlags() & Qt::FramelessWindowHint))
+    return 0;
+  QFont police = fenetre->font();
+  police.setBold(true);
+  const QFontMetrics mesure(police);
+  // Title bars centre the title: room for the frame's three buttons, squares of the bar's
+  // height, on either side of it.
+  const int bouton = mesure.height() + 3;
+  return mesure.horizontalAdvance(fenetre->windowTitle()) + 6 * bouton;
+}
+
 void CentrerSurEcran(QWidget* fenetre) {
+  fenetre->setMinimumWidth(std::max(fenetre->minimumWidth(), LargeurTitre(fenetre)));
   fenetre->adjustSize();
   if (const QScreen* ecran = QGuiApplication::primaryScreen()) {
     const QRect zone = ecran->geometry();

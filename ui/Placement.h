@@ -7,8 +7,12 @@ class QHBoxLayout;
 class QPushButton;
 class QWidget;
 
-// Sizes the window to its contents and centres it on the screen.
+// Sizes the window to its contents, at least as wide as its title bar needs, and centres it on
+// the screen.
 void CentrerSurEcran(QWidget* fenetre);
+// The width a framed window needs for its title bar to show its title whole: the title in the
+// window's font, bold as title bars draw it, centred between the frame's buttons.
+int LargeurTitre(const QWidget* fenetre);
 // Puts the window's top left corner at coin, moved back just enough for the whole window to lie
 // on the screen.
 void PlacerSurEcran(QWidget* fenetre, QPoint coin);

@@ -12,6 +12,7 @@
 #include "database/EcrituresAdresse.h"
 #include "database/FireBEmbed.h"
 #include "database/EcrituresEntites.h"
+#include "database/InsertionsNoeuds.h"
 #include "database/LectureConfiguration.h"
 #include "database/Suppressions.h"
 #include "database/TIdTypeAdresse.h"
@@ -31,6 +32,7 @@
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/GenreVoieBase.h"
+#include "ui/NomsLignes.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -85,9 +87,8 @@ bool FixerGenre(TVoieTrans* voie, int id, const TConfigurationLue& lignes) {
 }
 
 // The CMSI's options and access codes; false when its table could not be read. A panel without
-// its cmsi row reads as one without slave address.
-bool LireOptions(TCMSI* cmsi, const TNoeudLu& ligne, const TConfigurationLue& lignes,
-                 int& adresseEsclave) {
+// its cmsi row has the default options.
+bool LireOptions(TCMSI* cmsi, const TNoeudLu& ligne, const TConfigurationLue& lignes) {
   if (!lignes.Centrales) return false;
   const TInfoCMSI* info = Trouver(lignes.Centrales, ligne.Id);
   const TInfoCMSI vide;
@@ -96,7 +97,6 @@ bool LireOptions(TCMSI* cmsi, const TNoeudLu& ligne, const TConfigurationLue& li
   cmsi->CodeNiveau3 = options.CodNiv3;
   cmsi->OctetOptions = (options.Sortie12 == 1 ? 1 : 0) + (options.BlocETEhiver == 1 ? 2 : 0) +
                        (options.MaskAno == 1 ? 4 : 0) + (options.MaskDgt == 1 ? 8 : 0);
-  adresseEsclave = info ? ligne.Modbus : 0;
   return true;
 }
 
@@ -138,19 +138,23 @@ void VerifierBasesModbus(TTableObjets& table) {
                       info.BaseModbusSousAdresse);
 }
 
-// The report of what the rebuild left out or replaced; at most a hundred ids are named.
+// The report of what the rebuild left out or replaced: each row left out by what the user knows
+// of it, one a line, at most twenty so the box stays within the screen.
 std::string Rapport(const TTableObjets& table) {
   std::string rapport;
   if (!table.Ignores.empty()) {
-    constexpr std::size_t Nommes = 100;
-    std::string ids;
+    constexpr std::size_t Nommes = 20;
+    const TNomsLignes noms(table.Lignes);
+    rapport = "Des lignes incohérentes de la configuration ont été ignorées :";
     for (std::size_t i = 0; i < table.Ignores.size() && i < Nommes; ++i)
-      ids += (i ? ", " : "") + std::to_string(table.Ignores[i]);
+      rapport += "\n" + noms.Nom(table.Ignores[i]);
     if (table.Ignores.size() > Nommes)
-      ids += " et " + std::to_string(table.Ignores.size() - Nommes) + " autres";
-    rapport = "Des lignes incohérentes de la configuration ont été ignorées (identifiants : " +
-              ids + ").";
+      rapport += "\net " + std::to_string(table.Ignores.size() - Nommes) + " autres.";
   }
+  for (const std::string& panneau : table.Recreees)
+    rapport += (rapport.empty() ? "" : "\n") + ("Les options du " + panneau +
+                                                " manquaient : elles ont été recréées avec leurs "
+                                                "valeurs par défaut.");
   for (const std::string& valeur : table.Remplaces)
     rapport += (rapport.empty() ? "" : "\n") + ("Valeur hors limites remplacée par " +
                                                 std::to_string(BaseModbusParDefaut) + " : " +
@@ -172,6 +176,7 @@ void TForm1::ViderFenetre() {
   BusAffiche = nullptr;
   RackAffiche = nullptr;
   ZoneAffichee = nullptr;
+  EffacerPage();
   // Nothing may point into the tree that is about to go.
   ArreterSurvol();
   NoeudClique = nullptr;
@@ -192,7 +197,7 @@ void TForm1::ViderFenetre() {
   ListViewEntree->clear();
   ListViewSortie->clear();
   ListViewZone->clear();
-  LabelZone->setText(TexteMulti(18));
+  LabelZone->setText(TexteMulti(TexteVoletZone));
 
   LibererPanneaux();
   IgnorerChangement = ignorer;
@@ -203,8 +208,7 @@ bool TForm1::ReconstruireDepuisBase() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   ConfigChargee = false;
   IgnorerChangement = true;
-  TexteStatut->setText(TexteMulti(37));
-  BarStatus->repaint();
+  AfficherEtape(TexteMulti(TexteReconstruction));
 
   // The tree is not drawn again until it is whole.
   TreeMateriel->setUpdatesEnabled(false);
@@ -257,8 +261,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        TexteStatut->setText(TexteMulti(28) + QString::number(numero));
-        BarStatus->repaint();
+        AfficherEtape(TexteMulti(TexteChargementCMSI) + QString::number(numero));
         auto* cmsi = new TCMSI(numero);
         TabCMSI[numero - 1] = cmsi;
         ++CompteurCMSI;
@@ -266,9 +269,13 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         ConstruireSousArbre(id, cmsi, table, cmsi);
         AjouterSuffixe(cmsi, ligne);
         // A table that could not be read repairs nothing: its message was shown.
-        int adresseEsclave = 0;
-        if (LireOptions(cmsi, ligne, lignes, adresseEsclave) && adresseEsclave <= 0)
-          table.SansAdresseEsclave.push_back(cmsi);
+        if (LireOptions(cmsi, ligne, lignes)) {
+          // A panel without its cmsi row gets it back once, with the default options; its slave
+          // address is its node row's.
+          if (!Trouver(lignes.Centrales, id) && InsererLigneCMSI(BaseConfig, id))
+            table.Recreees.push_back("CMSI n°" + std::to_string(numero));
+          if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(cmsi);
+        }
         SelectionnerNoeudArbre(cmsi->Noeud);
         SelectionnerNoeud(cmsi->Noeud);
         break;
@@ -279,8 +286,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
           ignorer();
           break;
         }
-        TexteStatut->setText(TexteMulti(29) + QString::number(numero));
-        BarStatus->repaint();
+        AfficherEtape(TexteMulti(TexteChargementECS) + QString::number(numero));
         auto* ecs = new TECS(numero);
         TabECS[numero - 1] = ecs;
         ++CompteurECS;
@@ -345,8 +351,9 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
         const int largeur = uga ? 4 : 1;
         const int places = NbMaxEnfantsType(tnRack, parent->Numero);
         bool libre = fonction && numero >= 1 && numero <= places - largeur + 1;
-        for (int place = numero - 1; libre && place < numero - 1 + largeur; ++place)
-          libre = Libre(parent->Enfants, place);
+        // The places are counted from the number only once it is known to be in range.
+        for (int place = 0; libre && place < largeur; ++place)
+          libre = Libre(parent->Enfants, numero - 1 + place);
         if (!libre) {
           ignorer();
           break;
@@ -423,8 +430,7 @@ bool TForm1::ConstruireSousArbre(int idParent, TAdresse* parent, TTableObjets& t
 }
 
 bool TForm1::RestaurerLiens(const TTableObjets& table) {
-  TexteStatut->setText(TexteMulti(30));
-  BarStatus->repaint();
+  AfficherEtape(TexteMulti(TexteRestaurationLiens));
   auto objet = [&table](int id) -> TAdresse* {
     const auto trouve = table.Objets.find(id);
     return trouve == table.Objets.end() ? nullptr : trouve->second;

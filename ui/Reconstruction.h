@@ -25,6 +25,8 @@ struct TTableObjets {
   std::vector<int> Ignores;
   // Values of the information row out of their range, replaced by their default (reported).
   std::vector<std::string> Remplaces;
+  // Panels whose entity row was missing, recreated with the default options (reported).
+  std::vector<std::string> Recreees;
   // Panels without a slave address, given one once every panel is built.
   std::vector<TAdresse*> SansAdresseEsclave;
 };

@@ -56,13 +56,13 @@ void TForm1::SupprimerSelection() {
     const int numero = objet->Numero;
     dernierParent = parent ? parent->Noeud : nullptr;
     if (parent && objet->Type == tnBus) {
-      if (Confirmer(TexteMulti(254))) objet->SupprimerEnfants();
+      if (Confirmer(TexteMulti(TexteSupprimerModulesDuBus))) objet->SupprimerEnfants();
     } else if (parent && objet->Type == tnNemro) {
       if (Confirmer(QStringLiteral("ATTENTION, Toute la configuration de l'NEMRO sera perdue!")))
         static_cast<TCMSI*>(parent)->SupprimerNemro(numero);
     } else if (parent) {
       parent->SupprimerEnfant(numero);
-    } else if (Confirmer(TexteMulti(23))) {
+    } else if (Confirmer(TexteMulti(TexteSupprimerCentrale))) {
       SupprimerPanneau(objet);
     }
   }

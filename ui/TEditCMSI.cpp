@@ -75,8 +75,8 @@ bool Avertir(const QString& texte) {
 }  // namespace
 
 TEditCMSI::TEditCMSI(QWidget* owner, TCMSI* panneau) : QDialog(owner), Centrale(panneau) {
-  setWindowTitle(TexteMulti(74));
-  LabelCMSI = new QLabel(TexteMulti(75), this);
+  setWindowTitle(TexteMulti(TexteProprietesCMSI));
+  LabelCMSI = new QLabel(TexteMulti(TexteLibelleCMSI), this);
   Edit1 = new QLineEdit(this);
   Edit1->setMaxLength(40);
   Label4 = new QLabel(QStringLiteral(u"n° esclave ModBus"), this);
@@ -88,23 +88,23 @@ TEditCMSI::TEditCMSI(QWidget* owner, TCMSI* panneau) : QDialog(owner), Centrale(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
   RenumModBus = new QPushButton(QStringLiteral(u"Réorganiser les adresses modbus"), this);
 
-  GroupCode = new QGroupBox(TexteMulti(234), this);
-  Label1 = new QLabel(TexteMulti(237), GroupCode);
-  Label2 = new QLabel(TexteMulti(238), GroupCode);
-  Label3 = new QLabel(TexteMulti(239), GroupCode);
+  GroupCode = new QGroupBox(TexteMulti(TexteCodesAcces), this);
+  Label1 = new QLabel(TexteMulti(TexteCodeNiveau2), GroupCode);
+  Label2 = new QLabel(TexteMulti(TexteCodeNiveau3), GroupCode);
+  Label3 = new QLabel(TexteMulti(TexteLettresDesCodes), GroupCode);
   EditNiv2 = new QLineEdit(GroupCode);
-  PreparerEditCode(EditNiv2, 249);
+  PreparerEditCode(EditNiv2, TexteCodeNiveau2Refuse);
   EditNiv3 = new QLineEdit(GroupCode);
-  PreparerEditCode(EditNiv3, 250);
+  PreparerEditCode(EditNiv3, TexteCodeNiveau3Refuse);
 
-  GroupOption = new QGroupBox(TexteMulti(236), this);
-  CheckFonction = new QCheckBox(TexteMulti(76), GroupOption);
-  CheckS12 = new QCheckBox(TexteMulti(240), GroupOption);
-  CheckBloc = new QCheckBox(TexteMulti(241), GroupOption);
-  CheckAnomalie = new QCheckBox(TexteMulti(242), GroupOption);
-  CheckDgt = new QCheckBox(TexteMulti(243), GroupOption);
+  GroupOption = new QGroupBox(TexteMulti(TexteOptionsCMSI), this);
+  CheckFonction = new QCheckBox(TexteMulti(TexteRack0), GroupOption);
+  CheckS12 = new QCheckBox(TexteMulti(TexteSortie12), GroupOption);
+  CheckBloc = new QCheckBox(TexteMulti(TexteBlocageEteHiver), GroupOption);
+  CheckAnomalie = new QCheckBox(TexteMulti(TexteMasquerAnomalies), GroupOption);
+  CheckDgt = new QCheckBox(TexteMulti(TexteMasquerDerangements), GroupOption);
 
-  GroupLogo = new QGroupBox(TexteMulti(235), this);
+  GroupLogo = new QGroupBox(TexteMulti(TexteCadreLogo), this);
   Logo = new QLabel(GroupLogo);
   Logo->setFixedSize(LargeurLogo, HauteurLogo);
   // Hidden, the picture keeps its place: the groups do not move when the choice changes.
@@ -112,17 +112,17 @@ TEditCMSI::TEditCMSI(QWidget* owner, TCMSI* panneau) : QDialog(owner), Centrale(
   place.setRetainSizeWhenHidden(true);
   Logo->setSizePolicy(place);
   Logo->hide();
-  RadioLogoDef = new QRadioButton(TexteMulti(244), GroupLogo);
-  RadioNoLogo = new QRadioButton(TexteMulti(245), GroupLogo);
-  RadioLogoImp = new QRadioButton(TexteMulti(246), GroupLogo);
+  RadioLogoDef = new QRadioButton(TexteMulti(TexteLogoParDefaut), GroupLogo);
+  RadioNoLogo = new QRadioButton(TexteMulti(TexteAucunLogo), GroupLogo);
+  RadioLogoImp = new QRadioButton(TexteMulti(TexteLogoImporte), GroupLogo);
   RadioLogoImp->setEnabled(false);
-  BtnImportlogo = new QPushButton(TexteMulti(247), GroupLogo);
+  BtnImportlogo = new QPushButton(TexteMulti(TexteImporter), GroupLogo);
 
   BtnNetProperties = new QPushButton(QStringLiteral(u"Propriétés Réseau"), this);
-  BtnImprim = new QPushButton(TexteMulti(140), this);
-  BtnValid = new QPushButton(TexteMulti(62), this);
+  BtnImprim = new QPushButton(TexteMulti(TexteExporterConfiguration), this);
+  BtnValid = new QPushButton(TexteMulti(TexteValider), this);
   BtnValid->setDefault(true);
-  BtnAnnul = new QPushButton(TexteMulti(61), this);
+  BtnAnnul = new QPushButton(TexteMulti(TexteAnnuler), this);
 
   auto* champs = new QGridLayout;
   champs->addWidget(LabelCMSI, 0, 0);
@@ -234,7 +234,7 @@ void TEditCMSI::BtnImportlogoClick() {
         std::span(reinterpret_cast<const std::uint8_t*>(lus.constData()), lus.size()));
   }
   if (!logo) {
-    AfficherMessage(TexteMulti(251));
+    AfficherMessage(TexteMulti(TexteLogoRefuse));
     return;
   }
   OctetsLogo = logo->Octets;
@@ -285,7 +285,8 @@ int TEditCMSI::ChoixLogo() const {
 
 bool TEditCMSI::ConfirmerRack0() {
   if (CheckFonction->isChecked() || Rack0(Centrale) == nullptr) return true;
-  if (PoserQuestion(TexteMulti(252), TBoutons::OuiNon, TIcone::Avertissement) == TReponse::Oui)
+  if (PoserQuestion(TexteMulti(TexteSupprimerRack), TBoutons::OuiNon, TIcone::Avertissement) ==
+      TReponse::Oui)
     return true;
   CheckFonction->setChecked(true);
   return false;
@@ -318,7 +319,7 @@ void TEditCMSI::AppliquerRack0() {
 }
 
 void TEditCMSI::BtnValidClick() {
-  if (!CodesComplets(EditNiv2, EditNiv3) || !VerifierAdresseEsclave() ||
+  if (!CodesComplets(EditNiv2, EditNiv3, false) || !VerifierAdresseEsclave() ||
       !ControlerTextes({VersAnsi(Edit1->text())}) || !ConfirmerRack0() || !Sauver())
     return;
   Centrale->CodeNiveau2 = VersAnsi(EditNiv2->text());

@@ -69,13 +69,13 @@ std::string RefusAdresse(const TECS* ecs, int v, int port, bool reseau) {
 TEditECS::TEditECS(QWidget* owner, TECS* ecs)
     : QDialog(owner), Identifiant(ecs->LireIdentifiant()), Centrale(ecs) {
   PortModbus = LirePortModbusECS(BaseConfig, Identifiant);
-  setWindowTitle(TexteMulti(227));
-  Label1 = new QLabel(TexteMulti(228), this);
+  setWindowTitle(TexteMulti(TexteProprietesECS));
+  Label1 = new QLabel(TexteMulti(TexteLibelleECS), this);
   Edit1 = new QLineEdit(this);
   Edit1->setMaxLength(40);
-  Label2 = new QLabel(TexteMulti(229), this);
-  BtnPort1 = new QRadioButton(TexteMulti(230), this);
-  BtnPort2 = new QRadioButton(TexteMulti(231), this);
+  Label2 = new QLabel(TexteMulti(TextePortRaccordement), this);
+  BtnPort1 = new QRadioButton(TexteMulti(TextePort1), this);
+  BtnPort2 = new QRadioButton(TexteMulti(TextePort2), this);
   Image1 = new QLabel(this);
   Image1->setPixmap(DessinerPorts());
   Label3 = EtiquetteBlanche(QStringLiteral("Port1"), Image1, 24);
@@ -91,9 +91,9 @@ TEditECS::TEditECS(QWidget* owner, TECS* ecs)
       QStringLiteral(u"Si le port série est configuré dans le mode RS232, l'adresse esclave série "),
       this);
   Label6 = new QLabel(QStringLiteral(u"doit être configurée à 1. "), this);
-  Button1 = new QPushButton(TexteMulti(232), this);
+  Button1 = new QPushButton(TexteMulti(TexteValiderECS), this);
   Button1->setDefault(true);
-  Button2 = new QPushButton(TexteMulti(233), this);
+  Button2 = new QPushButton(TexteMulti(TexteAnnulerECS), this);
   Button3 = new QPushButton(QStringLiteral(u"Propriétés Réseau"), this);
 
   auto* ports = new QVBoxLayout;

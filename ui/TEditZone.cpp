@@ -18,16 +18,16 @@
 #include "ui/Placement.h"
 
 TEditZone::TEditZone(QWidget* owner, TZone* zone) : QDialog(owner), Zone(zone) {
-  setWindowTitle(TexteMulti(72));
-  Label1 = new QLabel(TexteMulti(73), this);
+  setWindowTitle(TexteMulti(TexteProprietesZone));
+  Label1 = new QLabel(TexteMulti(TexteLibelleZone), this);
   Edit1 = new QLineEdit(this);
   Edit1->setMaxLength(40);
-  BtnImmediate = new QRadioButton(TexteMulti(184), this);
-  BtnTempo = new QRadioButton(TexteMulti(183), this);
+  BtnImmediate = new QRadioButton(TexteMulti(TexteZoneImmediate), this);
+  BtnTempo = new QRadioButton(TexteMulti(TexteZoneTemporisee), this);
   BtnCheckNoBloc = new QCheckBox(QStringLiteral("Force les groupes de blocage"), this);
-  BtnValider = new QPushButton(TexteMulti(62), this);
+  BtnValider = new QPushButton(TexteMulti(TexteValider), this);
   BtnValider->setDefault(true);
-  BtnAnnuler = new QPushButton(TexteMulti(61), this);
+  BtnAnnuler = new QPushButton(TexteMulti(TexteAnnuler), this);
 
   auto* disposition = new QVBoxLayout(this);
   disposition->addWidget(Label1);

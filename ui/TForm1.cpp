@@ -9,10 +9,13 @@
 #include <QPointer>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionViewItem>
 #include <QVBoxLayout>
 
 #include "database/FireBEmbed.h"
 #include "model/TAdresse.h"
+#include "model/TVoieTrans.h"
 #include "platform/Ansi.h"
 #include "platform/Application.h"
 #include "platform/Horloge.h"
@@ -33,6 +36,7 @@ constexpr int HauteurClient = 724;
 constexpr int MinimumLargeur = 988;
 constexpr int MinimumHauteur = 654;
 constexpr int LargeurPanel1 = 194;
+constexpr int MinimumPanel1 = 185;
 constexpr int LargeurVolet = 805;
 constexpr int HauteurVolet = 675;
 const QColor FondFenetre(58, 110, 165);
@@ -64,7 +68,7 @@ QScrollArea* NouveauVolet(QWidget* parent) {
   auto* contenu = new QWidget;
   contenu->resize(LargeurVolet, HauteurVolet);
   volet->setWidget(contenu);
-  volet->setGeometry(LargeurPanel1, 0, LargeurVolet, HauteurVolet);
+  volet->setGeometry(0, 0, LargeurVolet, HauteurVolet);
   volet->hide();
   return volet;
 }
@@ -85,16 +89,79 @@ QTreeWidget* NouvelleListe(TForm1& fenetre, QWidget* parent, bool avecOptions,
   return liste;
 }
 
-// The columns share 97 % of the list's width in the given parts.
-void RepartirColonnes(QTreeWidget* liste, std::initializer_list<double> parts, double total) {
-  int colonne = 0;
-  for (double part : parts)
-    liste->setColumnWidth(colonne++, static_cast<int>(liste->width() * 0.97 * part / total));
+// The width a line's cell needs to show the text whole, after a mark image or not.
+int LargeurCellule(const QTreeWidget* liste, const QString& texte, bool marque) {
+  QStyleOptionViewItem option;
+  option.initFrom(liste);
+  option.font = liste->font();
+  option.fontMetrics = liste->fontMetrics();
+  option.text = texte;
+  option.features = QStyleOptionViewItem::HasDisplay;
+  if (marque) {
+    option.features |= QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = liste->iconSize().isValid()
+                                ? liste->iconSize()
+                                : QSize(liste->style()->pixelMetric(QStyle::PM_SmallIconSize),
+                                        liste->style()->pixelMetric(QStyle::PM_SmallIconSize));
+  }
+  return liste->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), liste).width();
 }
 
-void Centrer(QWidget* controle, int largeurVolet) {
-  controle->adjustSize();
-  controle->move((largeurVolet - controle->width()) / 2, controle->y());
+// The columns share 97 % of the list's width in the given parts; a column never gets less than
+// its title needs, nor less than its minimum (the cells it shows), and the others share the rest.
+void RepartirColonnes(QTreeWidget* liste, const std::vector<double>& parts,
+                      const std::vector<int>& minimums = {}) {
+  const int colonnes = static_cast<int>(parts.size());
+  std::vector<int> plancher(colonnes);
+  for (int i = 0; i < colonnes; ++i)
+    plancher[i] = std::max(liste->header()->sectionSizeHint(i),
+                           i < static_cast<int>(minimums.size()) ? minimums[i] : 0);
+  // Columns held at their floor leave the others the rest of the width, shared in their parts.
+  std::vector<bool> tenue(colonnes, false);
+  std::vector<int> largeurs(colonnes);
+  for (bool change = true; change;) {
+    change = false;
+    double reste = liste->width() * 0.97;
+    double total = 0;
+    for (int i = 0; i < colonnes; ++i) {
+      if (tenue[i])
+        reste -= plancher[i];
+      else
+        total += parts[i];
+    }
+    for (int i = 0; i < colonnes; ++i) {
+      largeurs[i] =
+          tenue[i] ? plancher[i] : static_cast<int>(std::max(0.0, reste) * parts[i] / total);
+      if (!tenue[i] && largeurs[i] < plancher[i]) {
+        tenue[i] = true;
+        change = true;
+      }
+    }
+  }
+  for (int i = 0; i < colonnes; ++i) liste->setColumnWidth(i, largeurs[i]);
+}
+
+// The width a button needs to show the text whole, in its font and style.
+int LargeurBouton(const QPushButton* bouton, const QString& texte) {
+  QStyleOptionButton option;
+  option.initFrom(bouton);
+  option.text = texte;
+  const QFontMetrics mesure = bouton->fontMetrics();
+  const QSize contenu(mesure.horizontalAdvance(texte), mesure.height());
+  return bouton->style()->sizeFromContents(QStyle::CT_PushButton, &option, contenu, bouton).width();
+}
+
+// Every caption the add buttons take, page by page: they are made as wide as the widest, so the
+// tree beside them never moves when a page changes them.
+QStringList LegendesAjout() {
+  return {TexteMulti(TexteAjouter),
+          TexteMulti(TexteAjouterUneZone),
+          TexteMulti(TexteAjouterUnRack),
+          TexteMulti(TexteAjouterUnModule),
+          TexteMulti(TexteAjouterUneFonction),
+          TexteMulti(TexteAjouterUneUGA),
+          TexteMulti(TexteTransfert),
+          QStringLiteral("Ajouter Nemro")};
 }
 }  // namespace
 
@@ -131,7 +198,10 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   ListeNumeros = std::make_unique<TListe>();
   AfficherTextes();
   CreerPanneauxBus();
-  Ihm = std::make_unique<TIHM>(this, GroupRack->size(), GroupBus->size());
+  // The module pictures lie below the bus group's title, in the design's area.
+  const int titreBus = GroupBus->contentsRect().top();
+  Ihm = std::make_unique<TIHM>(this, GroupRack->size(),
+                               QSize(GroupBus->width(), GroupBus->height() - titreBus), titreBus);
   // The session outlives the window: the hooks do nothing once the window is gone.
   if (BaseConfig != nullptr) {
     BaseConfig->FichierOuvert = [fenetre = QPointer<TForm1>(this)](const std::string& fichier) {
@@ -150,7 +220,6 @@ TForm1::~TForm1() {
 }
 
 void TForm1::ConstruireFormulaire() {
-  resize(LargeurClient, HauteurClient);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, FondFenetre);
   setPalette(palette);
@@ -190,14 +259,14 @@ void TForm1::ConstruireFormulaire() {
   BtnECS->setIcon(IconeListe(2));
   BarOutil->addWidget(BtnECS);
 
-  auto* centre = new QWidget(this);
-  centre->setAutoFillBackground(true);
-  setCentralWidget(centre);
+  // The tree panel, then the panes, either side of a border the user drags.
+  Separateur = new QSplitter(Qt::Horizontal, this);
+  Separateur->setAutoFillBackground(true);
+  Separateur->setChildrenCollapsible(false);
+  setCentralWidget(Separateur);
 
   // Left panel: the add and delete buttons above the tree.
-  Panel1 = new QWidget(centre);
-  Panel1->setGeometry(0, 0, LargeurPanel1, HauteurVolet);
-  Panel1->setMinimumWidth(185);
+  Panel1 = new QWidget(Separateur);
   auto* disposition = new QVBoxLayout(Panel1);
   disposition->setContentsMargins(2, 2, 2, 2);
   auto* boutons = new QHBoxLayout;
@@ -209,16 +278,22 @@ void TForm1::ConstruireFormulaire() {
   BtnAjouter3 = new QPushButton(Panel1);
   BtnAjouter3->hide();
   // A hidden add button keeps its place: the tree below never moves when a page shows or hides
-  // one, so the second click of a double click falls on the node of the first.
+  // one, so the second click of a double click falls on the node of the first. Each is as wide
+  // as the widest caption of the pages.
+  int largeurAjout = 0;
+  for (const QString& legende : LegendesAjout())
+    largeurAjout = std::max(largeurAjout, LargeurBouton(BtnAjouter, legende));
   for (QPushButton* bouton : {BtnAjouter, BtnAjouter2, BtnAjouter3}) {
     QSizePolicy place = bouton->sizePolicy();
     place.setRetainSizeWhenHidden(true);
     bouton->setSizePolicy(place);
+    bouton->setMinimumWidth(largeurAjout);
     ajouts->addWidget(bouton);
   }
   boutons->addLayout(ajouts);
   BtnSupprimer = new QPushButton(Panel1);
   BtnSupprimer->setToolTip(QStringLiteral("Supprimer la selection"));
+  BtnSupprimer->setMinimumWidth(LargeurBouton(BtnSupprimer, TexteMulti(TexteSupprimer)));
   boutons->addWidget(BtnSupprimer, 0, Qt::AlignTop);
   disposition->addLayout(boutons);
   TreeMateriel = new TArbreMateriel(*this, Panel1);
@@ -229,19 +304,22 @@ void TForm1::ConstruireFormulaire() {
   TreeMateriel->setContextMenuPolicy(Qt::PreventContextMenu);
   disposition->addWidget(TreeMateriel, 1);
 
+  ZoneVolets = new QWidget(Separateur);
+  ZoneVolets->installEventFilter(this);
+  Separateur->setStretchFactor(1, 1);
+
   // Bus pane.
-  ScrollBox1 = NouveauVolet(centre);
+  ScrollBox1 = NouveauVolet(ZoneVolets);
   GroupBus = new QGroupBox(ScrollBox1->widget());
 
   // Rack pane: GroupRack framed by four pictures, the rack number above it, the link lists
   // below.
-  ScrollBox2 = NouveauVolet(centre);
+  ScrollBox2 = NouveauVolet(ZoneVolets);
   QWidget* rack = ScrollBox2->widget();
   constexpr int Cadre = 16;
   constexpr int GaucheCadre = (LargeurVolet - 701 - 2 * Cadre) / 2;
   constexpr int HautCadre = 36;
   LabelNumRack = new QLabel(QStringLiteral("-"), rack);
-  LabelNumRack->setGeometry(GaucheCadre, 8, 300, 24);
   ImageRackTop = new QLabel(rack);
   ImageRackTop->setGeometry(GaucheCadre, HautCadre, 701 + 2 * Cadre, Cadre);
   ImageRackLeft = new QLabel(rack);
@@ -265,6 +343,8 @@ void TForm1::ConstruireFormulaire() {
   BtnRackImprim = new QPushButton(QStringLiteral("Imprimer le Rack"), rack);
   BtnRackImprim->adjustSize();
   BtnRackImprim->move(GaucheCadre + 701 + 2 * Cadre - BtnRackImprim->width(), 6);
+  // The rack's heading runs up to the print button: a panel's and a rack's labels both fit.
+  LabelNumRack->setGeometry(GaucheCadre, 8, BtnRackImprim->x() - 8 - GaucheCadre, 24);
   connect(BtnRackImprim, &QPushButton::clicked, this, &TForm1::BtnRackImprimClick);
   LabelFonction = new QLabel(rack);
   Label1 = new QLabel(rack);
@@ -273,13 +353,13 @@ void TForm1::ConstruireFormulaire() {
   ListViewSortie = NouvelleListe(*this, rack, false, true);
 
   // Zone pane.
-  ScrollBox3 = NouveauVolet(centre);
+  ScrollBox3 = NouveauVolet(ZoneVolets);
   LabelZone = new QLabel(ScrollBox3->widget());
   LabelTitreListeZone = new QLabel(ScrollBox3->widget());
   ListViewZone = NouvelleListe(*this, ScrollBox3->widget(), false, true);
 
   // Repeater pane.
-  ScrollBox4 = NouveauVolet(centre);
+  ScrollBox4 = NouveauVolet(ZoneVolets);
   TitreNemroScrollBox = new QLabel(QStringLiteral("NEMRO LCD "), ScrollBox4->widget());
   TitreListeZoneNemro = new QLabel(ScrollBox4->widget());
   ListViewZoneNemro = NouvelleListe(*this, ScrollBox4->widget(), true, true);
@@ -311,6 +391,15 @@ void TForm1::ConstruireFormulaire() {
   connect(TimerAjout, &QTimer::timeout, this, &TForm1::TimerAjoutTimer);
   connect(PopupMenu1, &QMenu::aboutToShow, this, &TForm1::PopupMenu1Popup);
   connect(PopupMenu1, &QMenu::triggered, this, &TForm1::ExecuterCommandePopup);
+
+  // The tree panel starts at its design width, or wider when its buttons need more, and the
+  // window widens as much, so the panes keep theirs; the user widens the tree by dragging its
+  // border.
+  Panel1->setMinimumWidth(std::max(MinimumPanel1, Panel1->minimumSizeHint().width()));
+  const int panneau = std::max(LargeurPanel1, Panel1->minimumWidth());
+  const int volets = LargeurClient - LargeurPanel1;
+  resize(panneau + Separateur->handleWidth() + volets, HauteurClient);
+  Separateur->setSizes({panneau, volets});
 }
 
 QRect PlacerDansZone(const QRect& zone, const QMargins& cadre, const QSize& client) {
@@ -370,16 +459,11 @@ void TForm1::resizeEvent(QResizeEvent* evenement) {
   FormResize();
 }
 
-void TForm1::FormResize() {
-  setMaximumHeight(HauteurMaximale());
-  // The tree panel and the panes fill the height of the central area.
-  const int hauteur = centralWidget()->height();
-  Panel1->resize(Panel1->width(), hauteur);
-  for (QScrollArea* volet : {ScrollBox1, ScrollBox2, ScrollBox3}) {
-    const int largeur = width() <= 1078 ? width() - Panel1->width() : volet->width();
-    volet->setGeometry(Panel1->width(), 0, largeur, hauteur);
-  }
-  ScrollBox4->resize(ScrollBox4->width(), hauteur);
+void TForm1::FormResize() { setMaximumHeight(HauteurMaximale()); }
+
+void TForm1::PlacerVolets() {
+  for (QScrollArea* volet : {ScrollBox1, ScrollBox2, ScrollBox3, ScrollBox4})
+    volet->setGeometry(0, 0, ZoneVolets->width(), ZoneVolets->height());
 }
 
 void TForm1::showEvent(QShowEvent* evenement) {
@@ -404,7 +488,7 @@ bool TForm1::FormCloseQuery() {
   // A session no longer connected can save nothing: the question would only lead to a failed
   // save and keep the window.
   if (ConfigChargee && !BaseConfig->ConfigSauvee && BaseConfig->Connecte) {
-    switch (PoserQuestion(TexteMulti(22), TBoutons::OuiNonAnnuler)) {
+    switch (PoserQuestion(TexteMulti(TexteEnregistrerAvantDeQuitter), TBoutons::OuiNonAnnuler)) {
       case TReponse::Oui:
         // A save that did not write the file keeps the window, so nothing is lost.
         if (!(Enregistrer1->isEnabled() ? Enregistrer1Click() : Enregistrersous1Click()))
@@ -422,8 +506,8 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::FormClose() {
-  const auto attente = TForm2::Montrer(20);
-  TexteStatut->setText(TexteMulti(21));
+  const auto attente = TForm2::Montrer(TexteFermetureEnCours);
+  AfficherEtape(TexteMulti(TexteLiberationConfiguration));
   LibererPanneaux();
   ConfigChargee = false;
   Selection.clear();
@@ -432,25 +516,31 @@ void TForm1::FormClose() {
   attente->close();
 }
 
+void TForm1::AfficherEtape(const QString& texte) {
+  TexteStatut->setText(texte);
+  TForm2::Reprendre();
+  BarStatus->repaint();
+}
+
 void TForm1::AfficherTextes() {
-  setWindowTitle(TexteMulti(0));
-  Fichier1->setTitle(TexteMulti(1));
-  Information1->setText(TexteMulti(2));
-  Ouvrir1->setText(TexteMulti(3));
-  Nouveau1->setText(TexteMulti(4));
-  Enregistrer1->setText(TexteMulti(5));
-  Enregistrersous1->setText(TexteMulti(6));
-  Fermer1->setText(TexteMulti(7));
-  BtnCMSI->setText(TexteMulti(8));
-  BtnECS->setText(TexteMulti(9));
-  BtnAjouter->setText(TexteMulti(10));
-  BtnAjouter2->setText(TexteMulti(10));
-  BtnSupprimer->setText(TexteMulti(11));
-  Label1->setText(TexteMulti(13));
-  Label2->setText(TexteMulti(14));
-  GroupBus->setTitle(TexteMulti(16));
-  LabelZone->setText(TexteMulti(18));
-  LabelTitreListeZone->setText(TexteMulti(19));
+  setWindowTitle(TexteMulti(TexteNomProgramme));
+  Fichier1->setTitle(TexteMulti(TexteMenuFichier));
+  Information1->setText(TexteMulti(TexteMenuInformations));
+  Ouvrir1->setText(TexteMulti(TexteMenuOuvrir));
+  Nouveau1->setText(TexteMulti(TexteMenuNouveau));
+  Enregistrer1->setText(TexteMulti(TexteMenuEnregistrer));
+  Enregistrersous1->setText(TexteMulti(TexteMenuEnregistrerSous));
+  Fermer1->setText(TexteMulti(TexteMenuFermer));
+  BtnCMSI->setText(TexteMulti(TexteBoutonCMSI));
+  BtnECS->setText(TexteMulti(TexteBoutonECS));
+  BtnAjouter->setText(TexteMulti(TexteAjouter));
+  BtnAjouter2->setText(TexteMulti(TexteAjouter));
+  BtnSupprimer->setText(TexteMulti(TexteSupprimer));
+  Label1->setText(TexteMulti(TexteEntrees));
+  Label2->setText(TexteMulti(TexteSorties));
+  GroupBus->setTitle(TexteMulti(TexteVoletBus));
+  LabelZone->setText(TexteMulti(TexteVoletZone));
+  LabelTitreListeZone->setText(TexteMulti(TexteCommandesDeLaZone));
 }
 
 void TForm1::CreerPanneauxBus() {
@@ -460,8 +550,10 @@ void TForm1::CreerPanneauxBus() {
     const int W = ScrollBox1->widget()->width();
     const int H = ScrollBox1->widget()->height();
     const int gauche = W / 40;
+    // The group's title comes above the design's area of the module pictures.
     GroupBus->setGeometry(gauche, H / 40, W - 2 * gauche, H / 7);
     const int h = (H - GroupBus->y() - GroupBus->height()) / 6;
+    GroupBus->resize(GroupBus->width(), H / 7 + GroupBus->contentsRect().top());
     QFont police(QStringLiteral("Verdana"), 8);
     QPalette blanc;
     blanc.setColor(QPalette::WindowText, Qt::white);
@@ -474,13 +566,21 @@ void TForm1::CreerPanneauxBus() {
       panneau->hide();
       GroupBoxBus[i] = panneau;
 
+      // The picture is as wide as the longest description a channel can lay over it.
+      LabelImageBus[i] = new ObjectLabel(panneau);
+      const QFontMetrics mesure = LabelImageBus[i]->fontMetrics();
+      int largeurLegende = 0;
+      for (const std::string& description : DescriptionsVoie())
+        largeurLegende =
+            std::max(largeurLegende, mesure.horizontalAdvance(DepuisAnsi(description)));
       const int hauteurImage = static_cast<int>(h / 5 * 3.5);
-      const int largeurImage = static_cast<int>(1.5 * hauteurImage);
+      const int largeurImage =
+          std::max(static_cast<int>(1.5 * hauteurImage), largeurLegende + 2);
       const QRect cadreImage(0, h - hauteurImage, largeurImage, hauteurImage);
       ImageBus[i] = new ObjectLabel(panneau);
       ImageBus[i]->setScaledContents(true);
       ImageBus[i]->setGeometry(cadreImage);
-      LabelImageBus[i] = new ObjectLabel(panneau);
+      LabelImageBus[i]->raise();
       LabelImageBus[i]->setGeometry(cadreImage.x(), cadreImage.y(), largeurImage,
                                     LabelImageBus[i]->sizeHint().height());
       LabelImageBus[i]->setAutoFillBackground(true);
@@ -488,7 +588,7 @@ void TForm1::CreerPanneauxBus() {
       noir.setColor(QPalette::Window, Qt::black);
       LabelImageBus[i]->setPalette(noir);
 
-      LabelBus[i] = new QLabel(TexteMulti(17), panneau);
+      LabelBus[i] = new QLabel(TexteMulti(TexteElementsLies), panneau);
       LabelBus[i]->adjustSize();
       LabelBus[i]->move(largeurImage + 2, h / 6);
       auto* liste = NouvelleListe(*this, panneau, false, false, i);
@@ -500,7 +600,7 @@ void TForm1::CreerPanneauxBus() {
       QPalette texteNoir = liste->palette();
       texteNoir.setColor(QPalette::Text, Qt::black);
       liste->setPalette(texteNoir);
-      RepartirColonnes(liste, {1, 2, 1}, 4);
+      RepartirColonnes(liste, {1, 2, 1});
       ListViewBus[i] = liste;
     }
   }
@@ -510,7 +610,7 @@ void TForm1::CreerPanneauxBus() {
     const int W = ScrollBox2->widget()->width();
     const int H = ScrollBox2->widget()->height();
     LabelFonction->move(0, ImageRackBottom->y() + ImageRackBottom->height() + H / 40);
-    Centrer(LabelFonction, W);
+    CentrerTitre(LabelFonction, LabelFonction->text());
     const int gauche = W / 40;
     Label1->adjustSize();
     Label1->move(gauche, LabelFonction->y() + LabelFonction->height() + H / 40);
@@ -521,8 +621,8 @@ void TForm1::CreerPanneauxBus() {
     Label2->adjustSize();
     Label2->move(ListViewEntree->x() + largeur + gauche, Label1->y());
     ListViewSortie->setGeometry(Label2->x(), haut, largeur, ListViewEntree->height());
-    RepartirColonnes(ListViewEntree, {1, 2, 1}, 4);
-    RepartirColonnes(ListViewSortie, {1, 2, 1}, 4);
+    RepartirColonnes(ListViewEntree, {1, 2, 1});
+    RepartirColonnes(ListViewSortie, {1, 2, 1});
   }
 
   // Zone pane.
@@ -530,13 +630,13 @@ void TForm1::CreerPanneauxBus() {
     const int W = ScrollBox3->widget()->width();
     const int H = ScrollBox3->widget()->height();
     LabelZone->move(0, H / 20);
-    Centrer(LabelZone, W);
+    CentrerTitre(LabelZone, LabelZone->text());
     LabelTitreListeZone->adjustSize();
     LabelTitreListeZone->move(W / 40, LabelZone->y() + LabelZone->height() + H / 40);
     const int haut = LabelTitreListeZone->y() + LabelTitreListeZone->height();
     const int reste = H - haut;
     ListViewZone->setGeometry(W / 40, haut, W / 4 * 3, reste - reste / 10);
-    RepartirColonnes(ListViewZone, {1, 2, 1}, 4);
+    RepartirColonnes(ListViewZone, {1, 2, 1});
   }
 
   // Repeater pane.
@@ -544,7 +644,7 @@ void TForm1::CreerPanneauxBus() {
     const int W = ScrollBox4->widget()->width();
     const int H = ScrollBox4->widget()->height();
     TitreNemroScrollBox->move(0, H / 20);
-    Centrer(TitreNemroScrollBox, W);
+    CentrerTitre(TitreNemroScrollBox, TitreNemroScrollBox->text());
     TitreListeZoneNemro->adjustSize();
     TitreListeZoneNemro->move(W / 40,
                               TitreNemroScrollBox->y() + TitreNemroScrollBox->height() + H / 40);
@@ -557,8 +657,16 @@ void TForm1::CreerPanneauxBus() {
     ListViewFonctionNemro->setGeometry(W / 40, H / 5 + ListViewZoneNemro->height(), W / 4 * 3,
                                        H / 3);
     for (QTreeWidget* liste : {ListViewZoneNemro, ListViewFonctionNemro})
-      RepartirColonnes(liste, {1.25, 3, 1.25, 0.75, 0.75}, 7);
+      RepartirColonnes(liste, {1.25, 3, 1.25, 0.75, 0.75},
+                       {0, 0, 0, LargeurCellule(liste, TexteVoisine(), true),
+                        LargeurCellule(liste, TexteLocale(), true)});
   }
+}
+
+void TForm1::CentrerTitre(QLabel* titre, const QString& texte) {
+  titre->setText(texte);
+  titre->adjustSize();
+  titre->move(std::max(0, (titre->parentWidget()->width() - titre->width()) / 2), titre->y());
 }
 
 void TForm1::AfficherVolet(int volet) {

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTimer>
@@ -106,6 +107,10 @@ class TForm1 : public QMainWindow {
   QPushButton* BtnAjouter3 = nullptr;
   QPushButton* BtnSupprimer = nullptr;
   TArbreMateriel* TreeMateriel = nullptr;
+  // The border between the tree panel and the panes, which the user drags to widen the tree.
+  QSplitter* Separateur = nullptr;
+  // Right of the border: the four panes, at the same place.
+  QWidget* ZoneVolets = nullptr;
 
   // Bus pane.
   QScrollArea* ScrollBox1 = nullptr;
@@ -183,7 +188,12 @@ class TForm1 : public QMainWindow {
   // The tree's selected node: its current node when that one is selected, else none.
   QTreeWidgetItem* NoeudChoisi() const;
   void AfficherVolet(int volet);
+  // A pane's title (a label of its contents) takes the text, as wide as the text needs, centred.
+  void CentrerTitre(QLabel* titre, const QString& texte);
   void AfficherTextes();
+  // Status panel 1 tells the step a long piece of work has reached, painted at once (the work
+  // dispatches no messages); a please-wait window that a box took down comes back with it.
+  void AfficherEtape(const QString& texte);
   void CreerPanneauxBus();
   // Largest height of the window (the screen less the taskbar).
   int HauteurMaximale() const;
@@ -224,6 +234,14 @@ class TForm1 : public QMainWindow {
   // A node is being freed with its object: nothing of the window keeps pointing at either (the
   // selections, the drag state, the lines of the link lists that name it).
   void OublierNoeud(QTreeWidgetItem* noeud, const TAdresse* objet);
+  // The page on screen belonged to an object that is gone (deleted, or the window emptied): the
+  // panes are hidden and the add commands back at rest, so nothing of it can be seen, printed or
+  // added to.
+  void EffacerPage();
+  // An object is about to be freed: the rack, bus or zone page built for it or for an object under
+  // it is taken down, and when that page, or the object's own page, is the one on screen, the
+  // page goes with it (EffacerPage).
+  void OublierPages(const TAdresse& objet);
   // The link list views: the form's five, then the five of the bus panels.
   std::vector<QTreeWidget*> ListesDeLiens() const;
 
@@ -392,8 +410,10 @@ class TForm1 : public QMainWindow {
   void ExecuterCommandePopup(QAction* element);
   // Mouse presses and releases of the add buttons.
   void SurveillerBoutonsAjout(QObject* objet, QEvent* evenement);
-  // Keeps the window within the screen and the panes beside the tree panel.
+  // Keeps the window within the screen.
   void FormResize();
+  // The panes fill the room right of the border, up to their own width limit.
+  void PlacerVolets();
   // The close question; false when the window must stay open.
   bool FormCloseQuery();
   void FormClose();

@@ -1,11 +1,69 @@
 #include "ui/TForm2.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/Placement.h"
+
+namespace {
+
+// The please-wait window shown last, while it is up.
+TForm2* Courante = nullptr;
+
+// Longest wait for the window system to put the window on screen before it is painted.
+constexpr int AttenteAffichageMs = 500;
+
+}  // namespace
+
+// Stands before the program's interaction while the window is up: every box, chooser or dialog
+// takes the window down before it is shown.
+class TForm2::TSousLesBoites final : public TInteraction {
+ public:
+  explicit TSousLesBoites(TForm2& attente) : Attente(attente) {}
+
+  TReponse Boite(const QString& texte, TBoutons boutons, TIcone icone,
+                 const QString& titre) override {
+    Cacher();
+    return Suivante->Boite(texte, boutons, icone, titre);
+  }
+  std::optional<QString> FichierAOuvrir(const QString& titre, const QString& filtre,
+                                        const QString& dossier) override {
+    Cacher();
+    return Suivante->FichierAOuvrir(titre, filtre, dossier);
+  }
+  std::optional<QString> FichierAEnregistrer(const QString& titre, const QString& filtre,
+                                             const QString& dossier, int* type) override {
+    Cacher();
+    return Suivante->FichierAEnregistrer(titre, filtre, dossier, type);
+  }
+  int Montrer(QDialog& dialogue) override {
+    Cacher();
+    return Suivante->Montrer(dialogue);
+  }
+  bool ChoisirImprimante(QPrinter& imprimante) override {
+    Cacher();
+    return Suivante->ChoisirImprimante(imprimante);
+  }
+  void Glisser(QDrag& glisse) override { Suivante->Glisser(glisse); }
+
+  // The interaction it stands before, which it hands back when the window goes.
+  std::unique_ptr<TInteraction> Suivante;
+
+ private:
+  void Cacher() {
+    if (!Attente.isVisible()) return;
+    Attente.hide();
+    Attente.CacheeParUneBoite = true;
+  }
+
+  TForm2& Attente;
+};
 
 TForm2::TForm2(QWidget* parent)
     : QFrame(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
@@ -35,13 +93,42 @@ TForm2::TForm2(QWidget* parent)
   CentrerSurEcran(this);
 }
 
+TForm2::~TForm2() {
+  if (SousLesBoites == nullptr) return;
+  // Its interaction is the one installed: windows come and go in order.
+  InstallerInteraction(std::move(SousLesBoites->Suivante));
+  Courante = Precedente;
+}
+
 std::unique_ptr<TForm2> TForm2::Montrer(int texte) {
   auto attente = std::make_unique<TForm2>();
   attente->Label1->setText(TexteMulti(texte));
-  attente->show();
+  auto* sousLesBoites = new TSousLesBoites(*attente);
+  attente->SousLesBoites = sousLesBoites;
+  sousLesBoites->Suivante = InstallerInteraction(std::unique_ptr<TInteraction>(sousLesBoites));
+  attente->Precedente = Courante;
+  Courante = attente.get();
+  attente->Peindre();
+  return attente;
+}
+
+void TForm2::Reprendre() {
+  if (Courante == nullptr || !Courante->CacheeParUneBoite) return;
+  Courante->CacheeParUneBoite = false;
+  Courante->Peindre();
+}
+
+void TForm2::Peindre() {
+  show();
   // The window must be on screen before the long step starts: let the window system map it,
   // then paint it now (user input stays queued).
+  QElapsedTimer attente;
+  attente.start();
   QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  attente->repaint();
-  return attente;
+  while (windowHandle() && !windowHandle()->isExposed() &&
+         attente.elapsed() < AttenteAffichageMs) {
+    QThread::msleep(2);
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  repaint();
 }

@@ -50,20 +50,20 @@ int TFormEditFonct::IndexDeType(int type) { return type < 9 ? type - 1 : type - 
 
 TFormEditFonct::TFormEditFonct(QWidget* owner, TAdresse* item) : QDialog(owner), Fonction(item) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle(TexteMulti(85));
+  setWindowTitle(TexteMulti(TexteDialogueFonction));
 
-  const TChampsEntete champs = CreerChampsEntete(this, TexteMulti(87));
+  const TChampsEntete champs = CreerChampsEntete(this, TexteMulti(TexteTypeDeFonction));
   TitreLibelle = champs.TitreLibelle;
   LabelFonction = champs.Libelle;
   LabelJBus = champs.LabelJBus;
   EditJBus = champs.EditJBus;
   LabelType = champs.TitreListe;
   BoxType = champs.Liste;
-  CheckBoxMiroir = new QCheckBox(TexteMulti(96), this);
+  CheckBoxMiroir = new QCheckBox(TexteMulti(TexteModeMiroir), this);
   CheckBoxNoRearmEvac = new QCheckBox(QStringLiteral(u"Réarmement hors évacuation"), this);
 
-  GroupBloc = new QGroupBox(TexteMulti(88), this);
-  Label1 = new QLabel(TexteMulti(92), GroupBloc);
+  GroupBloc = new QGroupBox(TexteMulti(TexteGroupeDeBlocage), this);
+  Label1 = new QLabel(TexteMulti(TexteNumeroDuGroupe), GroupBloc);
   BarGroupe = Curseur(255, 50, GroupBloc);
   LabelNumGroup = new QLabel(GroupBloc);
   auto* bloc = new QHBoxLayout(GroupBloc);
@@ -71,15 +71,15 @@ TFormEditFonct::TFormEditFonct(QWidget* owner, TAdresse* item) : QDialog(owner),
   bloc->addWidget(BarGroupe, 1);
   bloc->addWidget(LabelNumGroup);
 
-  GroupOption = new QGroupBox(TexteMulti(89), this);
-  RadioNoOpt = new QRadioButton(TexteMulti(95), GroupOption);
-  RadioSynthese = new QRadioButton(TexteMulti(97), GroupOption);
+  GroupOption = new QGroupBox(TexteMulti(TexteOptions), this);
+  RadioNoOpt = new QRadioButton(TexteMulti(TexteAucuneOption), GroupOption);
+  RadioSynthese = new QRadioButton(TexteMulti(TexteSynthese), GroupOption);
   RadioNoOpt->setChecked(true);
   auto* option = new QHBoxLayout(GroupOption);
   option->addWidget(RadioNoOpt);
   option->addWidget(RadioSynthese);
 
-  GroupTempo = new QGroupBox(TexteMulti(91), this);
+  GroupTempo = new QGroupBox(TexteMulti(TexteCadreTemporisations), this);
   const TCurseursTempo tempo = CreerCurseursTempo(GroupTempo);
   LabelRetard = tempo.LabelRetard;
   BarRetard = tempo.BarRetard;
@@ -92,9 +92,9 @@ TFormEditFonct::TFormEditFonct(QWidget* owner, TAdresse* item) : QDialog(owner),
   CheckTempUGA->hide();
   tempo.Grille->addWidget(CheckTempUGA, 1, 1);
 
-  GroupComUGA = new QGroupBox(TexteMulti(256), this);
-  BtnUGAImm = new QRadioButton(TexteMulti(179), GroupComUGA);
-  BtnUGATemp = new QRadioButton(TexteMulti(178), GroupComUGA);
+  GroupComUGA = new QGroupBox(TexteMulti(TexteCommandeUGA), this);
+  BtnUGAImm = new QRadioButton(TexteMulti(TexteImmediate), GroupComUGA);
+  BtnUGATemp = new QRadioButton(TexteMulti(TexteTemporisee), GroupComUGA);
   BtnUGAImm->setChecked(true);
   auto* comUGA = new QHBoxLayout(GroupComUGA);
   comUGA->addWidget(BtnUGAImm);
@@ -112,9 +112,9 @@ TFormEditFonct::TFormEditFonct(QWidget* owner, TAdresse* item) : QDialog(owner),
   masque->addWidget(CheckFDO);
   masque->addWidget(Memo);
 
-  BtnValid = new QPushButton(TexteMulti(62), this);
+  BtnValid = new QPushButton(TexteMulti(TexteValider), this);
   BtnValid->setDefault(true);
-  BtnAnnuler = new QPushButton(TexteMulti(61), this);
+  BtnAnnuler = new QPushButton(TexteMulti(TexteAnnuler), this);
 
   auto* disposition = new QVBoxLayout(this);
   // A dialog border: the window follows the groups that its mode shows, never resized by hand.
@@ -235,7 +235,7 @@ void TFormEditFonct::MettreAJourVisibilite() {
                                        : QStringLiteral("Non Conforme NF61-936"));
         BarRetard->setMaximum(conforme ? LimiteConforme : 120);
       }
-      LabelRetard->setText(TexteMulti(80));
+      LabelRetard->setText(TexteMulti(TexteTemporisationAlarmeRestreinte));
       BarDuree->setMinimum(LimiteConforme);
       abandonnerSynthese();
       break;
@@ -294,7 +294,8 @@ void TFormEditFonct::BtnValidClick() {
   if (!EstUGA && CheckFDO->isChecked() != FDOChargee && NumFacette(Fonction) == 7)
     accepte = false;
   if (!accepte) {
-    if (PoserQuestion(TexteMulti(226), TBoutons::OuiNon, TIcone::Avertissement) != TReponse::Oui)
+    if (PoserQuestion(TexteMulti(TexteModificationSupprimeLiens), TBoutons::OuiNon,
+                      TIcone::Avertissement) != TReponse::Oui)
       return;
     ViderLiens();
   }

@@ -95,12 +95,12 @@ TFormEditNemro::TFormEditNemro(QWidget* owner, TAdresse* nemro) : QDialog(owner)
   EsclaveModBus->setMaxLength(3);
   EsclaveModBus->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), this));
-  Label3 = new QLabel(TexteMulti(237), this);
+  Label3 = new QLabel(TexteMulti(TexteCodeNiveau2), this);
   EditNiv2 = new QLineEdit(this);
-  PreparerEditCode(EditNiv2, 249);
-  Label4 = new QLabel(TexteMulti(238), this);
+  PreparerEditCode(EditNiv2, TexteCodeNiveau2Refuse);
+  Label4 = new QLabel(TexteMulti(TexteCodeNiveau3), this);
   EditNiv3 = new QLineEdit(this);
-  PreparerEditCode(EditNiv3, 250);
+  PreparerEditCode(EditNiv3, TexteCodeNiveau3Refuse);
   // The captions' own spelling is kept.
   CheckASTOECS = new QCheckBox(QStringLiteral("Transmettre l'arret sonore vers l'ECS"), this);
   CheckREARTOECS = new QCheckBox(QStringLiteral(u"Transmettre le réarmement vers l'ECS"), this);
@@ -171,7 +171,7 @@ void TFormEditNemro::CheckBUZZONALARMClick() {
 }
 
 void TFormEditNemro::Button1Click() {
-  if (!CodesComplets(EditNiv2, EditNiv3) || !VerifierAdresseEsclave() ||
+  if (!CodesComplets(EditNiv2, EditNiv3, true) || !VerifierAdresseEsclave() ||
       !ControlerTextes({VersAnsi(EditNemro->text())}))
     return;
   done(Sauver() ? Accepted : Rejected);

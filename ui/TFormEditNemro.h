@@ -46,8 +46,9 @@ class TFormEditNemro : public QDialog {
 
   void ChargerControles();
   // Closes with result OK when the repeater was saved, Cancel when the save failed (nothing of
-  // it written). Codes that are not 4 letters, a refused address or a refused label are shown and
-  // keep the dialog open with what the user typed.
+  // it written). Codes that are not 4 letters (both empty is no code set, as a new repeater has),
+  // a refused address or a refused label are shown and keep the dialog open with what the user
+  // typed.
   void Button1Click();
   void CheckBUZZONALARMClick();
   // True when the slave address typed may be used; otherwise its refusal is shown.

@@ -54,21 +54,21 @@ const char* const TypesHolv[] = {"holv112", "holv212", "holv412"};
 
 TFormEditVoie::TFormEditVoie(QWidget* owner, TVoieTrans* voie) : QDialog(owner), Voie(voie) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle(TexteMulti(107));
+  setWindowTitle(TexteMulti(TexteDialogueVoie));
 
-  GroupType = new QGroupBox(TexteMulti(108), this);
-  RadioBtnEntree = new QRadioButton(TexteMulti(109), GroupType);
-  RadioBtnSortie = new QRadioButton(TexteMulti(110), GroupType);
+  GroupType = new QGroupBox(TexteMulti(TexteTypeDeVoie), this);
+  RadioBtnEntree = new QRadioButton(TexteMulti(TexteEntree), GroupType);
+  RadioBtnSortie = new QRadioButton(TexteMulti(TexteSortie), GroupType);
   RadioBtnSortie->setChecked(true);
-  CheckSysteme = new QCheckBox(TexteMulti(111), GroupType);
-  CheckReboucle = new QCheckBox(TexteMulti(112), GroupType);
+  CheckSysteme = new QCheckBox(TexteMulti(TexteSysteme), GroupType);
+  CheckReboucle = new QCheckBox(TexteMulti(TexteRebouclage), GroupType);
   CheckReboucle->hide();
   auto* type = new QHBoxLayout(GroupType);
   for (QWidget* c : std::initializer_list<QWidget*>{RadioBtnEntree, RadioBtnSortie, CheckSysteme,
                                                      CheckReboucle})
     type->addWidget(c);
 
-  const TChampsEntete champs = CreerChampsEntete(this, TexteMulti(113));
+  const TChampsEntete champs = CreerChampsEntete(this, TexteMulti(TexteModeDeVoie));
   TitreLibelle = champs.TitreLibelle;
   LabelFonction = champs.Libelle;
   LabelJBus = champs.LabelJBus;
@@ -76,45 +76,45 @@ TFormEditVoie::TFormEditVoie(QWidget* owner, TVoieTrans* voie) : QDialog(owner),
   LabelType = champs.TitreListe;
   BoxMode = champs.Liste;
 
-  GroupModeCom = new QGroupBox(TexteMulti(119), this);
-  RadioEmission = new QRadioButton(TexteMulti(120), GroupModeCom);
-  RadioImpulsionnel = new QRadioButton(TexteMulti(121), GroupModeCom);
-  RadioRupture = new QRadioButton(TexteMulti(122), GroupModeCom);
+  GroupModeCom = new QGroupBox(TexteMulti(TexteModeDeCommande), this);
+  RadioEmission = new QRadioButton(TexteMulti(TexteEmission), GroupModeCom);
+  RadioImpulsionnel = new QRadioButton(TexteMulti(TexteImpulsionnel), GroupModeCom);
+  RadioRupture = new QRadioButton(TexteMulti(TexteRupture), GroupModeCom);
   auto* modeCom = new QHBoxLayout(GroupModeCom);
   for (QWidget* c : std::initializer_list<QWidget*>{RadioEmission, RadioImpulsionnel, RadioRupture})
     modeCom->addWidget(c);
 
-  GroupInterface = new QGroupBox(TexteMulti(89), this);
-  RadioNO = new QRadioButton(TexteMulti(98), GroupInterface);
-  RadioNF = new QRadioButton(TexteMulti(99), GroupInterface);
+  GroupInterface = new QGroupBox(TexteMulti(TexteOptions), this);
+  RadioNO = new QRadioButton(TexteMulti(TexteNormalementOuvert), GroupInterface);
+  RadioNF = new QRadioButton(TexteMulti(TexteNormalementFerme), GroupInterface);
   auto* interface = new QHBoxLayout(GroupInterface);
   interface->addWidget(RadioNO);
   interface->addWidget(RadioNF);
 
-  GroupFiltre = new QGroupBox(TexteMulti(114), this);
-  LabelFiltre = new QLabel(TexteMulti(115), GroupFiltre);
+  GroupFiltre = new QGroupBox(TexteMulti(TexteFiltrage), this);
+  LabelFiltre = new QLabel(TexteMulti(TexteDureeDeFiltrage), GroupFiltre);
   BoxFiltrage = new QComboBox(GroupFiltre);
   BoxFiltrage->addItems({QStringLiteral("0"), QStringLiteral("10"), QStringLiteral("30"),
                          QStringLiteral("60")});
-  LabelSec = new QLabel(TexteMulti(82), GroupFiltre);
+  LabelSec = new QLabel(TexteMulti(TexteSecondes), GroupFiltre);
   auto* filtre = new QHBoxLayout(GroupFiltre);
   filtre->addWidget(LabelFiltre);
   filtre->addWidget(BoxFiltrage);
   filtre->addWidget(LabelSec);
   filtre->addStretch();
 
-  GroupNbRuna = new QGroupBox(TexteMulti(116), this);
-  RadioRUNA = new QRadioButton(TexteMulti(125), GroupNbRuna);
+  GroupNbRuna = new QGroupBox(TexteMulti(TexteModulesAdressables), this);
+  RadioRUNA = new QRadioButton(TexteMulti(TexteRUNA), GroupNbRuna);
   RadioRUNA->setChecked(true);
   RadioRUNAnocp = new QRadioButton(QStringLiteral("RUNA sans CP"), GroupNbRuna);
-  RadioHolv = new QRadioButton(TexteMulti(126), GroupNbRuna);
+  RadioHolv = new QRadioButton(TexteMulti(TexteHOLV), GroupNbRuna);
   ComboTypeHolv = new QComboBox(GroupNbRuna);
   ComboTypeHolv->addItems({QStringLiteral("112"), QStringLiteral("212"), QStringLiteral("412")});
   ComboTypeHolv->hide();
-  RadioDM = new QRadioButton(TexteMulti(139), GroupNbRuna);
+  RadioDM = new QRadioButton(TexteMulti(TexteDM), GroupNbRuna);
   BarNbRuna = Curseur(255, 10, GroupNbRuna);
   LabelNbruna = new QLabel(GroupNbRuna);
-  BtnEditerRUNA = new QPushButton(TexteMulti(117), GroupNbRuna);
+  BtnEditerRUNA = new QPushButton(TexteMulti(TexteEditerLibelles), GroupNbRuna);
   BtnEditerRUNA->setEnabled(false);
   auto* nbRuna = new QGridLayout(GroupNbRuna);
   nbRuna->addWidget(RadioRUNA, 0, 0);
@@ -126,7 +126,7 @@ TFormEditVoie::TFormEditVoie(QWidget* owner, TVoieTrans* voie) : QDialog(owner),
   nbRuna->addWidget(LabelNbruna, 1, 3);
   nbRuna->addWidget(BtnEditerRUNA, 1, 4);
 
-  GroupTempo = new QGroupBox(TexteMulti(91), this);
+  GroupTempo = new QGroupBox(TexteMulti(TexteCadreTemporisations), this);
   const TCurseursTempo tempo = CreerCurseursTempo(GroupTempo);
   LabelRetard = tempo.LabelRetard;
   BarRetard = tempo.BarRetard;
@@ -135,10 +135,10 @@ TFormEditVoie::TFormEditVoie(QWidget* owner, TVoieTrans* voie) : QDialog(owner),
   BarDuree = tempo.BarDuree;
   LabelPos2 = tempo.LabelPos2;
 
-  BtnValid = new QPushButton(TexteMulti(62), this);
+  BtnValid = new QPushButton(TexteMulti(TexteValider), this);
   BtnValid->setDefault(true);
-  BtnSuprimVoie = new QPushButton(TexteMulti(118), this);
-  BtnAnnul = new QPushButton(TexteMulti(61), this);
+  BtnSuprimVoie = new QPushButton(TexteMulti(TexteLibererLaVoie), this);
+  BtnAnnul = new QPushButton(TexteMulti(TexteAnnuler), this);
 
   auto* disposition = new QVBoxLayout(this);
   // A dialog border: the window follows the groups that its mode shows, never resized by hand.
@@ -182,8 +182,8 @@ TFormEditVoie::TFormEditVoie(QWidget* owner, TVoieTrans* voie) : QDialog(owner),
   setWindowTitle(DepuisAnsi(module->Intitule + "-" + std::to_string(module->Numero) + "   " +
                             Voie->Intitule + "-" + std::to_string(Voie->Numero)));
   for (int i = 0; i < NbMaxRuna; ++i)
-    LibellesRuna[i] = TexteMultiAnsi(101) + std::to_string(i + 1) + TexteMultiAnsi(102) +
-                      std::to_string(Voie->Numero);
+    LibellesRuna[i] = TexteMultiAnsi(TexteLibelleRunaModule) + std::to_string(i + 1) +
+                      TexteMultiAnsi(TexteLibelleRunaVoie) + std::to_string(Voie->Numero);
   BarNbRuna->setMaximum(NbMaxRuna);
   // The existing modules keep their labels and addresses; the others are offered free addresses
   // of the panel.
@@ -535,7 +535,8 @@ void TFormEditVoie::BtnValidClick() {
   if (!ControlerTextes({VersAnsi(LabelFonction->text())})) return;
   // A new mode on a linked channel removes its links; No leaves the dialog open as it is.
   if (!Voie->Liens.empty() && ModeCourant != 0 && ModeCourant != ModeCharge) {
-    if (PoserQuestion(TexteMulti(226), TBoutons::OuiNon, TIcone::Avertissement) != TReponse::Oui)
+    if (PoserQuestion(TexteMulti(TexteModificationSupprimeLiens), TBoutons::OuiNon,
+                      TIcone::Avertissement) != TReponse::Oui)
       return;
     Voie->ViderScenario();
   }

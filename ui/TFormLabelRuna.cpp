@@ -30,11 +30,11 @@ TFormLabelRuna::TFormLabelRuna(QWidget* owner, TCMSI* centrale, int nombre, int 
       IdVoie(idVoie),
       LibellesRuna(libelles),
       ModbusRuna(modbus) {
-  setWindowTitle(TexteMulti(77));
-  Label1 = new QLabel(TexteMulti(78), this);
-  BtnValid = new QPushButton(TexteMulti(62), this);
+  setWindowTitle(TexteMulti(TexteLibellesModules));
+  Label1 = new QLabel(TexteMulti(TexteLibelleEtAdresseModules), this);
+  BtnValid = new QPushButton(TexteMulti(TexteValider), this);
   BtnValid->setDefault(true);
-  BtnAnnuler = new QPushButton(TexteMulti(61), this);
+  BtnAnnuler = new QPushButton(TexteMulti(TexteAnnuler), this);
 
   Enfants.resize(Nombre);
   NbExistants = LireEnfantsAdresse(BaseConfig, IdVoie, Enfants);
@@ -42,7 +42,7 @@ TFormLabelRuna::TFormLabelRuna(QWidget* owner, TCMSI* centrale, int nombre, int 
   auto* lignes = new QWidget;
   auto* grille = new QGridLayout(lignes);
   for (int i = 0; i < Nombre; ++i) {
-    Etiquettes.push_back(new QLabel(TexteMulti(79) + QString::number(i + 1), lignes));
+    Etiquettes.push_back(new QLabel(TexteMulti(TexteLigneModule) + QString::number(i + 1), lignes));
     EditsLibelle.push_back(new QLineEdit(DepuisAnsi(LibellesRuna[i]), lignes));
     EditsLibelle.back()->setMaxLength(40);
     EtiquettesModbus.push_back(new QLabel(QStringLiteral("Modbus"), lignes));
@@ -86,9 +86,10 @@ void TFormLabelRuna::BtnValidClick() {
                        ? VerifierModbusSousAdresse(BaseConfig, Enfants[i].IdAdresse, modbus)
                        : VerifierModbusNouvelleSousAdresse(BaseConfig, Centrale ? Centrale->Numero : 0,
                                                            modbus);
-    // Nor may two rows of the grid share an address: the rows before hold their new one, those
-    // after their previous one.
-    for (int j = 0; accepte && j < Nombre; ++j) {
+    // Nor may two rows share an address: the rows before hold their new one, those after their
+    // previous one, and the rows beyond the grid the one set aside for them, which raising the
+    // count would write.
+    for (int j = 0; accepte && j < NbMaxRuna; ++j) {
       if (j == i || ModbusRuna[j] != modbus) continue;
       TCheminAdresse autre = voie;
       autre.SousAdresse = j + 1;

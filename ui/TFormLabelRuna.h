@@ -34,9 +34,9 @@ class TFormLabelRuna : public QDialog {
   int NbExistants = 0;
   std::vector<TEnfantAdresse> Enfants;
 
-  // Takes every row's label and address; an address refused (out of range, used in the panel or
-  // by another row of the grid) keeps the row's previous one. A label that a project file could
-  // not hold keeps the grid open.
+  // Takes every row's label and address; an address refused (out of range, used in the panel, or
+  // held by another row, shown or set aside beyond the grid) keeps the row's previous one. A label
+  // that a project file could not hold keeps the grid open.
   void BtnValidClick();
 
  private:

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/TAdresse.h"
 #include "platform/Interaction.h"
@@ -48,15 +49,15 @@ TFormListe::TFormListe(QWidget* proprietaire, int drapeaux)
                                 Qt::WindowStaysOnTopHint),
       Drapeaux(drapeaux) {
   const bool rack = Form1 && Form1->ObjetCourant && Form1->ObjetCourant->Type == tnRack;
-  setWindowTitle(TexteMulti(rack ? 69 : 70));
+  setWindowTitle(TexteMulti(rack ? TexteChoixEmplacements : TexteChoixNumeros));
   ListeAdresse = new ListeChoix(*this);
   ListeAdresse->setSelectionMode((drapeaux & Plusieurs) ? QAbstractItemView::ExtendedSelection
                                                         : QAbstractItemView::SingleSelection);
   auto* disposition = new QVBoxLayout(this);
   disposition->setContentsMargins(0, 0, 0, 0);
   disposition->addWidget(ListeAdresse);
-  AjouterLigne(TexteMulti(24));
-  setFixedWidth(170);
+  AjouterLigne(TexteMulti(TexteAucunChoix));
+  setFixedWidth(std::max(170, LargeurTitre(this)));
 }
 
 void TFormListe::AjouterLigne(const QString& ligne) { ListeAdresse->addItem(ligne); }

@@ -30,12 +30,12 @@ TFormRack::TFormRack(QWidget& volet, QPrinter& imprimante) {
 }
 
 void TForm1::BtnRackImprimClick() {
+  // Only a rack on screen is printed.
+  if (RackAffiche == nullptr || ScrollBox2->isHidden()) return;
   QPrinter imprimante(QPrinter::HighResolution);
   if (!Interaction().ChoisirImprimante(imprimante)) return;
-  if (RackAffiche != nullptr) {
-    SelectionnerNoeudArbre(RackAffiche->Noeud);
-    SelectionnerNoeud(RackAffiche->Noeud);
-  }
+  SelectionnerNoeudArbre(RackAffiche->Noeud);
+  SelectionnerNoeud(RackAffiche->Noeud);
   BtnRackImprim->hide();
   const TFormRack impression(*ScrollBox2->widget(), imprimante);
   BtnRackImprim->show();

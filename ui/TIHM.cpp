@@ -8,7 +8,8 @@ int ProduitTronque(int valeur, long double facteur) {
 }
 }  // namespace
 
-TIHM::TIHM(TForm1* fenetre, QSize groupRack, QSize groupBus) : Fenetre(fenetre) {
+TIHM::TIHM(TForm1* fenetre, QSize groupRack, QSize groupBus, int hautModules)
+    : Fenetre(fenetre), HautModules(hautModules) {
   const int hauteurRack = groupRack.height();
   const int largeurRack = groupRack.width();
   const int hauteurBus = groupBus.height();

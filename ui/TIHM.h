@@ -7,8 +7,9 @@ class TForm1;
 
 class TIHM {
  public:
-  // From the sizes of the window's GroupRack and GroupBus.
-  TIHM(TForm1* fenetre, QSize groupRack, QSize groupBus);
+  // From the sizes of the window's GroupRack and of the area of GroupBus that holds the module
+  // pictures, which starts hautModules below the group's top (under its title).
+  TIHM(TForm1* fenetre, QSize groupRack, QSize groupBus, int hautModules = 0);
 
   TForm1* Fenetre;
   int HauteurCase;
@@ -36,4 +37,6 @@ class TIHM {
   int GaucheFond2;
   int EcartModuleY;
   int EcartModuleX;
+  // Top of the module pictures' area in GroupBus.
+  int HautModules;
 };

@@ -50,14 +50,14 @@ QPushButton* GrandBouton(QWidget* parent) {
 }  // namespace
 
 QString LibelleDerniereConfiguration(const QString& nomConf, const QString& nomFichier) {
-  QString libelle = TexteMulti(63) + QLatin1Char(' ') + nomConf + QStringLiteral("   (") +
-                    nomFichier + QLatin1Char(')');
+  QString libelle = TexteMulti(TexteReprendre) + QLatin1Char(' ') + nomConf +
+                    QStringLiteral("   (") + nomFichier + QLatin1Char(')');
   if (libelle.size() > 45) libelle = libelle.left(41) + QStringLiteral("...");
   return libelle;
 }
 
 TMenuConfig::TMenuConfig(TForm1* fenetre) : QDialog(fenetre), Fenetre(fenetre) {
-  setWindowTitle(TexteMulti(66));
+  setWindowTitle(TexteMulti(TexteChoixConfiguration));
   setAutoFillBackground(true);
   QPalette fond = palette();
   fond.setColor(QPalette::Window, QColor(58, 110, 165));
@@ -68,9 +68,9 @@ TMenuConfig::TMenuConfig(TForm1* fenetre) : QDialog(fenetre), Fenetre(fenetre) {
   Image1->setPixmap(DessinerImageMenu());
   BtnDernConf = GrandBouton(this);
   BtnNewConf = GrandBouton(this);
-  BtnNewConf->setText(TexteMulti(67));
+  BtnNewConf->setText(TexteMulti(TexteNouvelleConfiguration));
   BtnOpen = GrandBouton(this);
-  BtnOpen->setText(TexteMulti(68));
+  BtnOpen->setText(TexteMulti(TexteOuvrirUneConfiguration));
 
   auto* boutons = new QVBoxLayout;
   boutons->addWidget(BtnDernConf);

@@ -21,17 +21,17 @@ constexpr int LongueurMaximale = 15;
 }
 
 TNewConf::TNewConf(QWidget* owner, std::uint8_t mode) : QDialog(owner), Mode(mode) {
-  setWindowTitle(TexteMulti(56));
-  LabelAuteur = new QLabel(TexteMulti(58), this);
+  setWindowTitle(TexteMulti(TexteProprietesConfiguration));
+  LabelAuteur = new QLabel(TexteMulti(TexteAuteur), this);
   AuteurEdit = new QLineEdit(this);
   AuteurEdit->setMaxLength(LongueurMaximale);
-  LabelTitre = new QLabel(TexteMulti(60), this);
+  LabelTitre = new QLabel(TexteMulti(TexteTitre), this);
   TitreEdit = new QLineEdit(this);
   TitreEdit->setMaxLength(LongueurMaximale);
   CheckBoxModeReseau = new QCheckBox(QStringLiteral(u"Utilisation de cartes réseau"), this);
-  BtnValid = new QPushButton(TexteMulti(62), this);
+  BtnValid = new QPushButton(TexteMulti(TexteValider), this);
   BtnValid->setDefault(true);
-  BtnAnul = new QPushButton(TexteMulti(61), this);
+  BtnAnul = new QPushButton(TexteMulti(TexteAnnuler), this);
 
   auto* champs = new QFormLayout;
   champs->addRow(LabelAuteur, AuteurEdit);
@@ -47,8 +47,8 @@ TNewConf::TNewConf(QWidget* owner, std::uint8_t mode) : QDialog(owner), Mode(mod
     TitreEdit->setText(DepuisAnsi(info.NomConfig));
     CheckBoxModeReseau->setChecked(info.ModeReseau == 1);
   } else {
-    AuteurEdit->setText(TexteMulti(57));
-    TitreEdit->setText(TexteMulti(59));
+    AuteurEdit->setText(TexteMulti(TexteAuteurParDefaut));
+    TitreEdit->setText(TexteMulti(TexteTitreParDefaut));
   }
 
   connect(BtnValid, &QPushButton::clicked, this, &TNewConf::BtnValidClick);

@@ -49,7 +49,7 @@ TVScenario::TVScenario(QWidget* owner, TAdresse* element) : QDialog(owner), Elem
   const bool avecScenario = VisiterNoeud(
       *Element, Cas{Rendre<TVoieTrans, TFonction, TUGA, TZone>(true),
                     Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TNEMRO>(false)});
-  if (avecScenario) TitreScenario->setText(TexteMulti(180) + DepuisAnsi(Nom(*Element)));
+  if (avecScenario) TitreScenario->setText(TexteMulti(TexteScenarioDe) + DepuisAnsi(Nom(*Element)));
   ConstruireArbreScenario(Element, DepartScenario);
   ConstruireArbreEntree(Element, DepartEntree);
   CentrerSurEcran(this);
@@ -71,11 +71,11 @@ QTreeWidgetItem* TVScenario::AjouterNoeud(TAdresse* objet, QTreeWidgetItem* pare
 }
 
 QTreeWidgetItem* TVScenario::AjouterNoeudScenario(TAdresse* objet, QTreeWidgetItem* parent) {
-  return AjouterNoeud(objet, parent, 181);
+  return AjouterNoeud(objet, parent, TexteSortiesDe);
 }
 
 QTreeWidgetItem* TVScenario::AjouterNoeudEntree(TAdresse* objet, QTreeWidgetItem* parent) {
-  return AjouterNoeud(objet, parent, 182);
+  return AjouterNoeud(objet, parent, TexteEntreesDe);
 }
 
 void TVScenario::Descendre(TAdresse* objet, QTreeWidgetItem* noeud,

@@ -10,11 +10,10 @@
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
+  // Before anything can show a box, so that every box of the start ends on a stop request too.
+  application.IntercepterArret();
   FireBEmbed session(FichierProgramme(NomBaseConfiguration));
   BaseConfig = &session;
-  // After the engine's first attach, whose own handlers would detach the database and leave the
-  // window running.
-  application.IntercepterArret();
   try {
     TForm1 fenetre;
     Form1 = &fenetre;

@@ -4,6 +4,9 @@
 #include <ibase.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +38,32 @@ void PrepareLockFolder() {
   std::filesystem::create_directories(folder, ignored);
   setenv("FIREBIRD_LOCK", folder.c_str(), 0);
 }
+
+// The folder where the engine keeps its lock files.
+std::string LockFolder() {
+  const char* folder = std::getenv("FIREBIRD_LOCK");
+  return folder != nullptr && *folder != '\0' ? folder : "/tmp/firebird";
+}
+
+// The engine takes SIGINT and SIGTERM for itself at its first attach; how the program ends on a
+// stop request is the program's own choice: its handlers are put back once the engine is in.
+class KeepStopSignals {
+ public:
+  KeepStopSignals() {
+    sigaction(SIGINT, nullptr, &interrupt_);
+    sigaction(SIGTERM, nullptr, &terminate_);
+  }
+  ~KeepStopSignals() {
+    sigaction(SIGINT, &interrupt_, nullptr);
+    sigaction(SIGTERM, &terminate_, nullptr);
+  }
+  KeepStopSignals(const KeepStopSignals&) = delete;
+  KeepStopSignals& operator=(const KeepStopSignals&) = delete;
+
+ private:
+  struct sigaction interrupt_ {};
+  struct sigaction terminate_ {};
+};
 
 // One status object per call, turning the library's exception into ours with its text.
 class Status {
@@ -76,24 +105,93 @@ bool FatalCode(intptr_t code) {
   }
 }
 
-Error::Kind KindOf(const intptr_t* vector) {
-  // Held by another process: the engine reports it under an input-output error, which must not
-  // make a sound file look damaged.
-  for (const intptr_t* code = vector; code[0] != isc_arg_end;
-       code += code[0] == isc_arg_cstring ? 3 : 2)
-    if (code[0] == isc_arg_gds && code[1] == isc_already_opened) return Error::Kind::InUse;
+// The engine's codes that say the file itself is not a sound database.
+bool DamageCode(intptr_t code) {
+  switch (code) {
+    case isc_bad_db_format:
+    case isc_wrong_ods:
+    case isc_db_corrupt:
+    case isc_bug_check:
+    case isc_badpage:
+    case isc_page_type_err:
+    case isc_bad_checksum:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// What an error vector holds, read once.
+struct Reading {
+  std::vector<intptr_t> codes;
+  std::vector<std::string> texts;
+  int systemError = 0;
+};
+
+Reading Read(const intptr_t* vector) {
+  Reading reading;
   while (vector[0] != isc_arg_end) {
-    if (vector[0] == isc_arg_gds && FatalCode(vector[1])) return Error::Kind::Fatal;
+    switch (vector[0]) {
+      case isc_arg_gds: reading.codes.push_back(vector[1]); break;
+      case isc_arg_unix: reading.systemError = static_cast<int>(vector[1]); break;
+      case isc_arg_string:
+      case isc_arg_interpreted:
+        reading.texts.emplace_back(reinterpret_cast<const char*>(vector[1]));
+        break;
+      case isc_arg_cstring:
+        reading.texts.emplace_back(reinterpret_cast<const char*>(vector[2]),
+                                   static_cast<std::size_t>(vector[1]));
+        break;
+      default: break;
+    }
     // A counted string takes its length besides its pointer.
     vector += vector[0] == isc_arg_cstring ? 3 : 2;
   }
+  return reading;
+}
+
+bool Holds(const Reading& reading, intptr_t code) {
+  return std::find(reading.codes.begin(), reading.codes.end(), code) != reading.codes.end();
+}
+
+Error::Kind KindOf(const Reading& reading) {
+  // Held by another process: the engine reports it under an input-output error, which must not
+  // make a sound file look damaged.
+  if (Holds(reading, isc_already_opened)) return Error::Kind::InUse;
+  for (const intptr_t code : reading.codes)
+    if (FatalCode(code)) return Error::Kind::Fatal;
   return Error::Kind::Ordinary;
+}
+
+Error::Cause CauseOf(const Reading& reading) {
+  // Any path the error names inside the lock folder, or the engine's own word for it.
+  const std::string folder = LockFolder();
+  const bool lockFolder =
+      Holds(reading, isc_lock_dir_access) ||
+      std::any_of(reading.texts.begin(), reading.texts.end(), [&folder](const std::string& t) {
+        return t.compare(0, folder.size(), folder) == 0 &&
+               (t.size() == folder.size() || t[folder.size()] == '/' || folder.back() == '/');
+      });
+  if (lockFolder) return Error::Cause::LockFolder;
+  if (const Error::Cause cause = CauseOfSystemError(reading.systemError);
+      cause != Error::Cause::Other)
+    return cause;
+  // The file opened for reading only, when the engine needs to write it.
+  if (Holds(reading, isc_no_priv)) return Error::Cause::ReadOnly;
+  if (std::any_of(reading.codes.begin(), reading.codes.end(), DamageCode))
+    return Error::Cause::Damaged;
+  // A read past the end of the file without a word from the system: the file is cut short.
+  if (Holds(reading, isc_io_error) && reading.systemError == 0) return Error::Cause::Damaged;
+  return Error::Cause::Other;
 }
 
 [[noreturn]] void Raise(const FbException& exception) {
   char text[1024] = {};
   Master()->getUtilInterface()->formatStatus(text, sizeof text - 1, exception.getStatus());
-  throw Error(text, KindOf(exception.getStatus()->getErrors()));
+  const Reading reading = Read(exception.getStatus()->getErrors());
+  const Error::Cause cause = CauseOf(reading);
+  throw Error(text, KindOf(reading), cause,
+              cause == Error::Cause::LockFolder ? LockFolder() : std::string());
 }
 
 template <typename F>
@@ -131,6 +229,22 @@ std::vector<unsigned char> Parameters(const std::string& user, const std::string
 
 }  // namespace
 
+Error::Cause CauseOfSystemError(int code) {
+  switch (code) {
+    case EACCES:
+    case EPERM:
+      return Error::Cause::Permission;
+    case EROFS:
+      return Error::Cause::ReadOnly;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return Error::Cause::DiskFull;
+    default:
+      return Error::Cause::Other;
+  }
+}
+
 Database::Database(std::string path, std::string user, std::string password)
     : path_(std::move(path)), user_(std::move(user)), password_(std::move(password)) {}
 
@@ -144,6 +258,7 @@ Database::~Database() {
 
 void Database::Create() {
   PrepareLockFolder();
+  const KeepStopSignals stopSignals;
   const auto dpb = Parameters(user_, password_, true);
   attachment_ = Call([&](ThrowStatusWrapper* status) {
     IProvider* provider = Master()->getDispatcher();
@@ -156,6 +271,7 @@ void Database::Create() {
 
 void Database::Connect() {
   PrepareLockFolder();
+  const KeepStopSignals stopSignals;
   const auto dpb = Parameters(user_, password_, false);
   attachment_ = Call([&](ThrowStatusWrapper* status) {
     IProvider* provider = Master()->getDispatcher();

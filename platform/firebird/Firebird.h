@@ -26,13 +26,35 @@ class Error : public std::runtime_error {
     // The file is held by another process's engine: nothing is wrong with it.
     InUse
   };
-  explicit Error(const std::string& text, Kind kind = Kind::Ordinary)
-      : std::runtime_error(text), kind_(kind) {}
+  // What the engine says of the file or of the system when it cannot open or create a database.
+  enum class Cause {
+    Other,
+    // The file is not a database, is cut short or is corrupt.
+    Damaged,
+    // The system refuses the access: the file (or its folder) belongs to someone else.
+    Permission,
+    // The file or its disk can be read and not written.
+    ReadOnly,
+    DiskFull,
+    // The engine's lock folder (place()) is missing or cannot be written.
+    LockFolder
+  };
+  explicit Error(const std::string& text, Kind kind = Kind::Ordinary, Cause cause = Cause::Other,
+                 std::string place = {})
+      : std::runtime_error(text), kind_(kind), cause_(cause), place_(std::move(place)) {}
   Kind kind() const { return kind_; }
+  Cause cause() const { return cause_; }
+  const std::string& place() const { return place_; }
 
  private:
   Kind kind_;
+  Cause cause_;
+  std::string place_;
 };
+
+// The cause an operating-system error number stands for, as the engine's errors report it
+// (Other for a number that is none of them).
+Error::Cause CauseOfSystemError(int code);
 
 // A value bound to a parameter: a whole number or a text of bytes. The engine converts it to
 // the parameter's type as it would convert a literal (a text into a date, a number into a text);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <memory>
 
@@ -22,7 +23,9 @@ std::optional<T> Suivant(std::deque<T>& script) {
 
 TReponse TInteractionScriptee::Boite(const QString& texte, TBoutons boutons, TIcone icone,
                                      const QString& titre) {
-  TBoiteVue boite{texte, titre, boutons, icone};
+  TBoiteVue boite{texte, titre, boutons, icone, false, {}};
+  for (const QWidget* fenetre : QApplication::topLevelWidgets())
+    if (fenetre->isVisible()) boite.Fenetres << QString::fromLatin1(fenetre->metaObject()->className());
   TReponse reponse = TReponse::Ok;
   if (boutons != TBoutons::Ok) {
     const std::optional<TReponse> scriptee = Suivant(Reponses);

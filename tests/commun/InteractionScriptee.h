@@ -19,6 +19,7 @@
 //   EXPECT_FALSE(rack->AjouterFonction(0));            // the database refuses: a message
 //   EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
 #include <QString>
+#include <QStringList>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -32,6 +33,8 @@ struct TBoiteVue {
   TBoutons Boutons;
   TIcone Icone;
   bool Repondue = false;  // a question answered from Reponses
+  // The windows on screen when it came, by class, the box itself apart.
+  QStringList Fenetres;
 };
 
 class TInteractionScriptee final : public TInteraction {

@@ -2,10 +2,14 @@
 // whole, the backups and the failures a caller must see.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <QDate>
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <iterator>
+#include <set>
 
 #include "database/LectureProjet.h"
 #include "database/LigneCrc.h"
@@ -209,6 +213,63 @@ TEST_F(TestProjet, LaCopieSavEstFaiteUneFois) {
   EXPECT_NE(Octets("plan.brn").find("'Autre'"), std::string::npos);
 }
 
+// A disk that fills up while the backup is written. The process's file-size limit stands for
+// the full disk: past it the system refuses every write, as it does on a full disk. It is set
+// above the database file, which the save also writes, and below the file saved over.
+class LimiteTailleFichiers {
+ public:
+  explicit LimiteTailleFichiers(rlim_t octets) {
+    getrlimit(RLIMIT_FSIZE, &Avant);
+    // The refusal comes as an error, not as the signal that would end the process.
+    SignalAvant = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite = Avant;
+    limite.rlim_cur = octets;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
+  }
+  ~LimiteTailleFichiers() {
+    setrlimit(RLIMIT_FSIZE, &Avant);
+    std::signal(SIGXFSZ, SignalAvant);
+  }
+  LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
+  LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
+
+ private:
+  rlimit Avant{};
+  void (*SignalAvant)(int) = SIG_DFL;
+};
+
+// The save stops before the file, naming the backup; the file stays as it was and no piece of
+// a copy is left to pass for a backup. The next save, with room, makes the whole copy.
+TEST_F(TestProjet, UneCopieSavImpossibleArreteLEnregistrement) {
+  const auto taille = std::filesystem::file_size(BaseConfig->BaseDonnees->Path());
+  const rlim_t limite = taille + (8u << 20);
+  const std::string ancien(limite + (1u << 20), 'A');
+  Ecrire("plan.brn", ancien);
+  Remplir();
+  BaseConfig->ConfigSauvee = false;
+  const auto noms = [this] {
+    std::set<std::string> noms;
+    for (const auto& entree : std::filesystem::directory_iterator(Dossier()))
+      noms.insert(entree.path().filename().string());
+    return noms;
+  };
+  const std::set<std::string> avant = noms();
+  {
+    const LimiteTailleFichiers disquePlein(limite);
+    EXPECT_FALSE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  }
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(DepuisAnsi(Nom("plan.brn.sav")))) << textes[0].toStdString();
+  EXPECT_FALSE(BaseConfig->ConfigSauvee);
+  EXPECT_TRUE(Octets("plan.brn") == ancien);
+  EXPECT_EQ(noms(), avant);
+
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  EXPECT_TRUE(Octets("plan.brn.sav") == ancien);
+  EXPECT_EQ(LignesInstructions(Octets("plan.brn")), LignesInstructions(Configuration()));
+}
+
 TEST_F(TestProjet, UnEnregistrementImpossibleEstSignale) {
   Ecrire("fichier", "pas un dossier");
   BaseConfig->ConfigSauvee = false;
@@ -372,6 +433,91 @@ TEST_F(TestProjet, LesValeursDuFichierSontDesDonnees) {
           << c.nom << ": " << textes[0].toStdString();
     }
   }
+}
+
+// The reference rows carry the codes the program builds on: a function type code out of 0-9, a
+// type beyond the byte the image gives it, a mode number out of 1-30 or a channel-5 flag other
+// than 0 or 1 refuses the file, naming each value with its line. The values at the ends of their
+// ranges, and a number written as a text, open.
+TEST_F(TestProjet, LesValeursDeReferenceHorsLimitesRefusentLeFichier) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string plan = Octets("plan.brn");
+  const std::string masquee = "VALUES (10, 'Fonction masqu\xE9" "e', 7);";
+  const std::string mode = "VALUES (30, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 0);";
+  struct TCas {
+    const char* Nom;
+    std::string Ancien, Nouveau;
+    std::string Nomme;  // empty: the file opens
+  };
+  const std::vector<TCas> cas = {
+      {"type code beyond any", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', 2147483647);",
+       "NUMFACETTE = 2147483647, attendu de 0 \xE0 9"},
+      {"type code 10", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', 10);", "NUMFACETTE = 10"},
+      {"type code -1", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', -1);", "NUMFACETTE = -1"},
+      {"type code as a text", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', ' 7');",
+       "NUMFACETTE = ' 7'"},
+      {"type beyond a byte", masquee, "VALUES (256, 'Fonction masqu\xE9" "e', 7);",
+       "IDTYPEFONCTION = 256, attendu de 0 \xE0 255"},
+      {"mode 31", mode, "VALUES (31, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 0);",
+       "IDMODEDAS = 31, attendu de 1 \xE0 30"},
+      {"mode 0", mode, "VALUES (0, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 0);",
+       "IDMODEDAS = 0"},
+      {"channel-5 flag 2", mode, "VALUES (30, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 2);",
+       "VOIE5 = 2, attendu de 0 \xE0 1"},
+      {"type code 9", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', 9);", ""},
+      {"type code written as a text", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', '7');", ""},
+      {"type 255", masquee, "VALUES (255, 'Fonction masqu\xE9" "e', 0);", ""},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const std::vector<std::string> lignes = LignesInstructions(Remplacer(plan, c.Ancien, c.Nouveau));
+    const auto ligne = std::find_if(lignes.begin(), lignes.end(), [&](const std::string& l) {
+      return l.find(c.Nouveau) != std::string::npos;
+    });
+    ASSERT_NE(ligne, lignes.end());
+    Ecrire("cas.brn", AvecCrc(lignes));
+
+    const bool ouvert = ChargerFichierProjet(BaseConfig, Nom("cas.brn"), false, Version);
+
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    EXPECT_EQ(ouvert, c.Nomme.empty());
+    if (c.Nomme.empty()) {
+      EXPECT_TRUE(textes.empty());
+    } else {
+      ASSERT_EQ(textes.size(), 1u);
+      const std::string attendu =
+          "ligne " + std::to_string(ligne - lignes.begin() + 1) + " : " + c.Nomme;
+      EXPECT_TRUE(textes[0].contains(DepuisAnsi(attendu))) << textes[0].toStdString();
+      EXPECT_EQ(Nombre("adresse"), 0);
+    }
+  }
+}
+
+// A file without a CRC line is no project file: it is refused before its statements are read,
+// however long it is. None of them is reported, not even a text holding a ';' that a read would
+// name; with its CRC line, the same file is read far enough to name it.
+TEST_F(TestProjet, UnFichierSansLigneCrcEstRefuseSansEtreLu) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  std::vector<std::string> lignes = LignesInstructions(Octets("plan.brn"));
+  lignes.push_back(LigneAdresse("'a;b'"));
+  const std::string avecCrc = AvecCrc(lignes);
+  const std::string sansCrc = avecCrc.substr(0, avecCrc.find('|'));
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  const std::string vide = Configuration();
+
+  Ecrire("sans.brn", sansCrc);
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("sans.brn"), false, Version));
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
+  EXPECT_EQ(Configuration(), vide);
+
+  Ecrire("avec.brn", avecCrc);
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("avec.brn"), false, Version));
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral("ligne %1").arg(lignes.size())))
+      << textes[0].toStdString();
 }
 
 // A text the open refuses is never upgraded either: the old file and its name stay as they were.

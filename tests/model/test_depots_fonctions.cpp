@@ -72,6 +72,10 @@ const CasDepot Cas[] = {
     {false, 0, E, V, stSirene, true, 0, false},
     {false, 8, E, Z, 0, true, 0, false},
     {false, 0, E, Z, 0, true, 0, true},
+    // A channel of another panel is never linked, network mode or not.
+    {false, 2, E, V, stDM, false, 0, false},
+    {false, 2, E, V, stDM, false, 1, false},
+    {false, 0, E, V, stCP, false, 0, false},
     // Function, output list.
     {false, 0, S, Fn, 3, true, 0, true},
     {false, 0, S, Fn, 5, true, 0, false},
@@ -92,9 +96,17 @@ const CasDepot Cas[] = {
     {false, 5, S, V, stSirene, true, 0, true},
     {false, 1, S, V, stCP, true, 0, false},
     {false, 1, S, Z, 0, true, 0, false},
+    {false, 0, S, V, stDAS, true, 0, true},
+    {false, 0, S, V, stDAS, false, 0, false},
+    {false, 5, S, V, stSirene, false, 1, false},
     // Function, picture: items of racks 1 to 30 move onto each other.
     {false, 0, I, Fn, 2, true, 0, true},
     {false, 0, I, U, 0, false, 0, true},
+    // Function, picture: a channel is linked.
+    {false, 0, I, V, stCP, true, 0, true},
+    {false, 0, I, V, stCP, false, 0, false},
+    {false, 0, I, V, stDAS, true, 0, true},
+    {false, 0, I, V, stDAS, false, 0, false},
     // UGA.
     {true, 0, E, Fn, 2, true, 0, true},
     {true, 0, E, Fn, 0, true, 0, false},
@@ -107,6 +119,10 @@ const CasDepot Cas[] = {
     {true, 0, S, U, 0, true, 1, false},
     {true, 0, I, Fn, 6, true, 0, true},
     {true, 0, I, U, 0, false, 0, true},
+    {true, 0, S, V, stSirene, true, 0, true},
+    {true, 0, S, V, stSirene, false, 0, false},
+    {true, 0, I, V, stRelais, true, 0, true},
+    {true, 0, I, V, stRelais, false, 0, false},
 };
 
 class DepotsFonctions : public AvecInstallation, public ::testing::WithParamInterface<CasDepot> {};
@@ -130,7 +146,7 @@ TEST_P(DepotsFonctions, Table) {
       FixerFacette(depose, cas.G);
       break;
     case Sorte::Voie: {
-      TVoieTrans* voie = Voie(AjouterModule(ici, 1), 1);
+      TVoieTrans* voie = Voie(AjouterModule(cas.MemeCentrale ? ici : ailleurs, 1), 1);
       voie->FixerSousType(static_cast<TSousTypeVoie>(cas.G));
       voie->FixerGenre(cas.G <= stContactAux ? gvSortie : gvEntree);
       depose = voie;

@@ -13,6 +13,7 @@
 #include "model/TCMSI.h"
 #include "model/TFonction.h"
 #include "model/TKOVA.h"
+#include "model/TNEMRO.h"
 #include "model/TRack.h"
 #include "model/TUGA.h"
 #include "model/TVoieTrans.h"
@@ -57,6 +58,14 @@ class EnregFonctions : public TestEnregistrements {
   TTableJbusFonctions Table{};
   TMessagesCompil Messages;
 };
+
+// The item shown on a new repeater of its panel in that mode.
+TAdresse* MontreeParNemro(TAdresse* item, int mode) {
+  TNEMRO* nemro = AjouterNemro(static_cast<TCMSI*>(item->LireCentrale()));
+  nemro->Lier(item);
+  if (mode != mnNormale) static_cast<TAdresse*>(nemro)->FixerProprietes(item, mode);
+  return item;
+}
 
 // A mirror function and the function it reports, in one section: their flags, their numbers and
 // the offsets given to them.
@@ -252,6 +261,37 @@ TEST_F(EnregFonctions, CodeDeTypeEtDrapeaux) {
          return f;
        },
        0x20},
+      // A repeater's row holds the bit of value 4 in each of its modes: it is no scenario row.
+      {"fonction montrée par un Nemro, zone normale",
+       [&] { return MontreeParNemro(FonctionDeType(suite, 27, 1), mnNormale); },
+       0},
+      {"fonction montrée par un Nemro, zone voisine",
+       [&] { return MontreeParNemro(FonctionDeType(suite, 28, 1), mnVoisine); },
+       0},
+      {"fonction montrée par un Nemro, zone locale",
+       [&] { return MontreeParNemro(FonctionDeType(suite, 4, 1), mnLocale); },
+       0},
+      {"fonction montrée par un Nemro et réarmée hors évacuation",
+       [&] {
+         TRack* autre = AjouterRacksJusquA(cmsi, 4);
+         TAdresse* pilote = AjouterUGA(autre, 1);
+         TAdresse* f = FonctionDeType(autre, 5, 1);
+         pilote->Lier(f, false);
+         pilote->FixerProprietes(f, lsRearmHorsEvac);
+         return MontreeParNemro(f, mnVoisine);
+       },
+       0x20},
+      {"UGA tenant le contact auxiliaire d'une autre centrale, qui n'est pas le sien",
+       [&] {
+         TAdresse* u = AjouterUGA(suite, 5);
+         RegleItem(u, TAffectations().Entier("FLAG", 1));
+         TVoieTrans* ailleurs = Voie(AjouterModule(AjouterCMSI(2), 1), 1);
+         Regler(ailleurs, {.IdMode = 4});
+         ailleurs->LierChargement(u);
+         u->LierChargement(ailleurs, false);
+         return u;
+       },
+       0},
       {"UGA: ComUGA et FDO ne comptent pas",
        [&] {
          TAdresse* u = AjouterUGA(suite, 17);
@@ -602,6 +642,17 @@ TEST_F(EnregFonctions, ListeDesVoiesDuScenario) {
          return f;
        },
        {}},
+      {"une voie d'une autre centrale laissée de côté",
+       [&] {
+         TAdresse* f = fonction();
+         das->Lier(f);
+         TVoieTrans* ailleurs = Voie(AjouterModule(AjouterCMSI(2), 1), 1);
+         Regler(ailleurs, {.IdMode = 5});
+         ailleurs->LierChargement(f);
+         f->LierChargement(ailleurs, true);
+         return f;
+       },
+       Joindre({Mot(166), Mot(0xFFFF)})},
       {"UGA",
        [&] {
          TAdresse* u = AjouterUGA(rack, 29);

@@ -258,6 +258,20 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
   TAdresse* rearmeeSix = FonctionDeType(rack, 12, 0);
   ugaCourte->Lier(rearmeeSix, false);
   ugaCourte->FixerProprietes(rearmeeSix, lsRearmHorsEvac | lsMiroirReporte);
+  // Shown on a repeater in each mode: the repeater's rows are not scenario rows.
+  TAdresse* montree = FonctionDeType(rack, 13, 0);
+  TNEMRO* nemro = AjouterNemro(cmsi);
+  nemro->Lier(montree);
+  std::vector<TAdresse*> montrees{montree};
+  for (const int mode : {mnVoisine, mnLocale}) {
+    TAdresse* autre = FonctionDeType(rack, 13 + static_cast<int>(montrees.size()), 0);
+    nemro->Lier(autre);
+    static_cast<TAdresse*>(nemro)->FixerProprietes(autre, mode);
+    montrees.push_back(autre);
+  }
+  // A UGA of another panel drives nothing here.
+  TAdresse* ugaAilleurs = AjouterUGA(AjouterRacksJusquA(AjouterCMSI(2), 2), 1);
+  RegleItem(ugaAilleurs, TAffectations().Entier("Duree", 60));
 
   struct TCas {
     const char* Nom;
@@ -287,6 +301,16 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
        3,
        5},
       {"sirène d'une UGA-IGH", {.IdMode = 2, .Temporisation = 1, .Duree = 5}, {igh}, 0x81, 46},
+      {"sirène d'une UGA d'une autre centrale: sa propre durée",
+       {.IdMode = 2, .Temporisation = 3, .Duree = 5},
+       {ugaAilleurs},
+       3,
+       5},
+      {"sirène d'une UGA d'ici et d'une autre centrale",
+       {.IdMode = 2, .Temporisation = 3, .Duree = 5},
+       {ugaAilleurs, ugaCourte},
+       0x83,
+       26},
       {"DAS piloté par une fonction fil de l'eau seule",
        {.IdMode = 1, .Temporisation = 4, .Duree = 7},
        {masquee},
@@ -306,6 +330,21 @@ TEST_F(EnregModules, RetardEtDureeSelonLesPilotes) {
        {.IdMode = 1, .Temporisation = 4, .Duree = 7},
        {rearmeeSix},
        0x84,
+       7},
+      {"DAS de fonctions montrées par un Nemro",
+       {.IdMode = 1, .Temporisation = 5, .Duree = 7},
+       montrees,
+       5,
+       7},
+      {"relais de fonctions montrées par un Nemro",
+       {.IdMode = 3, .Temporisation = 0, .Duree = 7},
+       montrees,
+       0,
+       7},
+      {"DAS d'une fonction montrée par un Nemro et réarmée",
+       {.IdMode = 1, .Temporisation = 5, .Duree = 7},
+       {montree, rearmee},
+       0x85,
        7},
       {"entrée d'une fonction réarmée: rien",
        {.IdMode = 5, .Temporisation = 4, .Duree = 7},

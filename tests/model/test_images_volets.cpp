@@ -124,9 +124,14 @@ TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
   static_cast<TAdresse*>(Bus(cmsi, 1))->Selectionner(false);
   const TKOVA* seizieme = Module(cmsi, 1, 16);
   const TKOVA* dixSeptieme = Module(cmsi, 1, 17);
-  EXPECT_EQ(seizieme->Image->geometry(), QRect(707, 10, 45, 32));
-  EXPECT_EQ(dixSeptieme->Image->geometry(), QRect(2, 52, 45, 32));
-  EXPECT_EQ(dixSeptieme->Etiquette->pos(), QPoint(2, 72));
+  // The pictures start below the group's title ("Modules du bus 1"), in the design's area.
+  const int titre = Form1->Ihm->HautModules;
+  EXPECT_EQ(titre, Form1->GroupBus->contentsRect().top());
+  EXPECT_GT(titre, 0);
+  EXPECT_EQ(seizieme->Image->geometry(), QRect(707, titre + 10, 45, 32));
+  EXPECT_EQ(dixSeptieme->Image->geometry(), QRect(2, titre + 52, 45, 32));
+  EXPECT_EQ(dixSeptieme->Etiquette->pos(), QPoint(2, titre + 72));
+  EXPECT_LE(dixSeptieme->Image->geometry().bottom(), Form1->GroupBus->contentsRect().bottom());
   EXPECT_EQ(dixSeptieme->Etiquette->width(), 45);
   EXPECT_EQ(dixSeptieme->Image->parentWidget(), Form1->GroupBus);
   // The longest caption fits the module.
@@ -138,8 +143,8 @@ TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
 
 // What the mouse does on each kind of picture: the left button drags (at once, at the first move
 // with the button still down), a double click edits and keeps the next press from arming a drag,
-// the right button chooses the object and opens the tree's popup. The items of rack 0 are chosen
-// and opened but never dragged, and take no drop.
+// the middle button does nothing, the right button chooses the object and opens the tree's popup.
+// The items of rack 0 are chosen and opened but never dragged, and take no drop.
 TEST_F(ImagesVolets, LaSourisSurLesImages) {
   TCMSI* cmsi = NouvelleCMSI(1, 2);
   TRack* rack = Rack(cmsi, 2);
@@ -220,9 +225,17 @@ TEST_F(ImagesVolets, LaSourisSurLesImages) {
     EXPECT_EQ(Utilisateur().GlissesLances, glisses) << c.Nom;
     EnvoyerSouris(controle, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
 
-    // The right button: the object's node chosen, the popup open.
+    // The middle button does nothing: no choice, no popup.
     SelectionnerNoeudArbre(cmsi->Noeud);
     Form1->SelectionnerNoeud(cmsi->Noeud);
+    controle = c.Montrer();
+    const TAdresse* avant = Form1->ObjetCourant;
+    Cliquer(controle, Qt::MiddleButton);
+    EXPECT_EQ(Form1->ObjetCourant, avant) << c.Nom;
+    EXPECT_FALSE(Form1->PopupMenu1->isVisible()) << c.Nom;
+    Form1->PopupMenu1->hide();
+
+    // The right button: the object's node chosen, the popup open.
     Cliquer(c.Montrer(), Qt::RightButton);
     EXPECT_EQ(Form1->ObjetCourant, c.Courant) << c.Nom;
     EXPECT_EQ(Form1->TreeMateriel->currentItem(), c.Objet->Noeud) << c.Nom;

@@ -2,6 +2,8 @@
 // each item, and undoing the mirror.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "database/EcrituresAdresse.h"
 #include "database/EcrituresEntites.h"
 #include "database/InsertionsNoeuds.h"
@@ -134,16 +136,22 @@ TEST_F(Miroirs, ItemMontreParUnRepeteur) {
   Remplir(Source, "F");
   Miroir->Lier(Source, true);
   TAdresse* m = Item(Miroir, 1);
-  const int nemro = InsererNemro(BaseConfig, 1, Cmsi2->Identifiant, 7);
-  InsererLien(BaseConfig, nemro, m->Identifiant, mnNormale);
+  // Three repeaters show it, one in each mode.
+  std::string nemros;
+  for (const int mode : {mnNormale, mnVoisine, mnLocale}) {
+    const int nemro = InsererNemro(BaseConfig, mode - mnNormale + 1, Cmsi2->Identifiant, 7);
+    InsererLien(BaseConfig, nemro, m->Identifiant, mode);
+    nemros += (nemros.empty() ? "" : ", ") + std::to_string(nemro);
+  }
+  const std::string leurs = "AdresseMaitre IN (" + nemros + ")";
   for (int fois = 0; fois < 2; ++fois) {
     Miroir->ActualiserMiroir();
     VerifierCopie("actualisé");
-    EXPECT_EQ(Compter("matricage", "AdresseMaitre = " + std::to_string(nemro)), 1);
+    EXPECT_EQ(Compter("matricage", leurs), 3);
   }
-  // The repeater's row is not a scenario link: emptying the item's scenario keeps it.
+  // The repeaters' rows are not scenario links: emptying the item's scenario keeps them.
   static_cast<TFonction*>(m)->ViderScenario();
-  EXPECT_EQ(Compter("matricage", "AdresseMaitre = " + std::to_string(nemro)), 1);
+  EXPECT_EQ(Compter("matricage", leurs), 3);
 }
 
 TEST_F(Miroirs, SuppressionDUnRackMiroirOuSource) {

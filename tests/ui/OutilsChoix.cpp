@@ -39,6 +39,7 @@ std::function<int(QDialog&)> Choisir(std::function<void(TFormListe&)> gestes, TC
       vu->Hauteur = choix->height();
       vu->HauteurLigne = choix->ListeAdresse->sizeHintForRow(0);
       vu->Coin = choix->pos();
+      vu->Cadre = choix->frameGeometry();
     }
     gestes(*choix);
     EXPECT_FALSE(choix->isVisible()) << "the chooser stayed open";

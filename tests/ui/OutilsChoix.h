@@ -19,6 +19,7 @@ struct TChoixVu {
   int Hauteur = 0;
   int HauteurLigne = 0;
   QPoint Coin;
+  QRect Cadre;  // on the screen, frame included
 };
 
 // The script of a chooser's showing: it is shown, the gestures are played, and it must have

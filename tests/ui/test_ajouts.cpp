@@ -12,6 +12,7 @@
 
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
+#include "database/LecturesEnregistrements.h"
 #include "database/TIdTypeAdresse.h"
 #include "database/TListe.h"
 #include "resources/TexteMulti.h"
@@ -78,6 +79,10 @@ TEST_F(Ajouts, LesBoutonsDePanneauAjoutentLesNumerosChoisis) {
     ASSERT_EQ(cmsi->LireNbEnfants(), 6);
     EXPECT_EQ(cmsi->Enfants[4], nullptr);
     EXPECT_NE(Rack(cmsi, 1), nullptr);
+    // The panel's default access codes are in its row as well.
+    const TInfoCMSI ligne = LireInfoCMSI(BaseConfig, cmsi->Identifiant);
+    EXPECT_EQ(ligne.CodNiv2, "DACB");
+    EXPECT_EQ(ligne.CodNiv3, "BDAC");
   }
   EXPECT_EQ(Fenetre().CompteurCMSI, 3);
   EXPECT_EQ(Lignes(itaCMSI), 2);
@@ -114,8 +119,9 @@ TEST_F(Ajouts, PasDeSixiemeCMSINiDOnziemeECS) {
   EXPECT_EQ(Lignes(itaECS), 10);
 }
 
-// The database refuses a panel's row, or a bus of a CMSI: nothing of the panel stays, in memory
-// or in the database, the database's message says so, and the next numbers chosen are not added.
+// The database refuses a panel's row, a bus of a CMSI or its access codes: nothing of the panel
+// stays, in memory or in the database, the database's message says so, and the next numbers
+// chosen are not added.
 TEST_F(Ajouts, UnPanneauRefuseNeLaisseRien) {
   ASSERT_TRUE(ExecuterSql(BaseConfig, "CREATE EXCEPTION REFUS 'refus';"));
   const struct {
@@ -139,6 +145,19 @@ TEST_F(Ajouts, UnPanneauRefuseNeLaisseRien) {
     EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse;"), 0);
     EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM cmsi;"), 0);
   }
+  // Its row takes the rows but not its access codes.
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP TRIGGER REFUS;"));
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "CREATE TRIGGER REFUS_CODES FOR cmsi BEFORE UPDATE AS "
+                                      "BEGIN EXCEPTION REFUS; END"));
+  Utilisateur().Dialogues.push_back(ChoisirLignes({"2", "3"}));
+  Cliquer(Fenetre().BtnCMSI);
+  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
+  EXPECT_EQ(Fenetre().TabCMSI, (std::array<TCMSI*, 5>{}));
+  EXPECT_EQ(Fenetre().TreeMateriel->topLevelItemCount(), 0);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse;"), 0);
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM cmsi;"), 0);
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP TRIGGER REFUS_CODES;"));
+
   ASSERT_TRUE(ExecuterSql(BaseConfig,
                           "CREATE OR ALTER TRIGGER REFUS FOR adresse BEFORE INSERT AS "
                           "BEGIN IF (NEW.IdType = 3) THEN EXCEPTION REFUS; END"));
@@ -274,6 +293,57 @@ TEST_F(Ajouts, SupprimerTroisZonesLaisseLECSChoisi) {
   EXPECT_EQ(Fenetre().NoeudChoisi(), ecs->Noeud);
   EXPECT_EQ(Fenetre().ObjetCourant, ecs);
   EXPECT_TRUE(Fenetre().CopieSelection.isEmpty());
+}
+
+// Racks and modules are renumbered as each one goes: every node of the selection is deleted by
+// the number it holds when its turn comes, so the two chosen go and the others stay, renumbered.
+TEST_F(Ajouts, SupprimerDeuxRacksOuDeuxModulesQuiSeRenumerotent) {
+  const struct {
+    const char* Nom;
+    int Nombre;  // children made, numbered from 1
+    int Choisi;  // the first of the two chosen, the next one with it
+    QString Question;
+    std::function<void(TCMSI*)> Ajouter;
+    std::function<TAdresse*(TCMSI*, int)> Enfant;  // by number; nullptr when there is none
+  } cas[] = {
+      {"LesRacks2Et3Sur4", 4, 2, TexteMulti(252), [](TCMSI* cmsi) { AjouterRack(cmsi); },
+       [](TCMSI* cmsi, int n) -> TAdresse* { return Rack(cmsi, n); }},
+      {"LesModules1Et2Sur3", 3, 1, TexteMulti(253), [](TCMSI* cmsi) { AjouterModule(cmsi, 1); },
+       [](TCMSI* cmsi, int n) -> TAdresse* { return Module(cmsi, 1, n); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Fenetre().LibererPanneaux();
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM adresse;"));
+    Fenetre().CompteurCMSI = 1;
+    TCMSI* cmsi = AjouterCMSI(1);
+    while (c.Enfant(cmsi, c.Nombre) == nullptr) c.Ajouter(cmsi);
+    std::vector<int> avant;
+    for (int n = 1; n <= c.Nombre; ++n) avant.push_back(c.Enfant(cmsi, n)->Identifiant);
+
+    Designer(c.Enfant(cmsi, c.Choisi));
+    CliquerNoeud(c.Enfant(cmsi, c.Choisi + 1)->Noeud, Qt::LeftButton, Qt::ControlModifier);
+    Utilisateur().Reponses = {TReponse::Oui, TReponse::Oui};
+    Cliquer(Fenetre().BtnSupprimer);
+    EXPECT_EQ(Utilisateur().PrendreTextes(), (std::vector<QString>{c.Question, c.Question}));
+
+    // The others, in their order, numbered from 1 again; the two chosen gone with their rows.
+    std::vector<int> attendus = avant;
+    attendus.erase(attendus.begin() + c.Choisi - 1, attendus.begin() + c.Choisi + 1);
+    std::vector<int> apres;
+    for (int n = 1; c.Enfant(cmsi, n) != nullptr; ++n) {
+      EXPECT_EQ(c.Enfant(cmsi, n)->Numero, n);
+      apres.push_back(c.Enfant(cmsi, n)->Identifiant);
+    }
+    EXPECT_EQ(apres, attendus);
+    for (int i = 0; i < c.Nombre; ++i) {
+      const bool choisi = i + 1 == c.Choisi || i + 1 == c.Choisi + 1;
+      EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE IDAdresse = " +
+                                           std::to_string(avant[i]) + ";"),
+                choisi ? 0 : 1)
+          << "child " << i + 1;
+    }
+  }
 }
 
 // Each deletion that asks, answered Yes or No; the Delete key of the tree runs the same command.
@@ -418,4 +488,8 @@ TEST_F(Ajouts, UneInstallationConstruiteALaSourisSeRouvreALIdentique) {
   ASSERT_NE(CMSI(1), nullptr);
   EXPECT_EQ(Plan(Rack(CMSI(1), 2)), "F...UUUUF");
   EXPECT_EQ(Arbre(), avant);
+  for (int numero : {1, 2}) {
+    EXPECT_EQ(CMSI(numero)->CodeNiveau2, "DACB");
+    EXPECT_EQ(CMSI(numero)->CodeNiveau3, "BDAC");
+  }
 }

@@ -225,6 +225,63 @@ TEST_F(Arbre, UnDoubleClicNArmePasLAppuiSuivant) {
   EXPECT_EQ(f.ObjetCourant, Zone(ecs, 1));
 }
 
+// A function or a UGA chosen after another page shows its rack again, even when its rack was the
+// last one shown and stayed built behind the other page.
+TEST_F(Arbre, UnItemChoisiApresUneAutrePageMontreSonRack) {
+  TForm1& f = Fenetre();
+  TKOVA* module = Module(cmsi, 1, 1);
+  for (TAdresse* item : {Item(rack2, 1), Item(rack2, 2)}) {
+    for (TAdresse* autre : {static_cast<TAdresse*>(Bus(cmsi, 1)), static_cast<TAdresse*>(module),
+                            static_cast<TAdresse*>(ecs), static_cast<TAdresse*>(Zone(ecs, 1)),
+                            static_cast<TAdresse*>(Nemro(cmsi, 1))}) {
+      SCOPED_TRACE(item->TexteNoeud() + " apres " + autre->TexteNoeud());
+      CliquerNoeud(item->Noeud);
+      CliquerNoeud(autre->Noeud);
+      ASSERT_NE(VoletVisible(), 2);
+      CliquerNoeud(item->Noeud);
+      EXPECT_EQ(f.ObjetCourant, item);
+      EXPECT_EQ(VoletVisible(), 2);
+      EXPECT_EQ(f.RackAffiche, rack2);
+      EXPECT_TRUE(f.ListViewEntree->isVisible());
+      EXPECT_EQ(f.LabelFonction->text(), item->Noeud->text(0));
+    }
+  }
+}
+
+// A double click edits a node that has children and leaves it open or closed: the installer keeps
+// their place in the tree.
+TEST_F(Arbre, UnDoubleClicNOuvreNiNeFermeLeNoeud) {
+  TForm1& f = Fenetre();
+  QWidget* vue = f.TreeMateriel->viewport();
+  const struct {
+    const char* Nom;
+    TAdresse* Objet;
+    bool Dialogue;  // the node has a dialog, which is closed
+  } cas[] = {{"CMSI", cmsi, true},
+             {"ECS", ecs, true},
+             {"rack", rack2, false},
+             {"bus", Bus(cmsi, 1), false}};
+  for (const auto& c : cas) {
+    for (bool ouvert : {true, false}) {
+      SCOPED_TRACE(std::string(c.Nom) + (ouvert ? " ouvert" : " ferme"));
+      f.TreeMateriel->expandAll();
+      c.Objet->Noeud->setExpanded(ouvert);
+      const int montres = Utilisateur().DialoguesMontres;
+      if (c.Dialogue)
+        Utilisateur().Dialogues.push_back(
+            [](QDialog&) { return static_cast<int>(QDialog::Rejected); });
+      const QPoint point = PointDuNoeud(c.Objet->Noeud);
+      CliquerNoeud(c.Objet->Noeud);
+      EnvoyerSouris(vue, QEvent::MouseButtonDblClick, point, Qt::LeftButton, Qt::LeftButton);
+      EnvoyerSouris(vue, QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton);
+      EXPECT_EQ(Utilisateur().DialoguesMontres, montres + (c.Dialogue ? 1 : 0));
+      EXPECT_TRUE(f.DoubleClicFait);
+      EXPECT_EQ(c.Objet->Noeud->isExpanded(), ouvert);
+      EXPECT_EQ(f.ObjetCourant, c.Objet);
+    }
+  }
+}
+
 // A double click opens the node it was made on, whatever page its first click shows: the tree
 // stays where it is when that page shows or hides add buttons, so the second click, which comes
 // at the same place on the screen, falls on the same node.
@@ -393,6 +450,59 @@ TEST_F(Arbre, LObjetCourantDeplaceGardeSaPage) {
   EXPECT_TRUE(module->Selectionne);
   EXPECT_TRUE(f.GroupBoxBus[0]->isVisible());
   EXPECT_EQ(f.ImageBus[0]->Tag, Voie(module, 1));
+}
+
+// A zone dragged out of a multi-selection onto a function of a rack seen before: the link is
+// made and the function's page comes up, its rack's pane shown again in place of the zones'; the
+// other items of that rack show their page at a click. The same for a plain click on a function
+// of that rack after a zone's page.
+TEST_F(Arbre, LaPageDUnRackDejaVuRevientApresLesZones) {
+  TForm1& f = Fenetre();
+  auto* fonction = static_cast<TFonction*>(Item(rack2, 1));
+  auto* uga = static_cast<TUGA*>(Item(rack2, 2));
+  FixerFacette(fonction, 0);
+  TZone* zone1 = Zone(ecs, 1);
+  TZone* zone2 = Zone(ecs, 2);
+  CliquerNoeud(fonction->Noeud);
+  ASSERT_EQ(f.RackAffiche, rack2);
+
+  CliquerNoeud(zone1->Noeud);
+  CliquerNoeud(zone2->Noeud, Qt::LeftButton, Qt::ControlModifier);
+  ASSERT_EQ(f.Selection, (QList<QTreeWidgetItem*>{zone1->Noeud, zone2->Noeud}));
+  ASSERT_EQ(VoletVisible(), 3);
+  QWidget* vue = f.TreeMateriel->viewport();
+  const QPoint depart = PointDuNoeud(zone2->Noeud);
+  Utilisateur().Glisses.push_back([&](QDrag&) {
+    // What the tree's drag carries: the object of its current node.
+    TAdresse* glisse = ObjetDuNoeud(f.TreeMateriel->currentItem());
+    ASSERT_EQ(glisse, zone2);
+    const QPoint cible = PointDuNoeud(fonction->Noeud);
+    ASSERT_TRUE(f.TreeMaterielDragOver(glisse, cible, false));
+    f.TreeMaterielDragDrop(glisse, cible);
+  });
+  EnvoyerSouris(vue, QEvent::MouseButtonPress, depart, Qt::LeftButton, Qt::LeftButton);
+  EnvoyerSouris(vue, QEvent::MouseMove, depart + QPoint(0, 1), Qt::NoButton, Qt::LeftButton);
+
+  ASSERT_EQ(Utilisateur().GlissesLances, 1);
+  EXPECT_EQ(fonction->Entrees, std::vector<TAdresse*>{zone2});
+  EXPECT_EQ(f.Selection, QList<QTreeWidgetItem*>{fonction->Noeud});
+  EXPECT_EQ(f.ObjetCourant, fonction);
+  EXPECT_EQ(VoletVisible(), 2);
+  EXPECT_TRUE(f.LabelFonction->isVisible());
+  EXPECT_EQ(f.LabelFonction->text(), fonction->Noeud->text(0));
+  EXPECT_TRUE(f.ListViewEntree->isVisible());
+  EXPECT_EQ(f.ListViewEntree->topLevelItemCount(), 1);
+  CliquerNoeud(uga->Noeud);
+  EXPECT_EQ(f.ObjetCourant, uga);
+  EXPECT_EQ(VoletVisible(), 2);
+  EXPECT_TRUE(uga->Selectionne);
+
+  CliquerNoeud(zone1->Noeud);
+  ASSERT_EQ(VoletVisible(), 3);
+  CliquerNoeud(fonction->Noeud);
+  EXPECT_EQ(f.ObjetCourant, fonction);
+  EXPECT_EQ(VoletVisible(), 2);
+  EXPECT_TRUE(f.ListViewEntree->isVisible());
 }
 
 // A drag given up, or refused where it ends, gives the choice back to the current object.

@@ -161,6 +161,55 @@ INSTANTIATE_TEST_SUITE_P(
         TCasEnregistrerSous{"NomFinalExistantGarde", "neuf", "", true, TReponse::Non}),
     [](const ::testing::TestParamInfo<TCasEnregistrerSous>& info) { return info.param.Nom; });
 
+// The database lost during an open (from the menu, from the command line, or the empty
+// configuration of the "new" command): the loss is told in its one box and nothing follows it,
+// neither the refusal of the file nor the failed load; the window stays with the user, as after
+// any loss.
+enum class TOuverture { Menu, LigneDeCommande, Nouveau };
+
+class SessionPerdueEnOuvrant : public TestFenetre,
+                               public ::testing::WithParamInterface<TOuverture> {};
+
+TEST_P(SessionPerdueEnOuvrant, SeuleLaBoiteDeLaPerte) {
+  TForm1& fenetre = Fenetre();
+  // Attached again, the engine holds none of the file's pages.
+  Session->BaseDonnees->Disconnect();
+  Session->BaseDonnees->Connect();
+  ProvoquerPanne(*Session, TPanneBase::FichierEcrase);
+
+  switch (GetParam()) {
+    case TOuverture::Menu:
+      Utilisateur().Fichiers.push_back(Chemin("plan 2.brn"));
+      fenetre.Ouvrir1->trigger();
+      break;
+    case TOuverture::LigneDeCommande:
+      fenetre.ChoisirConfigurationDeDepart({Chemin("plan 2.brn")});
+      break;
+    case TOuverture::Nouveau:
+      fenetre.Nouveau1->trigger();
+      break;
+  }
+
+  EXPECT_TRUE(Session->Perdue);
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u) << textes.back().toStdString();
+  EXPECT_TRUE(textes[0].contains(QStringLiteral(u"ne peut plus être utilisée")))
+      << textes[0].toStdString();
+  EXPECT_TRUE(fenetre.FichierCourant.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenetre, SessionPerdueEnOuvrant,
+                         ::testing::Values(TOuverture::Menu, TOuverture::LigneDeCommande,
+                                           TOuverture::Nouveau),
+                         [](const ::testing::TestParamInfo<TOuverture>& info) {
+                           switch (info.param) {
+                             case TOuverture::Menu: return "ParLeMenu";
+                             case TOuverture::LigneDeCommande: return "ParLaLigneDeCommande";
+                             case TOuverture::Nouveau: return "Nouveau";
+                           }
+                           return "";
+                         });
+
 TEST_F(TestFenetre, UnEnregistrementSousRateNeChangeRienDAutre) {
   TForm1& fenetre = Fenetre();
   ASSERT_TRUE(fenetre.OuvrirAuDemarrage(Chemin("plan 2.brn"), true, true));

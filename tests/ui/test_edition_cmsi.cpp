@@ -281,6 +281,9 @@ INSTANTIATE_TEST_SUITE_P(
         TCasRefus{"CodeDeTroisLettres", "ABC", "ABCD", QStringLiteral("L'accueil"), "5",
                   TexteMulti(248)},
         TCasRefus{"CodeNiveau3Vide", "ABCD", "", QStringLiteral("N"), "5", TexteMulti(248)},
+        // Two faults at once: the codes are checked before the slave address.
+        TCasRefus{"CodeCourtEtAdresseNulle", "ABC", "ABCD", QStringLiteral("N"), "0",
+                  TexteMulti(248)},
         TCasRefus{"AdresseVide", "ABCD", "ABCD", QStringLiteral("N"), "", Zero},
         TCasRefus{"AdresseTrop", "ABCD", "ABCD", QStringLiteral("N"), "240", Trop},
         TCasRefus{"LibelleAvecPointVirgule", "ABCD", "ABCD", QStringLiteral("A;B"), "5",

@@ -448,6 +448,39 @@ INSTANTIATE_TEST_SUITE_P(Fonction, Rearmement,
                            return info.param.Nom;
                          });
 
+// A repeater's row into the function, whatever its mode, is no link from a UGA: it neither shows
+// nor ticks the box, and a validation leaves the repeater's mode as it is.
+TEST_F(EditionFonction, LaLigneDUnNemroNEstPasUnRearmement) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  TRack* rack = AjouterRack(cmsi);
+  TFonction* fonction = AjouterFonction(rack);
+  FixerFacette(fonction, 0);
+  TNEMRO* nemro = AjouterNemro(cmsi);
+  nemro->Lier(fonction);
+  for (const int mode : {mnNormale, mnVoisine, mnLocale}) {
+    SCOPED_TRACE(mode);
+    static_cast<TAdresse*>(nemro)->FixerProprietes(fonction, mode);
+    Editer<TFormEditFonct>(fonction, [](TFormEditFonct& d) {
+      EXPECT_TRUE(d.CheckBoxNoRearmEvac->isHidden());
+      Valider(d);
+    });
+    EXPECT_EQ(Proprietes(nemro, fonction), mode);
+  }
+  TUGA* uga = AjouterUGA(rack);
+  static_cast<TAdresse*>(fonction)->Lier(uga, true);
+  for (const bool cocher : {true, false}) {
+    SCOPED_TRACE(cocher);
+    Editer<TFormEditFonct>(fonction, [&](TFormEditFonct& d) {
+      EXPECT_FALSE(d.CheckBoxNoRearmEvac->isHidden());
+      EXPECT_EQ(d.CheckBoxNoRearmEvac->isChecked(), !cocher);
+      d.CheckBoxNoRearmEvac->setChecked(cocher);
+      Valider(d);
+    });
+    EXPECT_EQ(Proprietes(uga, fonction), cocher ? lsRearmHorsEvac : lsSimple);
+    EXPECT_EQ(Proprietes(nemro, fonction), mnLocale);
+  }
+}
+
 // ---- Modbus address and label ----
 
 TEST_F(EditionFonction, UneAdresseModbusRefuseeLaisseLAncienneEtEnregistreLeReste) {

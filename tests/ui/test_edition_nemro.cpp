@@ -188,6 +188,24 @@ TEST_F(EditionNemro, AnnulerNEcritRien) {
   EXPECT_TRUE(BaseConfig->ConfigSauvee);
 }
 
+// A new repeater has no code set: it is renamed without inventing codes, and its codes stay empty.
+TEST_F(EditionNemro, UnNouveauNemroSansCodeSeRenomme) {
+  TNEMRO* nemro = NouveauNemro();
+  AuProchainDialogue<TFormEditNemro>([](TFormEditNemro& dialogue) {
+    EXPECT_EQ(dialogue.EditNiv2->text(), QString());
+    EXPECT_EQ(dialogue.EditNiv3->text(), QString());
+    dialogue.EditNemro->setText(QStringLiteral("Hall"));
+    dialogue.Button1->click();
+    EXPECT_EQ(dialogue.result(), QDialog::Accepted);
+  });
+  static_cast<TAdresse*>(nemro)->Editer();
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+  const TInfoNemro info = LireInfoNemro(BaseConfig, nemro->Identifiant);
+  EXPECT_EQ(info.Libelle, "Hall");
+  EXPECT_EQ(info.CODENIV2, "");
+  EXPECT_EQ(info.CODENIV3, "");
+}
+
 // Typed letters become capitals; any other letter than A to D empties the code with its message.
 TEST_F(EditionNemro, LesCodesNAdmettentQueABCEtD) {
   TNEMRO* nemro = NouveauNemro();
@@ -208,8 +226,9 @@ TEST_F(EditionNemro, LesCodesNAdmettentQueABCEtD) {
             (std::vector<QString>{TexteMulti(249), TexteMulti(250)}));
 }
 
-// Codes of other than 4 letters (an empty one included), an address refused or a label that a
-// project file could not hold: the message, the dialog still open with the input, nothing written.
+// Codes of other than 4 letters (one empty beside one set included; both empty is no code set), an
+// address refused or a label that a project file could not hold: the message, the dialog still
+// open with the input, nothing written.
 struct TCasRefus {
   const char* Nom;
   const char* Niveau2;
@@ -255,6 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCasRefus{"CodeDeTroisLettres", "ABC", "ABCD", QStringLiteral("N"), "5", TexteMulti(248)},
         TCasRefus{"CodeVide", "ABCD", "", QStringLiteral("N"), "5", TexteMulti(248)},
+        TCasRefus{"CodeDeDeuxLettresEtCodeVide", "", "AB", QStringLiteral("N"), "5",
+                  TexteMulti(248)},
         TCasRefus{"AdresseZero", "ABCD", "ABCD", QStringLiteral("N"), "0",
                   DepuisAnsi("L'adresse esclave ne peut \xEAtre \xE9gale \xE0 0.")},
         TCasRefus{"LibelleAvecPointVirgule", "ABCD", "ABCD", QStringLiteral("A;B"), "5",

@@ -372,6 +372,47 @@ TEST_F(EditionVoie, LaGrilleRefuseUneAdresseDejaPrise) {
   });
 }
 
+// The grid shows only the rows of the count, but the dialog has set addresses aside for the rows
+// beyond it: one of those typed in a row shown is refused as it would be for a row shown, so that
+// raising the count afterwards never writes one address twice.
+TEST_F(EditionVoie, LaGrilleRefuseLAdresseMiseDeCotePourUneLigneCachee) {
+  TVoieTrans* voie = Voie(Kova, 1);
+  int miseDeCote = 0;
+  int proposee = 0;
+  Editer<TFormEditVoie>(voie, [&](TFormEditVoie& d) {
+    d.RadioBtnEntree->setChecked(true);
+    ChoisirMode(d, 9);
+    ASSERT_EQ(d.BarNbRuna->value(), 1);
+    proposee = d.ModbusRuna[0];
+    miseDeCote = d.ModbusRuna[1];
+    AuProchainDialogue<TFormLabelRuna>([&](TFormLabelRuna& g) {
+      ASSERT_EQ(g.Nombre, 1);
+      g.EditsModbus[0]->setText(QString::number(miseDeCote));
+      g.BtnValid->click();
+      EXPECT_EQ(g.result(), QDialog::Accepted);
+    });
+    d.BtnEditerRUNA->click();
+    d.BarNbRuna->setValue(2);
+    Valider(d);
+  });
+
+  EXPECT_EQ(Utilisateur().PrendreTextes(),
+            std::vector<QString>{DepuisAnsi(" l' adresse MODBUS " + std::to_string(miseDeCote) +
+                                            "  est déjà occupée par l' adresse 2 voie 1 KOVA 1 "
+                                            "BUS 1\n la modification ne sera pas prise en "
+                                            "compte.")});
+  const std::vector<TEnfantAdresse> lignes = Modules(voie);
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0].Modbus, proposee);
+  EXPECT_EQ(lignes[1].Modbus, miseDeCote);
+  for (const TEnfantAdresse& ligne : lignes) {
+    int fois = 0;
+    for (int i = 0; i < Centrale->ModbusSousAdresses.Nombre(); ++i)
+      fois += Centrale->ModbusSousAdresses.Lire(i) == ligne.Modbus;
+    EXPECT_EQ(fois, 1) << "address " << ligne.Modbus << " in the pool";
+  }
+}
+
 // ---- Out of use ----
 
 struct TCasHorsService {

@@ -61,9 +61,11 @@ TEST_F(TestFenetre, UnePlusGrandeFenetreQueLEcranEstRameneeEtCentree) {
   EXPECT_EQ(fenetre.width(), ecran.width());
   EXPECT_EQ(fenetre.x(), ecran.x() + (ecran.width() - fenetre.width()) / 2);
   EXPECT_EQ(fenetre.y(), ecran.y() + (ecran.height() - fenetre.height()) / 2);
-  // Narrow window: the panes take what the tree panel leaves.
-  EXPECT_EQ(fenetre.ScrollBox2->x(), fenetre.Panel1->width());
-  EXPECT_EQ(fenetre.ScrollBox2->width(), fenetre.width() - fenetre.Panel1->width());
+  // Narrow window: the panes take what the tree panel and its border leave.
+  fenetre.show();
+  const int gauche = fenetre.ScrollBox2->mapTo(&fenetre, QPoint(0, 0)).x();
+  EXPECT_EQ(gauche, fenetre.Panel1->width() + fenetre.Separateur->handleWidth());
+  EXPECT_EQ(gauche + fenetre.ScrollBox2->width(), fenetre.width());
 }
 
 // The window's sizes are outer sizes: its frame, title bar included, stays within the screen area

@@ -1,12 +1,19 @@
-// Closing the main window: the save question and what each answer does.
+// Closing the main window: the save question and what each answer does; what the teardown shows
+// and leaves.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <functional>
 #include <optional>
 
+#include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "platform/Reglages.h"
 #include "resources/TexteMulti.h"
+#include "tests/commun/Installation.h"
 #include "tests/ui/OutilsFenetre.h"
+#include "ui/TForm2.h"
 
 namespace {
 
@@ -82,6 +89,60 @@ TEST_F(TestFenetre, UnRefusDeFermerLaisseLaFenetreEnEtat) {
   ASSERT_FALSE(fenetre.close());
   EXPECT_FALSE(fenetre.IgnorerChangement);
   EXPECT_TRUE(fenetre.ConfigChargee);
+}
+
+// The teardown of a configuration on screen, its tree expanded and the page of an object shown:
+// the tree is left empty with no node chosen, whatever page was shown (the objects shown choose
+// their parent's node as they go, which must never reach a node already out of the tree); and
+// while the panels go, the please-wait window says text 20 and the status bar text 21.
+TEST_F(TestFenetreMontree, LaFermetureMontreQuElleTravailleEtVideLArbre) {
+  using namespace Installation;
+  TForm1& f = Fenetre();
+  TCMSI* cmsi = AjouterCMSI(1);
+  Remplir(AjouterRack(cmsi), "FUUUU");
+  AjouterModule(cmsi, 1);
+  AjouterNemro(cmsi);
+  AjouterZone(AjouterECS(1));
+  struct Cas {
+    const char* Nom;
+    std::function<TAdresse*()> Objet;
+  };
+  const Cas cas[] = {
+      {"fonction", [] { return Item(Rack(CMSI(1), 2), 1); }},
+      {"UGA", [] { return Item(Rack(CMSI(1), 2), 2); }},
+      {"module", [] { return static_cast<TAdresse*>(Module(CMSI(1), 1, 1)); }},
+      {"nemro", [] { return static_cast<TAdresse*>(Nemro(CMSI(1), 1)); }},
+      {"zone", [] { return static_cast<TAdresse*>(Zone(ECS(1), 1)); }},
+  };
+  for (const Cas& c : cas) {
+    Reconstruire();
+    f.show();
+    f.TreeMateriel->expandAll();
+    TAdresse* objet = c.Objet();
+    CliquerNoeud(objet->Noeud);
+    ASSERT_EQ(f.ObjetCourant, objet) << c.Nom;
+    // What the window shows as the function's picture goes with it.
+    QString attente, statut;
+    auto* fonction = Comme<TFonction>(objet);
+    if (fonction)
+      QObject::connect(fonction->Image, &QObject::destroyed, [&] {
+        for (QWidget* fenetre : QApplication::topLevelWidgets())
+          if (auto* form2 = qobject_cast<TForm2*>(fenetre); form2 && form2->isVisible())
+            attente = form2->Label1->text();
+        statut = f.TexteStatut->text();
+      });
+
+    ASSERT_TRUE(f.close()) << c.Nom;
+
+    EXPECT_EQ(f.TreeMateriel->topLevelItemCount(), 0) << c.Nom;
+    EXPECT_EQ(f.TreeMateriel->currentItem(), nullptr) << c.Nom;
+    EXPECT_TRUE(f.TreeMateriel->selectionModel()->selectedIndexes().isEmpty()) << c.Nom;
+    EXPECT_EQ(f.ObjetCourant, nullptr) << c.Nom;
+    if (fonction) {
+      EXPECT_EQ(attente, TexteMulti(20));
+      EXPECT_EQ(statut, TexteMulti(21));
+    }
+  }
 }
 
 }  // namespace

@@ -533,8 +533,8 @@ TEST_F(ListesLiens, SelectionnerChoisitLObjetDeLaLigne) {
 
 // ---- Zones added as inputs ----
 
-// The chooser lists the zones of every ECS, in the middle of the window; those chosen become
-// inputs of the item shown, with their rows and lines.
+// The chooser lists the zones of every ECS, half the window's height across and half its width
+// down; those chosen become inputs of the item shown, with their rows and lines.
 TEST_F(ListesLiens, AjouterZonesLieLesZonesChoisies) {
   TForm1& f = Fenetre();
   TZone* z3 = AjouterZone(AjouterECS(2));
@@ -544,7 +544,7 @@ TEST_F(ListesLiens, AjouterZonesLieLesZonesChoisies) {
   Commande(f.ListViewEntree, f.Ajouterzones);
   EXPECT_EQ(vu.Lignes,
             QStringList({TexteMulti(24), "ECS 1 Zone 1", "ECS 1 Zone 2", "ECS 2 Zone 1"}));
-  EXPECT_EQ(vu.Coin, f.mapToGlobal(QPoint(f.width() / 2, f.height() / 2)));
+  EXPECT_EQ(vu.Coin, f.mapToGlobal(QPoint(f.height() / 2, f.width() / 2)));
   EXPECT_FALSE(Tient(d, z1));
   for (TZone* zone : {z2, z3}) {
     EXPECT_TRUE(Lie(d, zone));
@@ -552,6 +552,35 @@ TEST_F(ListesLiens, AjouterZonesLieLesZonesChoisies) {
   }
   EXPECT_EQ(Objets(f.ListViewEntree), (std::vector<TAdresse*>{z2, z3}));
   EXPECT_TRUE(f.ListeChoix.isEmpty());
+}
+
+// While the chooser is open, the item's heading, the outputs' title and list stay in sight: the
+// chooser lies over the inputs' list it fills, with the window at about its first size and
+// across a screen 1280 pixels wide.
+TEST_F(ListesLiens, LeChoixDesZonesLaisseVoirLaPage) {
+  TForm1& f = Fenetre();
+  for (int zone = 3; zone <= 12; ++zone) AjouterZone(ecs);
+  Choisir(d);
+  for (const QSize taille : {QSize(1029, 724), QSize(1280, 770)}) {
+    SCOPED_TRACE(taille.width());
+    f.resize(taille);
+    QApplication::processEvents();
+    TChoixVu vu;
+    Utilisateur().Dialogues.push_back(
+        ::Choisir([](TFormListe& choix) { CliquerLigne(choix, 0); }, &vu));
+    Commande(f.ListViewEntree, f.Ajouterzones);
+    ASSERT_FALSE(vu.Cadre.isEmpty());
+    const auto surEcran = [](const QWidget* controle) {
+      return QRect(controle->mapToGlobal(QPoint(0, 0)), controle->size());
+    };
+    for (const QWidget* controle : {static_cast<const QWidget*>(f.LabelFonction),
+                                    static_cast<const QWidget*>(f.Label1),
+                                    static_cast<const QWidget*>(f.Label2),
+                                    static_cast<const QWidget*>(f.ListViewSortie)})
+      EXPECT_FALSE(vu.Cadre.intersects(surEcran(controle)))
+          << controle->metaObject()->className() << " " << vu.Cadre.x() << "," << vu.Cadre.y();
+    EXPECT_TRUE(surEcran(f.ListViewEntree).contains(vu.Cadre.topLeft()));
+  }
 }
 
 // A function that takes no zone as an input (type code 2) is given none, and nothing is said.

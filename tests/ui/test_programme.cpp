@@ -9,6 +9,7 @@
 #include <QThread>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 #include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
@@ -109,6 +110,48 @@ TEST_P(Arret, LeProgrammeSeTermineProprementSurSignal) {
   FireBEmbed session(fichier);
   ASSERT_TRUE(session.Connecte);
   EXPECT_EQ(LireInfoBase(&session).NomConfig, "Plan");
+}
+
+// A box of the start, shown before the main window exists (here the word that a damaged
+// database was put aside), ends on SIGTERM like the rest of the program: it exits 0.
+TEST_F(TestDossier, UneBoiteDuDemarrageSeTermineSurSignal) {
+  const auto dossier = std::filesystem::canonical(Dossier());
+  std::ofstream(dossier / NomBaseConfiguration, std::ios::binary) << "pas une base de donnees\n";
+  QProcess programme;
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environnement.insert(QStringLiteral("BRENLOW_HOME"), QString::fromStdString(dossier.string()));
+  environnement.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       QString::fromStdString((dossier / "config").string()));
+  environnement.insert(QStringLiteral("FIREBIRD_LOCK"),
+                       QString::fromStdString((dossier / "verrous").string()));
+  programme.setProcessEnvironment(environnement);
+  programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  programme.start(QStringLiteral(BRENLOW_BUILD_DIR "/brenlow-pc"), {});
+  ASSERT_TRUE(programme.waitForStarted());
+
+  // The damaged file put aside: its box comes next.
+  auto misDeCote = [&dossier] {
+    for (const auto& entree : std::filesystem::directory_iterator(dossier))
+      if (entree.path().filename().string().find("endommagee") != std::string::npos) return true;
+    return false;
+  };
+  bool ecarte = false;
+  for (int essai = 0; essai < 600 && !ecarte && programme.state() == QProcess::Running; ++essai) {
+    ecarte = misDeCote();
+    if (!ecarte) QThread::msleep(50);
+  }
+  ASSERT_TRUE(ecarte);
+
+  ::kill(static_cast<pid_t>(programme.processId()), SIGTERM);
+  const bool fini = programme.waitForFinished(10000);
+  if (!fini) {
+    programme.kill();
+    programme.waitForFinished();
+  }
+  ASSERT_TRUE(fini);
+  EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(programme.exitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, Arret, ::testing::Values(SIGTERM, SIGINT),

@@ -261,7 +261,53 @@ const TCasReconstruction Cas[] = {
        ASSERT_EQ(rack->Enfants.size(), 2u);
        EXPECT_EQ(rack->Enfants[1]->Identifiant, i.Objet);
        EXPECT_TRUE(f.TabCMSI[0]->Enfants.at(EmplacementRack(1))->Enfants.empty());
-       EXPECT_EQ(textes.at(0).count(QLatin1Char(',')), 4);
+       // The heading, then one line per row left out.
+       EXPECT_EQ(textes.at(0).count(QLatin1Char('\n')), 5);
+     },
+     true},
+    {"LignesIgnoreesNommees",
+     [](TIds& i) {
+       i.Cmsi = InsererCMSI(Base(), 1, 2);
+       i.Ecs = InsererECS(Base(), 1, 1);
+       i.Bus = InsererBus(Base(), 1, i.Cmsi);
+       i.Module = InsererKOVA(Base(), 1, i.Bus, 101);
+       i.Rack = InsererRack(Base(), 2, i.Cmsi);
+       Ligne(900, i.Ecs, 600, 9);    // zone 600
+       Ligne(901, i.Module, 6, 7);   // channel 6
+       Ligne(902, i.Module, 1, 10);  // a sub-address under a module
+       Ligne(903, i.Cmsi, 3, 12);    // a type no object is made of
+       Ligne(904, 0, 11, 3);         // ECS 11
+       i.Objet = InsererFonction(Base(), 31, i.Rack, 2, true, 5);    // a UGA past slot 32
+       i.Objet2 = InsererFonction(Base(), 33, i.Rack, 2, false, 6);  // a function past slot 32
+     },
+     [](TForm1&, const TIds& i, const std::vector<QString>& textes) {
+       QStringList lignes = textes.at(0).split(QLatin1Char('\n'));
+       ASSERT_FALSE(lignes.isEmpty());
+       EXPECT_EQ(lignes.takeFirst(),
+                 QStringLiteral(u"Des lignes incohérentes de la configuration ont été ignorées :"));
+       QStringList attendues{
+           QStringLiteral(u"Zone 600 de l'ECS 1 (identifiant 900)"),
+           QStringLiteral(u"Voie 6 du module 1 du bus 1 du CMSI 1 (identifiant 901)"),
+           QStringLiteral(u"Sous-adresse 1 du module 1 du bus 1 du CMSI 1 (identifiant 902)"),
+           QStringLiteral(u"Élément 3 de type 12 du CMSI 1 (identifiant 903)"),
+           QStringLiteral(u"ECS 11 (identifiant 904)"),
+           QStringLiteral(u"UGA 31 du rack 2 du CMSI 1 (identifiant %1)").arg(i.Objet),
+           QStringLiteral(u"Fonction 33 du rack 2 du CMSI 1 (identifiant %1)").arg(i.Objet2)};
+       lignes.sort();
+       attendues.sort();
+       EXPECT_EQ(lignes, attendues);
+     },
+     true},
+    {"VingtLignesNommeesAuPlus",
+     [](TIds& i) {
+       i.Ecs = InsererECS(Base(), 1, 1);
+       for (int n = 0; n < 23; ++n) Ligne(900 + n, i.Ecs, 600 + n, 9);
+     },
+     [](TForm1&, const TIds&, const std::vector<QString>& textes) {
+       const QStringList lignes = textes.at(0).split(QLatin1Char('\n'));
+       ASSERT_EQ(lignes.size(), 22);
+       EXPECT_TRUE(lignes[20].startsWith(QStringLiteral(u"Zone "))) << lignes[20].toStdString();
+       EXPECT_EQ(lignes[21], QStringLiteral("et 3 autres."));
      },
      true},
     {"LiensEtIdsAbsents",
@@ -503,6 +549,40 @@ TEST_F(TestFenetre, EnregistrerRouvrirEnregistrerDonneLesMemesOctets) {
   EXPECT_EQ(Contenu(Dossier() / "second.brn"), Contenu(Dossier() / "premier.brn"));
 }
 
+// A CMSI whose cmsi row is missing keeps its slave address and the addresses of its items: the
+// row is recreated once, with the default options, and the open says so. Open, save, open, save
+// gives the same file.
+TEST_F(TestFenetre, UneCentraleSansSaLigneLaRetrouveUneFois) {
+  const int cmsi = InsererCMSI(Base(), 1, 5);
+  InsererECS(Base(), 1, 2);
+  const int fonction = InsererFonction(Base(), 1, InsererRack(Base(), 2, cmsi), 2, false, 7);
+  ASSERT_TRUE(ExecuterSql(Base(), "DELETE FROM cmsi WHERE IdCMSI = " + std::to_string(cmsi) + ";"));
+  ASSERT_TRUE(SauverFichierProjet(Base(), VersAnsi(Chemin("sans.brn"))));
+  ASSERT_TRUE(ChargerFichierProjet(Base(), VersAnsi(Chemin("000.sql")), false, "1.04"));
+  TForm1& fenetre = Fenetre();
+  const std::vector<std::string> fichiers = {"sans.brn", "premier.brn", "second.brn"};
+  for (std::size_t i = 0; i + 1 < fichiers.size(); ++i) {
+    SCOPED_TRACE(fichiers[i]);
+    Utilisateur().Fichiers.push_back(Chemin(fichiers[i]));
+    fenetre.Ouvrir1->trigger();
+
+    EXPECT_EQ(LireModbusAdresse(Base(), cmsi), 5);
+    EXPECT_EQ(LireModbusAdresse(Base(), fonction), 7);
+    EXPECT_EQ(LireEntier(Base(), "SELECT COUNT(*) FROM cmsi;"), 1);
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    if (i == 0) {
+      ASSERT_EQ(textes.size(), 1u);
+      EXPECT_TRUE(textes[0].contains(QStringLiteral(u"Les options du CMSI n°1 manquaient")))
+          << textes[0].toStdString();
+    } else {
+      EXPECT_TRUE(textes.empty());
+    }
+    Utilisateur().Fichiers.push_back(Chemin(fichiers[i + 1]));
+    ASSERT_TRUE(fenetre.Enregistrersous1Click());
+  }
+  EXPECT_EQ(Contenu(Dossier() / "second.brn"), Contenu(Dossier() / "premier.brn"));
+}
+
 // A hostile file of 200,000 panels out of range: the open refuses every row in one box that names
 // a hundred of them, and the window stays empty.
 TEST_F(TestFenetre, UnFichierDeDeuxCentMilleLignesEstRefuseEnUneFois) {
@@ -519,7 +599,10 @@ TEST_F(TestFenetre, UnFichierDeDeuxCentMilleLignesEstRefuseEnUneFois) {
 
   const std::vector<QString> textes = Utilisateur().PrendreTextes();
   ASSERT_EQ(textes.size(), 1u);
-  EXPECT_TRUE(textes[0].endsWith(QStringLiteral(", 100 et 199900 autres)."))) << textes[0].toStdString();
+  // Twenty rows named, one a line, then the count of the others.
+  EXPECT_EQ(textes[0].count(QLatin1Char('\n')), 21);
+  EXPECT_TRUE(textes[0].endsWith(QStringLiteral("\nCMSI 9 (identifiant 20)\net 199980 autres.")))
+      << textes[0].toStdString();
   EXPECT_EQ(fenetre.TreeMateriel->topLevelItemCount(), 0);
 }
 

@@ -15,7 +15,7 @@ namespace {
 // The numbers the program uses, as ranges (first, last).
 const std::vector<std::pair<int, int>> PlagesUtilisees = {
     {0, 11},    {13, 14},   {16, 63},   {65, 89},   {91, 99},   {101, 102}, {107, 122},
-    {125, 142}, {144, 160}, {163, 186}, {188, 256},
+    {125, 142}, {144, 160}, {163, 186}, {188, 257},
 };
 
 std::set<int> NumerosUtilises() {
@@ -41,13 +41,13 @@ TEST(TexteMulti, ChaqueNumeroUtiliseAUnTexte) {
 
 TEST(TexteMulti, UnNumeroSansTexteDonneLeSubstitut) {
   const std::set<int> utilises = NumerosUtilises();
-  // No text outside the numbers in use, within the whole 0-256 span.
-  for (int n = 0; n <= 256; ++n) {
+  // No text outside the numbers in use, within the whole 0-257 span.
+  for (int n = 0; n <= 257; ++n) {
     if (!utilises.count(n)) {
       EXPECT_EQ(TexteMulti(n), Substitut(n)) << "number " << n;
     }
   }
-  for (int n : {12, 15, 64, 90, 143, 187, 257, 300, -1, -256})
+  for (int n : {12, 15, 64, 90, 143, 187, 258, 300, -1, -256})
     EXPECT_EQ(TexteMulti(n), Substitut(n)) << "number " << n;
   EXPECT_EQ(TexteMulti(12), Attente(u"[texte 12]"));
   EXPECT_EQ(TexteMulti(-1), Attente(u"[texte -1]"));
@@ -118,6 +118,8 @@ TEST(TexteMulti, LesSeriesIndexeesSontDistinctes) {
     for (int n = premier; n <= dernier; ++n)
       EXPECT_TRUE(vus.insert(TexteMulti(n)).second) << "text " << n << " repeats an earlier one";
   }
+  // The cause of a link error for code 5 stands apart from those of the other codes.
+  for (int n = 213; n <= 217; ++n) EXPECT_NE(TexteMulti(257), TexteMulti(n)) << "text " << n;
 }
 
 // Default author and title go into edits of at most 15 characters.

@@ -100,6 +100,7 @@ TReponseCentrale TCentraleSimulee::Repondre(const TOctets& requete) {
       reponse.Traine.assign(static_cast<std::size_t>(std::max(panne.Valeur, 0)), OctetTraine);
       reponse.IntervalleTraine = panne.Duree;
       break;
+    case TGenrePanne::AutreFonction: corps[1] = static_cast<std::uint8_t>(panne.Valeur); break;
     default: break;
   }
   AjouterCrcModbus(corps);

@@ -23,6 +23,7 @@ enum class TGenrePanne {
   Goutte,         // the reply one byte every Duree ms
   Traine,         // the reply followed by Valeur bytes of noise, one every Duree ms (0: at the
                   // line's pace)
+  AutreFonction,  // the reply carried out, with the function code Valeur and a right CRC
 };
 
 struct TPanne {

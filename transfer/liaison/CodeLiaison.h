@@ -7,4 +7,5 @@ enum CodeLiaison : int {
   LiaisonErreurCrc = 2,     // a reply arrived with a wrong CRC; the receive frame is empty
   LiaisonTropLong = 3,      // a USB read returned more than 64 bytes
   LiaisonException = 4,     // the panel refused the request and the refusal was reported
+  LiaisonReponseInattendue = 5,  // a reply with a right CRC that does not answer the request
 };

@@ -21,6 +21,7 @@ TUSB::~TUSB() { Fermer(); }
 bool TUSB::Ouvrir() {
   // A handle still held would otherwise be lost, its interface claimed for good.
   FermerPoignee();
+  Refus.clear();
   const TFonctionsUsb& usb = Usb();
   usb.usb_init();
   usb.usb_find_busses();
@@ -32,12 +33,21 @@ bool TUSB::Ouvrir() {
           peripherique->descriptor.idProduct != IdProduit)
         continue;
       Ouvert = true;
+      const std::string fichier =
+          std::string("/dev/bus/usb/") + bus->dirname + "/" + peripherique->filename;
       usb_dev_handle* poignee = usb.usb_open(peripherique);
-      if (poignee == nullptr) continue;
-      if (usb.usb_set_configuration(poignee, 1) == 0 && usb.usb_claim_interface(poignee, 0) == 0) {
+      if (poignee == nullptr) {
+        Refus.push_back({fichier, 0});
+        continue;
+      }
+      int code = usb.usb_set_configuration(poignee, 1);
+      if (code == 0) code = usb.usb_claim_interface(poignee, 0);
+      if (code == 0) {
         Peripherique = poignee;
+        Refus.clear();
         return true;
       }
+      Refus.push_back({fichier, code});
       usb.usb_close(poignee);
     }
   }

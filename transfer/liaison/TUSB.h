@@ -2,6 +2,9 @@
 // The USB link to a panel, through libusb-0.1: the device found by vendor and product
 // identifiers, configuration 1, interface 0, bulk endpoints 0x01 out and 0x83 in, 64-byte
 // transfers of at most 2 s each.
+#include <string>
+#include <vector>
+
 #include "platform/BibliothequeUsb.h"
 #include "transfer/liaison/Liaison.h"
 
@@ -11,13 +14,21 @@ constexpr int IdProduitCentrale = 0x0F00;
 constexpr int IdVendeurCentraleDefaut = 0x1209;
 int IdVendeurCentrale();
 
+// A matching device that the search found but could not use.
+struct TRefusUsb {
+  std::string Peripherique;  // its device file, /dev/bus/usb/BBB/DDD
+  // 0 when usb_open gave no handle; otherwise the negative result of setting the configuration
+  // or claiming the interface (-EBUSY: another program or driver holds it).
+  int Code = 0;
+};
+
 class TUSB final : public TLiaison {
  public:
   TUSB(int idVendeur, int idProduit);
   ~TUSB() override;
 
   // Finds the first matching device that opens, takes configuration 1 and interface 0; true when
-  // one did. A device that fails on the way is closed and never used.
+  // one did. A device that fails on the way is closed and never used, and joins Refus.
   bool Ouvrir() override;
   // Resets the device, closes its handle and finds it again; false when the reset failed.
   bool Reinitialiser();
@@ -39,6 +50,7 @@ class TUSB final : public TLiaison {
   usb_dev_handle* Peripherique = nullptr;
   bool Ouvert = false;  // a matching device was found
   int Delai = 2000;  // milliseconds allowed to each bulk transfer
+  std::vector<TRefusUsb> Refus;  // the matching devices the last Ouvrir could not use
 
   static constexpr int TentativesAvantReinitialisation = 4;
   static constexpr int TentativesApresReinitialisation = 3;

@@ -69,7 +69,7 @@ bool com232::TesterPort(int numero) {
     FermerPortSerie(essai);
     return true;
   }
-  return PortOccupe(erreur);
+  return PortOccupe(erreur) || AccesRefuse(erreur);
 }
 
 bool com232::Ouvrir() {
@@ -91,9 +91,8 @@ void com232::OuvrirPort(const std::string& nom) {
   std::string haut = nom;
   std::transform(haut.begin(), haut.end(), haut.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  int erreur = 0;
-  Poignee = OuvrirPortSerie(haut, erreur);
-  if (Poignee == PoigneeInvalide) Poignee = OuvrirPortSerie(haut, erreur);
+  Poignee = OuvrirPortSerie(haut, ErreurOuverture);
+  if (Poignee == PoigneeInvalide) Poignee = OuvrirPortSerie(haut, ErreurOuverture);
 }
 
 bool com232::Configurer() {

@@ -22,12 +22,14 @@ class com232 final : public TLiaison {
   ~com232() override;
 
   void FixerPort(const std::string& nom);
-  // Whether "COM" followed by the number is a port of this machine, free or held by another.
+  // Whether "COM" followed by the number is a port of this machine: free, held by another
+  // program, or refused to this user.
   bool TesterPort(int numero);
   // Opens NomPort with the requested settings; true when the port is open. A port this link
   // still held is closed first.
   bool Ouvrir() override;
-  // Opens a port by name (one more attempt when the first fails); Poignee holds the result.
+  // Opens a port by name (one more attempt when the first fails); Poignee holds the result and
+  // ErreurOuverture why it failed.
   void OuvrirPort(const std::string& nom);
   // Applies the working settings and the DTR and RTS modes; whether a port is open.
   bool Configurer();
@@ -70,6 +72,8 @@ class com232 final : public TLiaison {
   std::string PariteDemandee;
   std::string BitsStopDemandes;
   int DelaiReception = 2000;  // milliseconds for the first byte of a reply
+  int ErreurOuverture = 0;    // the system's error number of the last failed open; 0 after one
+                              // that succeeded
 
   // Timings in milliseconds, settable (tests shorten them).
   int DelaiSilence = 200;  // ends a reply that never forms a whole frame

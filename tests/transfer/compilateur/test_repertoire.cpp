@@ -30,7 +30,7 @@ const TCasRepertoire CasRepertoire[] = {
     // Every count at once: each table moves the ones after it by its records.
     {"ToutesLesTables",
      {.F = 3, .V = 1, .M = 2, .R = 4, .E = 2, .Z = 7, .N = 2, .B = 584, .L = 100, .D = 20,
-      .Externe = 24, .P = 3},
+      .X = 2, .P = 3},
      {159, 245, 341, 461, 543, 643, 683, 683, 1963, 2547, 2573, 2650, 2676, 3260, 3360, 3429,
       3380, 3404, 3414}},
 };

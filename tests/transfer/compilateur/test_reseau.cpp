@@ -126,7 +126,10 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasLienECS{"SansZoneLigne7", 0, 7, 0x01, 0x01},
                       TCasLienECS{"UneZoneLigne7", 1, 7, 0x11, 0x11},
                       TCasLienECS{"SansZoneNiLigne", 0, -1, 0, -1},
-                      TCasLienECS{"ArretSonoreGarde", 0, 0x1E, 0x18, 0x18}),
+                      TCasLienECS{"ArretSonoreGarde", 0, 0x1E, 0x18, 0x18},
+                      // The zones add their bits to those the row holds.
+                      TCasLienECS{"UneZoneArretSonoreGarde", 1, 0x08, 0x19, 0x19},
+                      TCasLienECS{"DeuxZonesLigne1E", 2, 0x1E, 0x19, 0x19}),
     [](const auto& info) { return NomDeCas(info.param.Nom); });
 
 struct TCasLienCMSI {
@@ -187,8 +190,8 @@ TEST_F(Reseau, UnNoeudDistantTenuDansLesDeuxListes) {
   EXPECT_EQ(Drapeaux(), 1);
 }
 
-// A remote node held by two items is listed once with both holders; the count of remote links
-// and the directory follow the entry as written.
+// A remote node held by two items: one 12-byte entry for each, as many as block 1 counts and the
+// directory reserves, each pointing at its own 4-byte entry.
 TEST_F(Reseau, UnNoeudDistantTenuParDeuxItems) {
   TCMSI* cmsi = AjouterCMSI(1);
   TCMSI* autre = AjouterCMSI(2);
@@ -198,12 +201,63 @@ TEST_F(Reseau, UnNoeudDistantTenuParDeuxItems) {
 
   ASSERT_TRUE(Compiler(cmsi).ImageUtilisable());
 
-  EXPECT_EQ(LireMot(243), 1);
+  EXPECT_EQ(LireMot(243), 2);
+  EXPECT_EQ(TailleEnreg(17), 12);
   const int scenario = Entree(16);
   EXPECT_EQ(Extrait(Entree(17), Entree(18) - Entree(17)),
             Joindre({Mot(34), Mot(source->LireModbus()), Long(scenario), Long(scenario),
-                     Long(scenario + 4), Long(scenario + 4)}));
+                     Mot(34), Mot(source->LireModbus()), Long(scenario + 4), Long(scenario + 4)}));
   EXPECT_EQ(Extrait(scenario, 8), Joindre({Mot(1), Mot(0), Mot(2), Mot(0)}));
+  EXPECT_EQ(Proprietes(cmsi, autre), 1);
+}
+
+// The entries go node by node in the order of their panels' addresses, each node's holders in
+// compile order; the 4-byte entries follow them.
+TEST_F(Reseau, LesEntreesDistantesParNoeudPuisParDetenteur) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  AjouterCMSI(2);
+  AjouterCMSI(3);
+  FixerAdresseEsclave(CMSI(3), 9);
+  FixerAdresseEsclave(CMSI(2), 20);
+  Remplir(Rack(cmsi, 1), "FF");
+  Remplir(AjouterRack(cmsi), "F");
+  TAdresse* g = AjouterFonction(Rack(CMSI(2), 1));
+  TAdresse* h = AjouterFonction(Rack(CMSI(3), 1));
+  // Holders in compile order: rack 1 slots 1 and 2 hold g, rack 2 slot 1 holds h.
+  LierMiroir(Item(Rack(cmsi, 2), 1), h);
+  LierMiroir(Item(Rack(cmsi, 1), 2), g);
+  LierMiroir(Item(Rack(cmsi, 1), 1), g);
+
+  ASSERT_TRUE(Compiler(cmsi).ImageUtilisable());
+
+  EXPECT_EQ(LireMot(243), 3);
+  const int s = Entree(16);
+  const auto entree = [](int panneau, const TAdresse* noeud, int offset) {
+    return Joindre({Mot(panneau), Mot(noeud->LireModbus()), Long(offset), Long(offset)});
+  };
+  EXPECT_EQ(Extrait(Entree(17), Entree(18) - Entree(17)),
+            Joindre({entree(35, h, s), entree(34, g, s + 4), entree(34, g, s + 8)}));
+  EXPECT_EQ(Extrait(s, static_cast<int>(Image().size()) - s),
+            Joindre({Mot(3), Mot(0), Mot(1), Mot(0), Mot(2), Mot(0)}));
+}
+
+// Compiled from the source's panel: one holder, the source, of both its mirrors, two entries.
+TEST_F(Reseau, UnDetenteurDeDeuxNoeudsDistants) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  TCMSI* autre = AjouterCMSI(2);
+  TAdresse* source = AjouterFonction(Rack(cmsi, 1));
+  Remplir(Rack(autre, 1), "FF");
+  for (int emplacement : {1, 2}) LierMiroir(Item(Rack(autre, 1), emplacement), source);
+
+  ASSERT_TRUE(Compiler(cmsi).ImageUtilisable());
+
+  EXPECT_EQ(LireMot(243), 2);
+  const int s = Entree(16);
+  EXPECT_EQ(Extrait(Entree(17), Entree(18) - Entree(17)),
+            Joindre({Mot(34), Mot(Item(Rack(autre, 1), 1)->LireModbus()), Long(s), Long(s),
+                     Mot(34), Mot(Item(Rack(autre, 1), 2)->LireModbus()), Long(s + 4),
+                     Long(s + 4)}));
+  EXPECT_EQ(Extrait(s, 8), Joindre({Mot(1), Mot(0), Mot(1), Mot(0)}));
 }
 
 TEST_F(Reseau, LesNoeudsDistantsRangesParAdresseDeLeurCentrale) {

@@ -27,7 +27,7 @@ void TestFenetreTransfert::SetUp() {
   DossierCourant = fs::current_path();
   fs::current_path(Dossier());
   Usb = std::make_unique<TFauxUsb>();
-  Usb->OuvertureRefusee = {2, 3};
+  Usb->Bus[0].next = nullptr;  // the panels' bus
   Form1 = new TForm1();
   Cmsi = Installation::AjouterCMSI(1);
 }
@@ -57,7 +57,7 @@ TSimulateurCentrale& TestFenetreTransfert::Simulateur(int port, const TCentraleS
 
 TCentraleSimulee& TestFenetreTransfert::PanneauUsb() {
   if (!CentraleUsb) CentraleUsb = std::make_unique<TCentraleSimulee>();
-  Usb->OuvertureRefusee.clear();
+  Usb->Bus[0].next = &Usb->Bus[1];
   Usb->Centrale = CentraleUsb.get();
   return *CentraleUsb;
 }

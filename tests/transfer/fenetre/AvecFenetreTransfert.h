@@ -5,9 +5,9 @@
 //
 // Every serial port the table would map to this machine's devices (COM0 to COM95) is shadowed by a
 // link to nothing, so a search never touches a real port; a simulator replaces the link of its
-// own port. The stand-in for libusb is installed from the start with the panel's devices refusing
-// to open (no USB panel): a test that wants one gives it a panel (PanneauUsb()). The current
-// folder is the test's folder.
+// own port. The stand-in for libusb is installed from the start without the bus of the panel's
+// devices (no USB panel): a test that wants one plugs it in with a panel (PanneauUsb()). The
+// current folder is the test's folder.
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -34,7 +34,7 @@ class TestFenetreTransfert : public TestAvecBase {
 
   // A simulated panel on COMn (the same panel as the simulator's own program plays).
   TSimulateurCentrale& Simulateur(int port, const TCentraleSimulee& centrale = TCentraleSimulee());
-  // The panel behind the USB stand-in: its devices open, and frames reach this panel.
+  // The panel behind the USB stand-in: its devices are there, and frames reach this panel.
   TCentraleSimulee& PanneauUsb();
   std::unique_ptr<TFauxUsb> Usb;
 

@@ -96,6 +96,22 @@ TEST_F(Commandes, UnEcsNeFaitQueSonFichierDeReseau) {
   EXPECT_EQ(ecs.Label2->palette().color(QPalette::WindowText), Rouge);
 }
 
+// 128 field modules are as many as a bus carries: no question.
+TEST_F(Commandes, UnBusDe128SousAdressesSeCompileSansQuestion) {
+  TKOVA* module = AjouterModule(Cmsi, 1);
+  for (int voie = 1; voie <= 4; ++voie) {
+    FixerModeVoie(Voie(module, voie), 9);
+    FixerSousAdresses(Voie(module, voie), 32);
+  }
+  Reconstruire();
+  Cmsi = CMSI(1);
+  ConnecterUsb();
+  Fenetre().Button1->click();
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+  EXPECT_GT(TailleImage(), 0u);
+  VerifierEtat(false, 223);
+}
+
 TEST_F(Commandes, UnBusDePlusDe128SousAdressesDemandeConfirmation) {
   AjouterModule(Cmsi, 1);
   TKOVA* module = AjouterModule(Cmsi, 2);

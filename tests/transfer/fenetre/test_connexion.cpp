@@ -1,6 +1,10 @@
 // Finding, identifying and leaving the panel; the window as it is built, as the main window opens
 // it, and as it waits for a command under way before it closes.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QLabel>
@@ -8,10 +12,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cerrno>
 #include <stdexcept>
 
 #include "platform/PortSerie.h"
 #include "resources/TexteMulti.h"
+#include "tests/commun/DroitsOrdinaires.h"
 #include "tests/transfer/fenetre/AvecFenetreTransfert.h"
 #include "transfer/IdentificationCentrale.h"
 #include "transfer/liaison/TUSB.h"
@@ -192,6 +198,86 @@ TEST_F(Connexion, SansCentraleLaFenetreResteDeconnectee) {
   EXPECT_EQ(Fenetre().Label2->text(), TexteMulti(193));
   EXPECT_FALSE(Fenetre().BtnTelecharge->isEnabled());
   EXPECT_EQ(Fenetre().BtnConnect->text(), TexteMulti(188));
+}
+
+TEST_F(Connexion, UnPortRefuseOuTenuEstExpliqueEtLaRechercheContinue) {
+  // COM3 opens for its group only, as a serial device of the machine does; COM4 is held by
+  // another program; COM5 answers but is no panel of ours.
+  TSimulateurCentrale& refuse = Simulateur(3);
+  const std::filesystem::path terminal = refuse.Ligne().Terminal();
+  ASSERT_EQ(chmod(terminal.c_str(), 060), 0);  // not even to its owner, this test
+  struct stat etat {};
+  ASSERT_EQ(stat(terminal.c_str(), &etat), 0);
+  const group* proprietaire = getgrgid(etat.st_gid);
+  ASSERT_NE(proprietaire, nullptr);
+  const QString groupe = QString::fromLocal8Bit(proprietaire->gr_name);
+  const QString compte = QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+  TSimulateurCentrale& tenu = Simulateur(4);
+  int erreur = 0;
+  const TPoigneePort autre = OuvrirPortSerie("COM4", erreur);
+  ASSERT_NE(autre, PoigneeInvalide);
+  TSimulateurCentrale& etrangere =
+      Simulateur(5, Panneau([](TCentraleSimulee& c) { c.Nom = "AUTRE"; }));
+
+  {
+    const TDroitsOrdinaires utilisateur;
+    EXPECT_FALSE(Connecter());
+  }
+  const QString remede = QStringLiteral(u"ajoutez votre compte au groupe %1 (sudo usermod -aG %1 "
+                                        u"%2), puis fermez votre session et rouvrez-la.")
+                             .arg(groupe, compte);
+  const QString pts = QString::fromStdString(terminal);
+  EXPECT_EQ(Journal(),
+            (QStringList{TexteMulti(197), QStringLiteral("Test ->USB"),
+                         QStringLiteral(u"Test Port série"), QStringLiteral("Test ->COM3"),
+                         QStringLiteral(u"Accès refusé à COM3 (%1) : ").arg(pts) + remede,
+                         QStringLiteral("Test ->COM4"),
+                         QStringLiteral(u"Port COM4 (%1) occupé par un autre programme.")
+                             .arg(QString::fromStdString(tenu.Ligne().Terminal())),
+                         QStringLiteral("Test ->COM5"), TexteMulti(196),
+                         QStringLiteral(u"Accès refusé à COM3 : ") + remede}));
+  EXPECT_EQ(Identifications(refuse), 0);
+  EXPECT_EQ(Identifications(tenu), 0);
+  EXPECT_EQ(Identifications(etrangere), 1);
+  EXPECT_FALSE(Fenetre().EstConnecte);
+
+  // The search goes past them to a panel further on; its list of refusals is made afresh.
+  Simulateur(6);
+  {
+    const TDroitsOrdinaires utilisateur;
+    ASSERT_TRUE(Connecter());
+  }
+  FermerPortSerie(autre);
+  EXPECT_EQ(Journal().first(), QStringLiteral("Port COM6"));
+  ASSERT_EQ(Fenetre().Refus.size(), 2u);
+  EXPECT_EQ(Fenetre().Refus[0].Nom, QStringLiteral("COM3"));
+  EXPECT_EQ(Fenetre().Refus[1].Nom, QStringLiteral("COM4"));
+}
+
+TEST_F(Connexion, UneCentraleUsbRefuseeEstExpliqueeEtLesPortsSerieSontEssayes) {
+  // Two panels plugged in: the first without the rights to open it, the second held elsewhere.
+  PanneauUsb();
+  Usb->OuvertureRefusee = {2};
+  Usb->InterfaceRefusee = {3};
+  Usb->CodeRefus = -EBUSY;
+  EXPECT_FALSE(Connecter());
+  const QString remede = QStringLiteral(
+      u"installez la règle udev de Brenlow-PC pour les identifiants 1209:0f00 (./brenlow.sh run "
+      u"l'installe), puis débranchez et rebranchez la centrale.");
+  EXPECT_EQ(Journal(),
+            (QStringList{TexteMulti(197), QStringLiteral("Test ->USB"),
+                         QStringLiteral(u"Accès refusé à la centrale USB (/dev/bus/usb/002/003) : ") +
+                             remede,
+                         QStringLiteral(u"Centrale USB (/dev/bus/usb/002/004) occupée par un autre "
+                                        u"programme."),
+                         QStringLiteral(u"Test Port série"), TexteMulti(196),
+                         QStringLiteral(u"Accès refusé à la centrale USB : ") + remede}));
+
+  // A panel on a serial port is still found.
+  Simulateur(0);
+  ASSERT_TRUE(Connecter());
+  EXPECT_EQ(Journal().first(), QStringLiteral("Port COM0"));
+  EXPECT_FALSE(Fenetre().ViaUsb);
 }
 
 TEST_F(Connexion, UneCentraleUsbRefuseeNeFaitPasChercherSurLesPortsSerie) {

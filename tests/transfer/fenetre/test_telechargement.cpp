@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <chrono>
 #include <ctime>
 
@@ -155,6 +156,47 @@ TEST_F(Telechargement, LeBoutonCompileEtEnvoieLImageJusquAuFeuVert) {
   EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
 }
 
+// A close asked while a download or a read-back runs, the window disabled, is ignored: the window
+// stays with its result on screen, its link open, and closes when asked again.
+TEST_F(Telechargement, UneFermetureDemandeePendantLeTransfertEstIgnoree) {
+  Simulateur(5);
+  ASSERT_TRUE(Connecter());
+  Fenetre().show();
+  Fenetre().HeureLocale = Dimanche;
+  const struct {
+    const char* Cas;
+    QPushButton* Bouton;
+    QString Statut;  // a read-back leaves the download's
+    QString Fin;     // the log's last line
+  } cas[] = {
+      {"telechargement", Fenetre().BtnTelecharge, TexteMulti(221), TexteMulti(205)},
+      {"relecture", Fenetre().BtnUpload, TexteMulti(221), TexteMulti(209)},
+  };
+  for (const auto& c : cas) {
+    bool demandee = false, desactivee = false;
+    // At the first events the command dispatches.
+    QTimer::singleShot(0, &Fenetre(), [&] {
+      demandee = true;
+      desactivee = !Fenetre().isEnabled();
+      Fenetre().close();
+    });
+    c.Bouton->click();
+
+    ASSERT_TRUE(demandee) << c.Cas;
+    EXPECT_TRUE(desactivee) << c.Cas;
+    EXPECT_TRUE(Fenetre().isVisible()) << c.Cas;
+    EXPECT_TRUE(Fenetre().isEnabled()) << c.Cas;
+    EXPECT_EQ(Fenetre().Label2->text(), c.Statut) << c.Cas;
+    EXPECT_EQ(Journal().back(), c.Fin) << c.Cas;
+    EXPECT_NE(Fenetre().LiaisonSerie, nullptr) << c.Cas;
+    EXPECT_TRUE(Fenetre().EstConnecte) << c.Cas;
+  }
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+  Fenetre().BtnQuit->click();
+  EXPECT_FALSE(Fenetre().isVisible());
+  EXPECT_EQ(Fenetre().LiaisonSerie, nullptr);
+}
+
 TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
   TSimulateurCentrale& simulateur = Simulateur(0);
   ASSERT_TRUE(Connecter());
@@ -213,9 +255,9 @@ TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
        1000},
       {"reponse trop courte",
        {bloc0(TGenrePanne::TropCourt, 1)},
-       LiaisonErreurCrc,
+       LiaisonReponseInattendue,
        1,
-       {TexteMulti(202) + "0", TexteMulti(211) + TexteMulti(215), TexteMulti(204)},
+       {TexteMulti(202) + "0", TexteMulti(211) + TexteMulti(257), TexteMulti(204)},
        {},
        0},
   };
@@ -250,6 +292,36 @@ TEST_F(Telechargement, LesPannesDeLaLiaisonSelonCeQueLaFenetreEnFait) {
   }
 }
 
+// A reply whose CRC is right but which answers another function is refused, and the log says so:
+// never a wrong CRC. A block answered as an end stops the download at that block; an end answered
+// as a block fails the end.
+TEST_F(Telechargement, UneReponseAUneAutreFonctionEstDiteSansRapportAvecLaRequete) {
+  TSimulateurCentrale& simulateur = Simulateur(0);
+  ASSERT_TRUE(Connecter());
+  const QString cause = TexteMulti(211) + TexteMulti(257);
+  const struct {
+    const char* Cas;
+    TPanne Panne;
+    QStringList FinJournal;
+  } cas[] = {
+      {"bloc repondu par une fin",
+       {TGenrePanne::AutreFonction, 0x66, 0, 0x65, 0},
+       {TexteMulti(202) + "0", cause, TexteMulti(204)}},
+      {"fin repondue par un bloc",
+       {TGenrePanne::AutreFonction, 0x65, 0, 0x66, 0},
+       {TexteMulti(203), cause, TexteMulti(204)}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    simulateur.Centrale([&](TCentraleSimulee& centrale) { centrale.Pannes = {c.Panne}; });
+    EXPECT_EQ(Envoyer(ImageDe(32)), LiaisonReponseInattendue);
+    const QStringList journal = Journal();
+    EXPECT_EQ(journal.mid(journal.size() - c.FinJournal.size()), c.FinJournal);
+    EXPECT_FALSE(journal.contains(TexteMulti(211) + TexteMulti(215)));
+    EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+  }
+}
+
 TEST_F(Telechargement, UneCentraleToujoursOccupeeFinitParUnRefus) {
   TSimulateurCentrale& simulateur = Simulateur(0);
   ASSERT_TRUE(Connecter());
@@ -260,7 +332,8 @@ TEST_F(Telechargement, UneCentraleToujoursOccupeeFinitParUnRefus) {
   });
   EXPECT_EQ(Envoyer(ImageDe(10)), LiaisonException);
   simulateur.Centrale([](TCentraleSimulee& c) {
-    EXPECT_EQ(c.Requetes.size(), 1u + TFormTelech::ReprisesOccupeMax);
+    // The block, then ten more tries.
+    EXPECT_EQ(c.Requetes.size(), 11u);
   });
   EXPECT_EQ(Journal().back(), TexteMulti(204));
 }
@@ -316,15 +389,16 @@ TEST_F(Telechargement, UneImageTropGrandeOuIlisibleNEnvoieRien) {
   TCentraleSimulee& panneau = PanneauUsb();
   ASSERT_TRUE(Connecter());
   panneau.Requetes.clear();
-  EXPECT_EQ(Envoyer(TOctets(TailleMaxImage + 1, 0)), -1);
+  EXPECT_EQ(Envoyer(TOctets(1048577, 0)), -1);
   EXPECT_EQ(Journal().back(), TexteMulti(201));
   TFichier absent(Dossier() / "dossier-absent" / "image.hex");
   EXPECT_EQ(Fenetre().EnvoyerImage(absent), -1);
   EXPECT_TRUE(panneau.Requetes.empty());
 
   // 1 MiB exactly is taken.
-  EXPECT_EQ(Envoyer(TOctets(TailleMaxImage, 0x5A)), LiaisonOk);
-  EXPECT_EQ(panneau.Requetes.size(), static_cast<std::size_t>(TailleMaxImage / 32 + 2));
+  EXPECT_EQ(Envoyer(TOctets(1048576, 0x5A)), LiaisonOk);
+  // 32768 blocks, the clock and the end.
+  EXPECT_EQ(panneau.Requetes.size(), 32770u);
   EXPECT_TRUE(panneau.DerniereFinCorrecte);
 }
 

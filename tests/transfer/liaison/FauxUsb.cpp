@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 
 #include "transfer/liaison/TUSB.h"
 
@@ -11,6 +12,10 @@ TFauxUsb* Faux = nullptr;
 
 std::string Nom(usb_dev_handle* poignee) {
   return "h" + std::to_string(reinterpret_cast<char*>(poignee) - Faux->Poignees);
+}
+
+int Peripherique(usb_dev_handle* poignee) {
+  return Faux->PeripheriqueDePoignee[reinterpret_cast<char*>(poignee) - Faux->Poignees];
 }
 
 bool Contient(const std::vector<int>& liste, int valeur) {
@@ -38,13 +43,11 @@ const TFonctionsUsb FonctionsFausses = {
     },
     [](usb_dev_handle* poignee, int configuration) {
       Faux->Appels.push_back("config " + Nom(poignee) + " " + std::to_string(configuration));
-      const int indice =
-          Faux->PeripheriqueDePoignee[reinterpret_cast<char*>(poignee) - Faux->Poignees];
-      return Contient(Faux->ConfigurationRefusee, indice) ? -5 : 0;
+      return Contient(Faux->ConfigurationRefusee, Peripherique(poignee)) ? Faux->CodeRefus : 0;
     },
     [](usb_dev_handle* poignee, int interface) {
       Faux->Appels.push_back("claim " + Nom(poignee) + " " + std::to_string(interface));
-      return 0;
+      return Contient(Faux->InterfaceRefusee, Peripherique(poignee)) ? Faux->CodeRefus : 0;
     },
     [](usb_dev_handle* poignee, int interface) {
       Faux->Appels.push_back("release " + Nom(poignee) + " " + std::to_string(interface));
@@ -99,7 +102,10 @@ TFauxUsb::TFauxUsb() {
   for (int i = 0; i < 4; ++i) {
     Peripheriques[i].descriptor.idVendor = static_cast<std::uint16_t>(identifiants[i][0]);
     Peripheriques[i].descriptor.idProduct = static_cast<std::uint16_t>(identifiants[i][1]);
+    std::snprintf(Peripheriques[i].filename, sizeof Peripheriques[i].filename, "%03d", i + 1);
   }
+  std::snprintf(Bus[0].dirname, sizeof Bus[0].dirname, "001");
+  std::snprintf(Bus[1].dirname, sizeof Bus[1].dirname, "002");
 }
 
 TFauxUsb::~TFauxUsb() {

@@ -3,8 +3,9 @@
 // script, or from a simulated panel that takes each frame written and gives its reply to the
 // next read.
 //
-// Two buses: a keyboard on the first; on the second another maker's device with the panel's
-// product number, then two panels (devices 2 and 3), handles h0, h1... in the order opened.
+// Two buses: a keyboard on the first (bus 001); on the second (bus 002) another maker's device
+// with the panel's product number, then two panels (devices 2 and 3, device files 003 and 004),
+// handles h0, h1... in the order opened.
 #include <deque>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ class TFauxUsb {
   int ProchainePoignee = 0;
   std::vector<int> OuvertureRefusee;      // device indexes usb_open refuses
   std::vector<int> ConfigurationRefusee;  // device indexes whose set_configuration fails
+  std::vector<int> InterfaceRefusee;      // device indexes whose claim_interface fails
+  int CodeRefus = -5;                     // what those refusals return
   int ResultatReinitialisation = 0;
   std::deque<int> Ecritures;                      // results of the next writes; none left: all written
   std::deque<std::optional<TOctets>> Lectures;    // the next reads; none left: time-out

@@ -142,6 +142,11 @@ TEST(CentraleSimulee, PannesEtRequetesRefusees) {
   centrale.PanneRemanente = {TGenrePanne::Silence};
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(centrale.Repondre(identification).Octets.empty());
   EXPECT_EQ(centrale.Requetes.size(), 12u);
+
+  // A block answered as if it were an end of download.
+  centrale.PanneRemanente = {};
+  centrale.Pannes = {{TGenrePanne::AutreFonction, 0x66}};
+  EXPECT_EQ(centrale.Repondre(Bloc(0, 0x40)).Octets, Requete({0x66, 0, 0, 0, 0}));
 }
 
 TEST(CentraleSimulee, UneRequetePerdueOuRefuseeNEstPasExecutee) {
@@ -156,6 +161,7 @@ TEST(CentraleSimulee, UneRequetePerdueOuRefuseeNEstPasExecutee) {
       {"exception", {TGenrePanne::Exception, 2}, false, true},
       {"reponse perdue", {TGenrePanne::ReponsePerdue}, true, false},
       {"CRC abime au retour", {TGenrePanne::MauvaisCrc}, true, true},
+      {"reponse d'une autre fonction", {TGenrePanne::AutreFonction, 0x66}, true, true},
   };
   for (const auto& c : cas) {
     TCentraleSimulee centrale;

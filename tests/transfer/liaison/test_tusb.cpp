@@ -2,6 +2,9 @@
 // call and answers from a script.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +99,47 @@ TEST_F(LiaisonUsb, UnPeripheriqueQuiEchoueNEstJamaisUtilise) {
   TUSB lien(Vendeur, IdProduitCentrale);
   EXPECT_TRUE(lien.Ouvrir());
   EXPECT_EQ(lien.Peripherique, reinterpret_cast<usb_dev_handle*>(&Etat.Poignees[1]));
+}
+
+TEST_F(LiaisonUsb, ChaquePanneauRefuseEstRetenuAvecSonFichierEtSaCause) {
+  const struct {
+    const char* Cas;
+    std::vector<int> Ouverture, Configuration, Interface;
+    int Code;
+    std::vector<TRefusUsb> Refus;
+  } cas[] = {
+      {"ouverture refusee", {2, 3}, {}, {}, -5,
+       {{"/dev/bus/usb/002/003", 0}, {"/dev/bus/usb/002/004", 0}}},
+      {"configuration refusee", {2}, {3}, {}, -EPERM,
+       {{"/dev/bus/usb/002/003", 0}, {"/dev/bus/usb/002/004", -EPERM}}},
+      {"interface tenue ailleurs", {}, {}, {2, 3}, -EBUSY,
+       {{"/dev/bus/usb/002/003", -EBUSY}, {"/dev/bus/usb/002/004", -EBUSY}}},
+      // A panel that serves makes the others' refusals of no account.
+      {"le second sert", {2}, {}, {}, -5, {}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    Etat.OuvertureRefusee = c.Ouverture;
+    Etat.ConfigurationRefusee = c.Configuration;
+    Etat.InterfaceRefusee = c.Interface;
+    Etat.CodeRefus = c.Code;
+    TUSB lien(Vendeur, IdProduitCentrale);
+    EXPECT_EQ(lien.Ouvrir(), c.Refus.empty());
+    ASSERT_EQ(lien.Refus.size(), c.Refus.size());
+    for (std::size_t i = 0; i < c.Refus.size(); ++i) {
+      EXPECT_EQ(lien.Refus[i].Peripherique, c.Refus[i].Peripherique) << i;
+      EXPECT_EQ(lien.Refus[i].Code, c.Refus[i].Code) << i;
+    }
+  }
+  // Searched again when the panel no longer refuses, nothing of before remains.
+  Etat.InterfaceRefusee.clear();
+  TUSB lien(Vendeur, IdProduitCentrale);
+  Etat.OuvertureRefusee = {2, 3};
+  EXPECT_FALSE(lien.Ouvrir());
+  EXPECT_EQ(lien.Refus.size(), 2u);
+  Etat.OuvertureRefusee.clear();
+  EXPECT_TRUE(lien.Ouvrir());
+  EXPECT_TRUE(lien.Refus.empty());
 }
 
 TEST_F(LiaisonUsb, RouvrirFermeLaPoigneePrecedente) {
@@ -213,4 +257,20 @@ TEST_F(VendeurUsb, ReglageOuValeurParDefaut) {
     ASSERT_TRUE(EcrireReglage(QStringLiteral("UsbIdVendeur"), QString::fromLatin1(c.Texte)));
     EXPECT_EQ(IdVendeurCentrale(), c.Attendu) << c.Texte;
   }
+}
+
+// The udev rule shipped for the panel opens the device the program looks for by default.
+TEST(RegleUdev, OuvreLePeripheriqueQueLeProgrammeCherche) {
+  std::ifstream fichier(std::string(BRENLOW_SOURCE_DIR) + "/tools/udev/60-brenlow.rules");
+  ASSERT_TRUE(fichier.is_open());
+  char identifiants[64];
+  std::snprintf(identifiants, sizeof identifiants,
+                "ATTR{idVendor}==\"%04x\", ATTR{idProduct}==\"%04x\"", IdVendeurCentraleDefaut,
+                IdProduitCentrale);
+  std::vector<std::string> regles;
+  for (std::string ligne; std::getline(fichier, ligne);)
+    if (!ligne.empty() && ligne[0] != '#') regles.push_back(ligne);
+  ASSERT_EQ(regles.size(), 1u);
+  EXPECT_NE(regles[0].find(identifiants), std::string::npos) << regles[0];
+  EXPECT_NE(regles[0].find("SUBSYSTEM==\"usb\""), std::string::npos) << regles[0];
 }

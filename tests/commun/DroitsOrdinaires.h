@@ -1,0 +1,16 @@
+#pragma once
+// For its lifetime the calling thread opens files as an ordinary user does: the administrator's
+// power to pass over file permissions is set aside (the other threads keep it), so a test run
+// as root meets the same refusals as an installer's account. For an ordinary user it does
+// nothing.
+class TDroitsOrdinaires {
+ public:
+  TDroitsOrdinaires();
+  ~TDroitsOrdinaires();
+  TDroitsOrdinaires(const TDroitsOrdinaires&) = delete;
+  TDroitsOrdinaires& operator=(const TDroitsOrdinaires&) = delete;
+
+ private:
+  unsigned Effectifs[2] = {};  // the thread's effective capabilities before
+  bool Reduits = false;
+};
