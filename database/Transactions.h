@@ -6,7 +6,7 @@
 class FireBEmbed;
 namespace fb {
 class Transaction;
-}
+}  // namespace fb
 
 // A stretch of work that runs in one write transaction owned by the caller: while the scope
 // lives, the primitives and the record reads of the session run in it and never commit. Valider
@@ -48,8 +48,9 @@ void AnnulerTransaction(FireBEmbed* base);
 // While it lives, the engine leaves for later the clean-up of the rows deleted meanwhile. An open
 // deletes the configuration on screen and reads the new one back at once: cleaned up under that
 // read, the old rows hold every read of it up; cleaned up afterwards, they are the engine's own
-// thread's work while the window draws. It holds a read-only transaction on the database as it
-// stood, so it is kept no longer than an open; on a session not connected it does nothing.
+// thread's work while the window draws. It holds the session's read-only transaction on the
+// database as it stood (TransactionRetenue), so it is kept no longer than an open; on a session
+// not connected, or inside another one, it does nothing.
 class TNettoyageDiffere {
  public:
   explicit TNettoyageDiffere(FireBEmbed* base);
@@ -58,5 +59,6 @@ class TNettoyageDiffere {
   TNettoyageDiffere& operator=(const TNettoyageDiffere&) = delete;
 
  private:
-  std::unique_ptr<fb::Transaction> retenue_;
+  FireBEmbed* base_;
+  std::shared_ptr<fb::Transaction> retenue_;  // the one it started, null when none
 };

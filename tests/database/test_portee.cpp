@@ -168,6 +168,12 @@ TEST_F(Portee, UnNettoyageDiffereTientLaBaseTelleQuElleEtaitLeTempsDeSaVie) {
   {
     const TNettoyageDiffere nettoyage(BaseConfig);
     EXPECT_EQ(TransactionsInstantanees(BaseConfig), 1);
+    // One inside it holds nothing more, and ending leaves the outer one held.
+    {
+      const TNettoyageDiffere interieur(BaseConfig);
+      EXPECT_EQ(TransactionsInstantanees(BaseConfig), 1);
+    }
+    EXPECT_EQ(TransactionsInstantanees(BaseConfig), 1);
     // Rows deleted and read meanwhile: the session goes on as usual.
     ASSERT_TRUE(ExecuterSql(BaseConfig, "delete from ESSAI"));
     EXPECT_TRUE(Inserer(1));
