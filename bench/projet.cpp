@@ -1,7 +1,8 @@
 // What the user waits for with the largest installation: its project file loaded, the tree
-// rebuilt, the whole File > Open until the window is drawn, the save, and a click on a node of
-// each kind; against isql-fb merely executing the same INSERT statements in one transaction on a
-// copy of the same database.
+// rebuilt, the whole File > Open until the window is drawn (from the empty configuration, then
+// over the maximal one), the save, and a click on a node of each kind; against isql-fb merely
+// executing the same INSERT statements in one transaction on a copy of the same database. The two
+// opens are judged in every run against that run's isql-fb.
 //   bench-projet [runs]      (best of the runs, 3 by default)
 // Meant for a Release build: isql-fb is optimised, and so must our side be for a fair ratio.
 #include <QMouseEvent>
@@ -96,11 +97,21 @@ const char* NomType(TTypeNoeud type) {
   }
 }
 
+// The opens of one run beside that run's isql-fb.
+struct TEssai {
+  double Ouverture = 0, Reouverture = 0, Isql = 0;
+};
+
 struct TMesures {
   double Chargement = 1e9, Reconstruction = 1e9, Ouverture = 1e9, Reouverture = 1e9,
          Sauvegarde = 1e9, Isql = 1e9;
   std::map<TTypeNoeud, double> Clics;
+  std::vector<TEssai> Essais;
 };
+
+// The goals of the opens, in every run.
+constexpr double ButOuverture = 0.45;
+constexpr double ButReouverture = 0.5;
 
 void Garder(double& meilleur, double mesure) { meilleur = std::min(meilleur, mesure); }
 
@@ -167,15 +178,18 @@ int main(int argc, char** argv) {
                SauverFichierProjet(&session, AnsiDepuisChemin(dossier / "sortie.brn"));
              }));
       // From the start menu's empty configuration, then over the maximal one.
+      TEssai& essaiCourant = m.Essais.emplace_back();
       viderConfiguration();
-      Garder(m.Ouverture, Chronometrer([&] {
-               fenetre.Ouvrir1->trigger();
-               Afficher(fenetre);
-             }));
-      Garder(m.Reouverture, Chronometrer([&] {
-               fenetre.Ouvrir1->trigger();
-               Afficher(fenetre);
-             }));
+      essaiCourant.Ouverture = Chronometrer([&] {
+        fenetre.Ouvrir1->trigger();
+        Afficher(fenetre);
+      });
+      Garder(m.Ouverture, essaiCourant.Ouverture);
+      essaiCourant.Reouverture = Chronometrer([&] {
+        fenetre.Ouvrir1->trigger();
+        Afficher(fenetre);
+      });
+      Garder(m.Reouverture, essaiCourant.Reouverture);
       // A click on the first, middle and last node of each kind.
       for (const auto& [type, noeuds] : NoeudsParType(fenetre.TreeMateriel)) {
         double pire = 0;
@@ -200,7 +214,8 @@ int main(int argc, char** argv) {
                      LireFichier(dossier / "isql.log").value_or("").c_str());
         return 1;
       }
-      Garder(m.Isql, Secondes(debut));
+      essaiCourant.Isql = Secondes(debut);
+      Garder(m.Isql, essaiCourant.Isql);
     }
     if (!LireFichier(dossier / "isql.log").value_or("").empty())
       std::fprintf(stderr, "isql-fb said:\n%s\n", LireFichier(dossier / "isql.log")->c_str());
@@ -220,10 +235,28 @@ int main(int argc, char** argv) {
     };
     ligne("load (ChargerFichierProjet)", m.Chargement, 0.4);
     ligne("rebuild (ReconstruireDepuisBase)", m.Reconstruction, 0);
-    ligne("whole open, File > Open to window drawn", m.Ouverture, 0.5);
+    ligne("whole open, File > Open to window drawn", m.Ouverture, 0);
     ligne("the same over the maximal installation", m.Reouverture, 0);
     ligne("save (SauverFichierProjet)", m.Sauvegarde, 0.2);
     std::printf("%-44s %8.3f s\n", "isql-fb, same statements", m.Isql);
+    // Each run's opens against its own isql-fb; a goal holds when it holds in every run.
+    double pireOuverture = 0, pireReouverture = 0;
+    for (std::size_t i = 0; i < m.Essais.size(); ++i) {
+      const TEssai& e = m.Essais[i];
+      std::printf("run %zu: whole open %.3f s %.2f x, over the maximal %.3f s %.2f x, "
+                  "isql-fb %.3f s\n",
+                  i + 1, e.Ouverture, e.Ouverture / e.Isql, e.Reouverture, e.Reouverture / e.Isql,
+                  e.Isql);
+      pireOuverture = std::max(pireOuverture, e.Ouverture / e.Isql);
+      pireReouverture = std::max(pireReouverture, e.Reouverture / e.Isql);
+    }
+    auto butParEssai = [&](const char* nom, double pire, double but) {
+      std::printf("%-44s worst run %.2f x isql-fb  (goal %.2f at most in every run: %s)\n", nom,
+                  pire, but, pire <= but ? "met" : "MISSED");
+      if (pire > but) code = 2;
+    };
+    butParEssai("whole open", pireOuverture, ButOuverture);
+    butParEssai("whole open over the maximal installation", pireReouverture, ButReouverture);
     TTypeNoeud lent = tnCMSI;
     for (const auto& [type, s] : m.Clics) {
       std::printf("click on a %-33s %8.1f ms\n", NomType(type), s * 1000);

@@ -1,6 +1,8 @@
 // Opening a project file: the whole file is read and checked before the database is touched,
 // then the tables are emptied and the statements run in one transaction, committed only when
 // every statement succeeded and the file's version is accepted.
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -84,6 +86,24 @@ std::optional<std::string> Executer(FireBEmbed* base, const std::vector<std::str
   }
 }
 
+// The largest node id among the rows read, -1 without a node row; nothing when a row does not
+// write its id as a whole number (left to the column's default, or a text only the engine's own
+// conversion reads as it stored it).
+std::optional<std::int64_t> PlusGrandIdentifiant(const std::vector<TInsertion>& insertions) {
+  std::int64_t plusGrand = -1;
+  for (const TInsertion& insertion : insertions) {
+    if (insertion.Table != "ADRESSE") continue;
+    const auto colonne =
+        std::find(insertion.Colonnes.begin(), insertion.Colonnes.end(), "IDADRESSE");
+    if (colonne == insertion.Colonnes.end()) return std::nullopt;
+    const std::int64_t* identifiant =
+        std::get_if<std::int64_t>(&insertion.Valeurs[colonne - insertion.Colonnes.begin()]);
+    if (identifiant == nullptr) return std::nullopt;
+    plusGrand = std::max(plusGrand, *identifiant);
+  }
+  return plusGrand;
+}
+
 void SignalerTexteIllisible(const std::string& fichier, int ligne, const std::string& texte) {
   AfficherMessage("Le fichier " + fichier + " ne peut pas être ouvert : le texte \"" + texte +
                       "\" de la ligne " + std::to_string(ligne) +
@@ -154,9 +174,13 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
 
   const std::optional<std::string> version = Executer(base, tables, insertions, versionProgramme);
   if (!version) return false;
-  // New nodes get ids above every loaded one.
-  const int plusGrand = LireEntier(base, "select MAX(IDADRESSE) from adresse;");
-  ExecuterSql(base, "SET GENERATOR GEN_ADRESSE_ID TO " + std::to_string(plusGrand < 0 ? 1 : plusGrand) + ";");
+  // New nodes get ids above every loaded one. The rows just loaded give the largest: a query
+  // would first have the engine clean up every node row the load has just deleted.
+  const std::optional<std::int64_t> lu = PlusGrandIdentifiant(insertions);
+  const std::int64_t plusGrand =
+      lu ? *lu : LireEntier(base, "select MAX(IDADRESSE) from adresse;");
+  ExecuterSql(base, "SET GENERATOR GEN_ADRESSE_ID TO " +
+                        std::to_string(plusGrand < 0 ? 1 : plusGrand) + ";");
 
   const TInfoBase info = LireInfoBase(base);
   base->BaseModbusFonction = info.BaseModbusFonction;

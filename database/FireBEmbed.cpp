@@ -200,6 +200,7 @@ FireBEmbed::~FireBEmbed() {
   Requete.reset();
   Transaction.reset();
   TransactionLecture.reset();
+  TransactionRetenue.reset();
   if (Connecte) {
     try {
       BaseDonnees->Disconnect();
@@ -227,7 +228,9 @@ namespace {
 // is sent to it, and what it still holds is released with the process.
 void LacherBase(FireBEmbed* base) {
   base->Requete.reset();
-  for (const auto& transaction : {base->Transaction, base->TransactionLecture}) {
+  for (const auto& transaction :
+       {base->Transaction, base->TransactionLecture, base->TransactionRetenue}) {
+    if (!transaction) continue;
     try {
       transaction->Rollback();
     } catch (const fb::Error&) {

@@ -29,6 +29,9 @@ class FireBEmbed {
   // Read only, read committed: each read outside a scope starts and commits it, which costs the
   // engine no write.
   std::shared_ptr<fb::Transaction> TransactionLecture;
+  // Read only, on the database as it stood: held by an open while it reads back what it loaded
+  // (TNettoyageDiffere); null otherwise.
+  std::shared_ptr<fb::Transaction> TransactionRetenue;
   std::shared_ptr<fb::Statement> Requete;
   char Tampon[512] = {};
   int BaseModbusFonction = 0;

@@ -160,15 +160,18 @@ int LireOctetsDisponibles(TPoigneePort poignee, std::uint8_t* tampon, int n) {
   return lus > 0 ? static_cast<int>(lus) : 0;
 }
 
-bool AttendreOctet(TPoigneePort poignee, int millisecondes) {
+bool AttendreOctet(TPoigneePort poignee, std::chrono::microseconds duree) {
   if (OctetsEnAttente(poignee) > 0) return true;
-  if (millisecondes <= 0) return false;
+  if (duree.count() <= 0) return false;
+  // Finer than a millisecond: the gap between two frames is a fraction of one on a fast line.
+  const timespec delai{static_cast<time_t>(duree.count() / 1'000'000),
+                       static_cast<long>(duree.count() % 1'000'000 * 1000)};
   pollfd attente{poignee, POLLIN, 0};
-  const int reveil = poll(&attente, 1, millisecondes);
+  const int reveil = ppoll(&attente, 1, &delai, nullptr);
   if (reveil > 0 && OctetsEnAttente(poignee) > 0) return true;
   // Woken without a byte: the port hung up, and poll would return at once again. Wait the time
   // out rather than spin.
-  if (reveil > 0) poll(nullptr, 0, millisecondes);
+  if (reveil > 0) ppoll(nullptr, 0, &delai, nullptr);
   return false;
 }
 

@@ -7,6 +7,7 @@
 //     link to a terminal device, as the panel simulator and a user's own adapters make), that;
 //  2. otherwise the table: COM0-COM31 /dev/ttyS0-31, COM32-COM63 /dev/ttyUSB0-31,
 //     COM64-COM95 /dev/ttyACM0-31; COM96 to COM255 have no device of their own.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -46,8 +47,8 @@ void FixerLigneRTS(TPoigneePort poignee, bool active);
 int OctetsEnAttente(TPoigneePort poignee);
 // Reads at most n waiting bytes without waiting; 0 when none.
 int LireOctetsDisponibles(TPoigneePort poignee, std::uint8_t* tampon, int n);
-// Waits up to the given milliseconds for a byte to read; true when one is waiting. A port that
-// hung up waits the whole time without spinning and gives false.
-bool AttendreOctet(TPoigneePort poignee, int millisecondes);
+// Waits up to the given time for a byte to read; true when one is waiting. A port that hung up
+// waits the whole time without spinning and gives false.
+bool AttendreOctet(TPoigneePort poignee, std::chrono::microseconds duree);
 // Writes every byte (waiting up to 2 s for room in the driver); false when some were not written.
 bool EcrirePort(TPoigneePort poignee, const std::uint8_t* octets, int n);

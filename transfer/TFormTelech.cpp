@@ -227,8 +227,8 @@ void TFormTelech::Patienter(int millisecondes) {
   const Horloge::time_point fin = Horloge::now() + std::chrono::milliseconds(millisecondes);
   for (;;) {
     TraiterMessage();
-    const auto reste =
-        std::chrono::duration_cast<std::chrono::milliseconds>(fin - Horloge::now()).count();
+    // Rounded up: the panel is given the whole time, never a fraction of a millisecond less.
+    const auto reste = std::chrono::ceil<std::chrono::milliseconds>(fin - Horloge::now()).count();
     if (reste <= 0) return;
     QThread::msleep(static_cast<unsigned long>(std::min<long long>(reste, 10)));
   }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <span>
 
 using namespace Firebird;
 
@@ -312,11 +313,15 @@ void Transaction::Start() {
                                            isc_tpb_wait};
   static const unsigned char lecture[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                           isc_tpb_rec_version, isc_tpb_nowait};
-  const bool lire = access_ == Access::Read;
+  static const unsigned char instantane[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency,
+                                             isc_tpb_nowait};
+  using Tpb = std::span<const unsigned char>;
+  const Tpb tpb = access_ == Access::Read       ? Tpb(lecture)
+                  : access_ == Access::Snapshot ? Tpb(instantane)
+                                                : Tpb(ecriture);
   handle_ = Call([&](ThrowStatusWrapper* status) {
     return Attachment(database_->attachment_)
-        ->startTransaction(status, lire ? sizeof lecture : sizeof ecriture,
-                           lire ? lecture : ecriture);
+        ->startTransaction(status, static_cast<unsigned>(tpb.size()), tpb.data());
   });
 }
 

@@ -90,8 +90,10 @@ class Database {
 };
 
 // Write: write access, concurrency isolation, wait on lock conflicts. Read: read only, read
-// committed (the last committed version of each row, never waiting on a writer).
-enum class Access { Write, Read };
+// committed (the last committed version of each row, never waiting on a writer). Snapshot: read
+// only, concurrency: the database as it stood when it started, whose row versions the engine
+// keeps while it lives.
+enum class Access { Write, Read, Snapshot };
 
 class Transaction {
  public:

@@ -27,6 +27,12 @@ void CopierBaseModele(const std::filesystem::path& cible) {
                              std::filesystem::copy_options::overwrite_existing);
 }
 
+int TransactionsInstantanees(FireBEmbed* base) {
+  return LireEntier(base,
+                    "select count(*) from MON$TRANSACTIONS where MON$ATTACHMENT_ID = "
+                    "CURRENT_CONNECTION and MON$READ_ONLY = 1 and MON$ISOLATION_MODE = 1;");
+}
+
 void ProvoquerPanne(const FireBEmbed& session, TPanneBase panne) {
   const std::filesystem::path fichier = session.BaseDonnees->Path();
   switch (panne) {

@@ -38,6 +38,10 @@ void CopierBaseModele(const std::filesystem::path& cible);
 enum class TPanneBase { FichierVide, FichierEcrase };
 void ProvoquerPanne(const FireBEmbed& session, TPanneBase panne);
 
+// The read-only snapshot transactions the session holds: each keeps the engine from cleaning up
+// the rows deleted since it began.
+int TransactionsInstantanees(FireBEmbed* base);
+
 // Every write of the session (BaseConfig) from its construction to the end of its block runs in
 // one transaction scope, committed once at that end: a large installation is seeded at the cost
 // of one commit instead of one per row.

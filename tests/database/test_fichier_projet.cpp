@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <csignal>
 #include <functional>
+#include <iterator>
 #include <set>
 
 #include "database/LectureProjet.h"
@@ -57,6 +58,51 @@ TEST_F(TestProjet, EnregistrerOuvrirEnregistrerDonneLesMemesOctets) {
 
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("copie.brn")));
   EXPECT_EQ(Octets("copie.brn"), premier);
+}
+
+// New nodes are numbered after the largest id of the node rows loaded, wherever it stands and
+// however it is written (a row without it takes the column's default, 0); with no node row,
+// from 2.
+TEST_F(TestProjet, LeGenerateurSuitLePlusGrandIdentifiantCharge) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::vector<std::string> lignes = LignesInstructions(Octets("plan.brn"));
+  const auto noeud = [](const std::string& ligne) { return ligne.starts_with("INSERT INTO adresse "); };
+  const auto module = std::find_if(lignes.begin(), lignes.end(), [&](const std::string& ligne) {
+    return noeud(ligne) && ligne.find("VALUES (500, ") != std::string::npos;
+  });
+  ASSERT_NE(module, lignes.end());
+  // The module's row first, before the smaller ids.
+  std::vector<std::string> enTete = lignes;
+  std::rotate(enTete.begin(), enTete.begin() + (module - lignes.begin()),
+              enTete.begin() + (module - lignes.begin()) + 1);
+  std::vector<std::string> enTexte = lignes;
+  enTexte[static_cast<std::size_t>(module - lignes.begin())] =
+      Remplacer(*module, "VALUES (500, ", "VALUES ('700', ");
+  std::vector<std::string> sansNoeud;
+  std::copy_if(lignes.begin(), lignes.end(), std::back_inserter(sansNoeud),
+               [&](const std::string& ligne) { return !noeud(ligne); });
+  std::vector<std::string> sansIdentifiant = sansNoeud;
+  sansIdentifiant.push_back(
+      "INSERT INTO adresse (Parent, Adresse, IdType, Libelle, MODBUS) VALUES (0, 1, 3, 'ECS', 0);");
+  const struct {
+    const char* Cas;
+    std::vector<std::string> Lignes;
+    int Generateur;
+  } cas[] = {
+      {"le plus grand en tete", enTete, 500},
+      {"un identifiant ecrit en texte", enTexte, 700},
+      {"un noeud sans identifiant", sansIdentifiant, 0},
+      {"aucun noeud", sansNoeud, 1},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "SET GENERATOR GEN_ADRESSE_ID TO 900;"));
+    Ecrire("cas.brn", AvecCrc(c.Lignes));
+    ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("cas.brn"), true, Version));
+    EXPECT_EQ(LireEntier(BaseConfig, "SELECT GEN_ID(GEN_ADRESSE_ID, 0) FROM RDB$DATABASE;"),
+              c.Generateur);
+  }
 }
 
 TEST_F(TestProjet, LeMarqueurTientLieuDeLigneCrc) {

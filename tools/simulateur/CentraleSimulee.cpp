@@ -14,6 +14,8 @@ constexpr std::uint16_t RegistreHorloge = 0xFFF8;
 // Group after the name in the new identification layout: sub-identifier, major, minor, one
 // byte, the 8-character text, three bytes.
 constexpr int TailleGroupe = 15;
+// What a panel sends after its reply when told to trail noise.
+constexpr std::uint8_t OctetTraine = 0x55;
 
 std::uint32_t Mot32(const TOctets& o, std::size_t i) {
   return (std::uint32_t{o[i]} << 24) | (std::uint32_t{o[i + 1]} << 16) |
@@ -94,6 +96,10 @@ TReponseCentrale TCentraleSimulee::Repondre(const TOctets& requete) {
       reponse.DureeCoupure = panne.Duree;
       break;
     case TGenrePanne::Goutte: reponse.IntervalleOctets = panne.Duree; break;
+    case TGenrePanne::Traine:
+      reponse.Traine.assign(static_cast<std::size_t>(std::max(panne.Valeur, 0)), OctetTraine);
+      reponse.IntervalleTraine = panne.Duree;
+      break;
     case TGenrePanne::AutreFonction: corps[1] = static_cast<std::uint8_t>(panne.Valeur); break;
     default: break;
   }

@@ -21,6 +21,8 @@ enum class TGenrePanne {
   TropCourt,      // the first Valeur bytes of the reply, then a right CRC
   Coupure,        // the reply with a pause of Duree ms after its first Valeur bytes (0: late)
   Goutte,         // the reply one byte every Duree ms
+  Traine,         // the reply followed by Valeur bytes of noise, one every Duree ms (0: at the
+                  // line's pace)
   AutreFonction,  // the reply carried out, with the function code Valeur and a right CRC
 };
 
@@ -42,6 +44,8 @@ struct TReponseCentrale {
   int CoupureApres = -1;  // bytes sent before the pause, -1 without pause
   int DureeCoupure = 0;   // milliseconds
   int IntervalleOctets = 0;  // milliseconds between two bytes, 0 at the line's pace
+  TOctets Traine;             // bytes sent after the reply
+  int IntervalleTraine = 0;   // milliseconds between two of them, 0 at the line's pace
 };
 
 struct THorlogeCentrale {

@@ -99,13 +99,17 @@ bool TSimulateurCentrale::Patienter(std::chrono::steady_clock::time_point jusqua
 }
 
 bool TSimulateurCentrale::Envoyer(const TReponseCentrale& reponse) {
-  if (reponse.CoupureApres < 0 || reponse.CoupureApres >= static_cast<int>(reponse.Octets.size()))
-    return EcrireAuDebit(reponse.Octets, reponse.IntervalleOctets);
-  const auto coupure = reponse.Octets.begin() + reponse.CoupureApres;
-  return EcrireAuDebit(TOctets(reponse.Octets.begin(), coupure), reponse.IntervalleOctets) &&
-         Patienter(std::chrono::steady_clock::now() +
-                   std::chrono::milliseconds(reponse.DureeCoupure)) &&
-         EcrireAuDebit(TOctets(coupure, reponse.Octets.end()), reponse.IntervalleOctets);
+  bool envoyee;
+  if (reponse.CoupureApres < 0 || reponse.CoupureApres >= static_cast<int>(reponse.Octets.size())) {
+    envoyee = EcrireAuDebit(reponse.Octets, reponse.IntervalleOctets);
+  } else {
+    const auto coupure = reponse.Octets.begin() + reponse.CoupureApres;
+    envoyee = EcrireAuDebit(TOctets(reponse.Octets.begin(), coupure), reponse.IntervalleOctets) &&
+              Patienter(std::chrono::steady_clock::now() +
+                        std::chrono::milliseconds(reponse.DureeCoupure)) &&
+              EcrireAuDebit(TOctets(coupure, reponse.Octets.end()), reponse.IntervalleOctets);
+  }
+  return envoyee && EcrireAuDebit(reponse.Traine, reponse.IntervalleTraine);
 }
 
 bool TSimulateurCentrale::EcrireAuDebit(const TOctets& octets, int intervalle) {

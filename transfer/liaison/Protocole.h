@@ -22,9 +22,11 @@ constexpr int ExceptionDebordementFlash = 3;
 constexpr int ExceptionOccupe = 6;
 constexpr int ExceptionErreurFatale = 255;
 
-// The identification reply counts its data bytes in its byte 2.
+// The identification and read replies count their data bytes in their byte 2.
 constexpr int PositionNombreIdentification = 2;
+constexpr int PositionNombreLecture = 2;
 
-// The shape of the reply to a request of this function code: the identification reply by its
-// count, every other by a right CRC.
+// The shape of the reply to a request of this function code: the identification and read replies
+// by their count (a block's data may well end on what looks like a CRC), every other by a right
+// CRC.
 TFormeReponse FormeReponsePour(std::uint8_t fonction);

@@ -114,10 +114,17 @@ void com232::Fermer() {
 
 bool com232::Envoyer(const Trame& trame) {
   if (!EstOuvert()) return false;
-  // A late reply to an earlier request must not pass for the reply to this one.
+  // Whatever trails a reply, or a late reply to an earlier request, is discarded, and the request
+  // goes out once the line has been silent for the gap between two frames: the panel then takes
+  // it as a frame of its own, and no earlier reply can pass for the reply to this one.
   const Horloge::time_point debut = Horloge::now();
+  const std::chrono::microseconds silence = SilenceEntreTrames();
   std::uint8_t jete[TailleMaxTrame];
-  while (LireOctets(jete, TailleMaxTrame) > 0 && MillisecondesDepuis(debut) < DureeMaxVidage) {
+  while (MillisecondesDepuis(debut) < DureeMaxVidage) {
+    if (LireOctets(jete, TailleMaxTrame) > 0) continue;
+    const auto reste = silence - (Horloge::now() - DernierOctet);
+    if (reste <= Horloge::duration::zero()) break;
+    AttendreOctet(Poignee, std::chrono::ceil<std::chrono::microseconds>(reste));
   }
   return EcrirePort(Poignee, trame.Octets, trame.Longueur);
 }
@@ -126,7 +133,9 @@ bool com232::DonneesEnAttente() { return EstOuvert() && OctetsEnAttente(Poignee)
 
 int com232::LireOctets(std::uint8_t* tampon, int n) {
   if (!EstOuvert()) return 0;
-  return LireOctetsDisponibles(Poignee, tampon, n);
+  const int lus = LireOctetsDisponibles(Poignee, tampon, n);
+  if (lus > 0) DernierOctet = Horloge::now();
+  return lus;
 }
 
 int com232::LireOctet(std::uint8_t& octet, bool attendre) {
@@ -136,22 +145,25 @@ int com232::LireOctet(std::uint8_t& octet, bool attendre) {
     if (LireOctets(&octet, 1) == 1) return 1;
     const int reste = DelaiSilence - MillisecondesDepuis(debut);
     if (!attendre || !EstOuvert() || reste <= 0) return 0;
-    AttendreOctet(Poignee, reste);
+    AttendreOctet(Poignee, std::chrono::milliseconds(reste));
   }
 }
 
-int com232::TempsSurLigne(int octets) const {
+long long com232::DureeSurLigne(int demiCaracteres, long long parSeconde) const {
   const TReglagesLigne ligne = ReglagesDepuisTextes(Vitesse, BitsDonnees, Parite, BitsStop);
   const int bits = 1 + ligne.BitsDonnees + (ligne.Parite == TParite::Aucune ? 0 : 1) +
                    (ligne.BitsStop == 2 ? 2 : 1);
   // A rate of 0 or below leaves the driver's own; reckon with the fastest usual one.
   const long long vitesse = ligne.Vitesse > 0 ? ligne.Vitesse : 115200;
-  return static_cast<int>((static_cast<long long>(octets) * bits * 1000 + vitesse - 1) / vitesse);
+  return (demiCaracteres * bits * parSeconde + 2 * vitesse - 1) / (2 * vitesse);
 }
 
-int com232::SilenceFinTrame() const {
-  // 3.5 characters: the wire time of 7 characters, halved, rounded up.
-  return std::max(SilenceMinFinTrame, (TempsSurLigne(7) + 1) / 2);
+int com232::TempsSurLigne(int octets) const {
+  return static_cast<int>(DureeSurLigne(2 * octets, 1000));
+}
+
+std::chrono::microseconds com232::SilenceEntreTrames() const {
+  return std::chrono::microseconds(DureeSurLigne(7, 1'000'000));
 }
 
 CodeLiaison com232::RecevoirTrame() { return Recevoir(ReponseQuelconque()); }
@@ -167,33 +179,31 @@ CodeLiaison com232::Recevoir(const TFormeReponse& forme) {
     if (ecoule >= DelaiReception) break;
     aAttendu = true;
     TraiterMessage();
-    AttendreOctet(Poignee, std::min(TrancheAttente, DelaiReception - ecoule));
+    AttendreOctet(Poignee,
+                  std::chrono::milliseconds(std::min(TrancheAttente, DelaiReception - ecoule)));
   }
   if (!DonneesEnAttente()) return LiaisonDelaiDepasse;
   const int attente = aAttendu ? MillisecondesDepuis(debut) : 0;
 
   // A device that trickles its bytes just inside the silence would otherwise hold the receive
-  // until the 65th byte. A reply that began in time has this long to come in whole and fall
-  // silent.
+  // until the 65th byte. A reply that began in time has this long to come in whole.
   const int echeance = DelaiReception + TempsSurLigne(TailleMaxTrame) + DelaiSilence;
-  const int silenceEntiere = SilenceFinTrame();
   std::uint8_t tampon[TailleMaxTrame];
   int nombre = 0;
+  bool entiere = false;
   for (;;) {
     std::uint8_t octet;
-    while (LireOctets(&octet, 1) == 1) {
+    while (!entiere && LireOctets(&octet, 1) == 1) {
       if (nombre == TailleMaxTrame) throw ErreurDebordement();
       tampon[nombre++] = octet;
+      // The reply ends with its own last byte: what follows it is the next send's to discard.
+      entiere = forme.EstEntiere(tampon, nombre);
     }
-    const bool entiere = forme.EstEntiere(tampon, nombre);
-    const int silence = entiere ? silenceEntiere : DelaiSilence;
+    if (entiere) break;
     const int reste = echeance - MillisecondesDepuis(debut);
-    if (reste <= 0) {
-      if (entiere) break;
-      return LiaisonDelaiDepasse;
-    }
-    if (AttendreOctet(Poignee, std::min(silence, reste))) continue;
-    if (silence <= reste) break;  // the line fell silent
+    if (reste <= 0) return LiaisonDelaiDepasse;
+    if (AttendreOctet(Poignee, std::chrono::milliseconds(std::min(DelaiSilence, reste)))) continue;
+    if (DelaiSilence <= reste) break;  // the line fell silent
   }
   TrameRecue->ChargerReponse(tampon, nombre);
   TrameRecue->TempsReponse = attente;

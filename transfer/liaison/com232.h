@@ -1,6 +1,7 @@
 #pragma once
 // The serial link to a panel: one port by its name "COMn", raw, exclusive; frames out, replies
 // in. Of the protocol it knows only the shape of the reply it is told to wait for.
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -34,20 +35,20 @@ class com232 final : public TLiaison {
   bool Configurer();
   bool EstOuvert() const override;
   void Fermer() override;
-  // Discards what is already waiting (for at most DureeMaxVidage), then writes the frame; true
-  // when every byte was written.
+  // Discards what comes in until the line has been silent for SilenceEntreTrames() (for at most
+  // DureeMaxVidage), then writes the frame; true when every byte was written.
   bool Envoyer(const Trame& trame) override;
   bool DonneesEnAttente();
-  // At most n bytes already received, never waiting.
+  // At most n bytes already received, never waiting; notes when the line last carried one.
   int LireOctets(std::uint8_t* tampon, int n);
   // One byte; with the wait flag, waits up to DelaiSilence for it. 1 when a byte was read (else
   // the byte is 0).
   int LireOctet(std::uint8_t& octet, bool attendre);
-  // One reply into TrameRecue: waits DelaiReception for its first byte, then takes bytes until
-  // the reply is whole and the line has been silent for SilenceFinTrame(), or, for a reply that
-  // never becomes whole, silent for DelaiSilence. A reply still coming in at DelaiReception plus
-  // the wire time of a full frame plus DelaiSilence is a time-out. Raises ErreurDebordement at a
-  // 65th byte.
+  // One reply into TrameRecue: waits DelaiReception for its first byte, then takes bytes one by
+  // one until they form a whole reply of the shape awaited, leaving whatever follows on the line;
+  // a reply that never becomes whole ends when the line has been silent for DelaiSilence. A reply
+  // still coming in at DelaiReception plus the wire time of a full frame plus DelaiSilence is a
+  // time-out. Raises ErreurDebordement at a 65th byte.
   CodeLiaison Recevoir(const TFormeReponse& forme) override;
   // The same for a reply of unknown shape: only the long silence ends it.
   CodeLiaison RecevoirTrame();
@@ -55,9 +56,8 @@ class com232 final : public TLiaison {
 
   // Milliseconds that n bytes take on the line at the working settings.
   int TempsSurLigne(int octets) const;
-  // The silence that ends a whole reply: 3.5 characters at the line's speed, SilenceMinFinTrame
-  // at least.
-  int SilenceFinTrame() const;
+  // The silence that parts two frames on the line: 3.5 characters at the line's speed.
+  std::chrono::microseconds SilenceEntreTrames() const;
 
   TPoigneePort Poignee = PoigneeInvalide;
   std::string Vitesse;
@@ -77,6 +77,13 @@ class com232 final : public TLiaison {
 
   // Timings in milliseconds, settable (tests shorten them).
   int DelaiSilence = 200;  // ends a reply that never forms a whole frame
-  int SilenceMinFinTrame = 5;
   int DureeMaxVidage = 1000;  // a port that never falls silent must not hold a send back
+
+ private:
+  // The wire time of that many half characters at the working settings, in 1/parSeconde of a
+  // second, rounded up.
+  long long DureeSurLigne(int demiCaracteres, long long parSeconde) const;
+
+  // When the last byte came in from the line.
+  std::chrono::steady_clock::time_point DernierOctet;
 };

@@ -129,7 +129,7 @@ TEST_F(LiaisonSerie, UneCoupureLongueFinitLaReponseEtLaSuiteEstVidee) {
   // The reply ends 100 ms after its fifth byte, never whole; the rest comes 200 ms later.
   Panne({TGenrePanne::Coupure, 5, 300});
   EXPECT_EQ(Echanger(Identification), LiaisonErreurCrc);
-  ASSERT_TRUE(AttendreOctet(Liaison.Poignee, 2000));
+  ASSERT_TRUE(AttendreOctet(Liaison.Poignee, std::chrono::seconds(2)));
   // The bytes after the gap wait on the line; the next send discards them before it writes.
   ASSERT_EQ(Echanger(Lecture(0, 4)), LiaisonOk);
   EXPECT_EQ(Recue()[1], 0x64);
@@ -161,6 +161,62 @@ TEST_F(LiaisonSerie, LaReponseFinitDesQuElleEstEntiere) {
   EXPECT_GE(MillisecondesDepuis(debut), Liaison.DelaiSilence);
 }
 
+TEST_F(LiaisonSerie, LaReponseFinitASonDernierOctetEtCeQuiLaSuitEstVide) {
+  Demarrer();
+  // Each reply is followed at once by noise: the reply ends with its own last byte, whatever
+  // comes after it, and the next send discards the noise before it writes.
+  const struct {
+    const char* Cas;
+    TOctets Requete;
+    std::uint8_t Fonction;
+    std::size_t Longueur;  // 0: by the identification's count
+  } cas[] = {
+      {"identification comptee", Identification, FctIdentification, 0},
+      {"bloc ecrit", Ecriture(0, Bloc(0)), FctEcriture, 8},
+      {"bloc lu", Lecture(0, 32), FctLecture, 37},
+      {"exception", Ecriture(0x100000, Bloc(0)), FctEcriture | MarqueException, 5},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Cas);
+    Panne({TGenrePanne::Traine, 6});
+    ASSERT_EQ(Echanger(c.Requete), LiaisonOk);
+    const TOctets reponse = Recue();
+    ASSERT_GE(reponse.size(), 3u);
+    EXPECT_EQ(reponse[1], c.Fonction);
+    EXPECT_EQ(reponse.size(), c.Longueur > 0 ? c.Longueur : reponse[2] + 5u);
+  }
+  ASSERT_EQ(Echanger(Lecture(0, 4)), LiaisonOk);
+  EXPECT_EQ(Recue().size(), 9u);
+}
+
+TEST_F(LiaisonSerie, LaRequeteAttendQueLaLigneSeTaiseTroisCaracteresEtDemi) {
+  // At 300 baud 3.5 characters take 117 ms: noise trailing a reply, a byte every 20 ms, keeps
+  // the line busy, and the next request goes out only once it has ended, not over it.
+  Liaison.VitesseDemandee = "300";
+  Demarrer();
+  Panne({TGenrePanne::Traine, 5, 20});
+  ASSERT_EQ(Echanger(Identification), LiaisonOk);
+  ASSERT_EQ(Echanger(Lecture(0, 4)), LiaisonOk);
+  EXPECT_EQ(Recue()[1], FctLecture);
+  EXPECT_EQ(Recue().size(), 9u);
+}
+
+TEST_F(LiaisonSerie, UnBlocLuVaJusquASonCompteMemeSiSonDebutFinitSurUnCrcJuste) {
+  // The block's last two bytes are the CRC of the reply before them: the reply's first 35 bytes
+  // would pass for a whole frame, but its count says 32 data bytes.
+  TOctets debut = {0xFF, FctLecture, TailleBlocTransfert};
+  const TOctets bloc = Bloc(0x20);
+  debut.insert(debut.end(), bloc.begin(), bloc.end() - 2);
+  AjouterCrcModbus(debut);
+  TCentraleSimulee centrale;
+  centrale.Image.assign(debut.begin() + 3, debut.end());
+  Demarrer(centrale);
+  ASSERT_EQ(Echanger(Lecture(0, TailleBlocTransfert)), LiaisonOk);
+  TOctets attendue = debut;
+  AjouterCrcModbus(attendue);
+  EXPECT_EQ(Recue(), attendue);
+}
+
 TEST_F(LiaisonSerie, UneCentraleQuiEgreneSesOctetsEstArreteeALEcheance) {
   Demarrer();
   Liaison.DelaiReception = 300;
@@ -180,7 +236,7 @@ TEST_F(LiaisonSerie, UneReponseEnRetardEstJeteeAvantLaRequeteSuivante) {
   Panne({TGenrePanne::Coupure, 0, 400});
   EXPECT_EQ(Echanger(Identification), LiaisonDelaiDepasse);
   // The window waits before it tries again; the late reply comes in meanwhile.
-  ASSERT_TRUE(AttendreOctet(Liaison.Poignee, 2000));
+  ASSERT_TRUE(AttendreOctet(Liaison.Poignee, std::chrono::seconds(2)));
   ASSERT_EQ(Echanger(Lecture(0, 4)), LiaisonOk);
   EXPECT_EQ(Recue()[1], FctLecture);
   EXPECT_EQ(Recue().size(), 9u);
@@ -275,18 +331,19 @@ TEST_F(LiaisonSerie, UnPortQuiNeSeTaitJamaisNeBloquePasLEnvoi) {
   EXPECT_EQ(sorti, (TOctets{0xFF, 0x11, 0x80, 0x4C}));
 }
 
-TEST(TempsDeLigne, CaracteresEtSilenceDeFinSelonLaVitesse) {
+TEST(TempsDeLigne, CaracteresEtSilenceEntreTramesSelonLaVitesse) {
   const struct {
     const char* Vitesse;
     const char* Parite;
     const char* Stop;
     int TempsTrameMax;  // ms for 64 bytes
-    int Silence;        // ms after a whole reply
+    int Silence;        // microseconds before a request: 3.5 characters
   } cas[] = {
-      {"19200", "n", "1", 34, 5},     // 3.5 characters take 1.8 ms: the floor holds
-      {"1200", "n", "1", 534, 30},    // 10 bits a character
-      {"1200", "e", "2", 640, 35},    // 12 bits a character
-      {"115200", "n", "1", 6, 5},
+      {"19200", "n", "1", 34, 1823},    // 10 bits a character
+      {"1200", "n", "1", 534, 29167},
+      {"1200", "e", "2", 640, 35000},   // 12 bits a character
+      {"115200", "n", "1", 6, 304},
+      {"300", "n", "1", 2134, 116667},
   };
   for (const auto& c : cas) {
     com232 liaison("", c.Vitesse, "8", c.Parite, c.Stop);
@@ -295,7 +352,7 @@ TEST(TempsDeLigne, CaracteresEtSilenceDeFinSelonLaVitesse) {
     liaison.Parite = c.Parite;
     liaison.BitsStop = c.Stop;
     EXPECT_EQ(liaison.TempsSurLigne(64), c.TempsTrameMax) << c.Vitesse << c.Parite << c.Stop;
-    EXPECT_EQ(liaison.SilenceFinTrame(), c.Silence) << c.Vitesse << c.Parite << c.Stop;
+    EXPECT_EQ(liaison.SilenceEntreTrames().count(), c.Silence) << c.Vitesse << c.Parite << c.Stop;
   }
 }
 

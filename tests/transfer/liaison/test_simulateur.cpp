@@ -120,7 +120,7 @@ TEST(CentraleSimulee, PannesEtRequetesRefusees) {
   centrale.Pannes = {{TGenrePanne::Exception, 6}, {TGenrePanne::Exception, 6},
                      {TGenrePanne::Silence},      {TGenrePanne::MauvaisCrc},
                      {TGenrePanne::TropLong, 65}, {TGenrePanne::TropCourt, 2},
-                     {TGenrePanne::Coupure, 5, 300}};
+                     {TGenrePanne::Coupure, 5, 300}, {TGenrePanne::Traine, 3, 20}};
   const TOctets identification = Requete({0x11});
   EXPECT_EQ(centrale.Repondre(identification).Octets, Requete({0x91, 6}));
   EXPECT_EQ(centrale.Repondre(identification).Octets, Requete({0x91, 6}));
@@ -134,10 +134,14 @@ TEST(CentraleSimulee, PannesEtRequetesRefusees) {
   EXPECT_EQ(coupee.CoupureApres, 5);
   EXPECT_EQ(coupee.DureeCoupure, 300);
   EXPECT_TRUE(CrcJuste(coupee.Octets));
+  const TReponseCentrale trainee = centrale.Repondre(identification);
+  EXPECT_TRUE(CrcJuste(trainee.Octets));
+  EXPECT_EQ(trainee.Traine, TOctets(3, 0x55));
+  EXPECT_EQ(trainee.IntervalleTraine, 20);
 
   centrale.PanneRemanente = {TGenrePanne::Silence};
   for (int i = 0; i < 3; ++i) EXPECT_TRUE(centrale.Repondre(identification).Octets.empty());
-  EXPECT_EQ(centrale.Requetes.size(), 11u);
+  EXPECT_EQ(centrale.Requetes.size(), 12u);
 
   // A block answered as if it were an end of download.
   centrale.PanneRemanente = {};
