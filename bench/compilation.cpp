@@ -126,7 +126,6 @@ int main(int argc, char** argv) {
                   environnement.Utilisateur().Boites);
       code = 1;
     }
-    Form1 = nullptr;
   }
   return code;
 }

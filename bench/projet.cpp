@@ -271,7 +271,6 @@ int main(int argc, char** argv) {
                   interaction->Boites);
       code = 1;
     }
-    Form1 = nullptr;
   }
   return code;
 }

@@ -129,7 +129,6 @@ int main(int argc, char** argv) {
     if (maximale > ButImageMaximale) code = 2;
     if (!entiere)
       std::printf("(bench-telechargement entiere measures the whole maximal image)\n");
-    Form1 = nullptr;
   }
   return code;
 }
