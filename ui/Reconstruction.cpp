@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <type_traits>
 
@@ -190,13 +191,23 @@ void CompleterModule(TAdresse& module, const TNoeudLu& ligne, TTableObjets& tabl
   module.NumeroAffiche = affiche && *affiche >= 0 ? *affiche : ligne.Numero;
 }
 
+// Whether the rows read hold a sub-address under the channel.
+bool AvecSousAdresses(int idVoie, const TConfigurationLue& lignes) {
+  const std::vector<std::size_t>& enfants = lignes.EnfantsDe(idVoie);
+  return std::any_of(enfants.begin(), enfants.end(), [&lignes](std::size_t index) {
+    return lignes.Noeuds[index].Type == itaSousAdresse;
+  });
+}
+
 void CompleterVoie(TAdresse& objet, const TNoeudLu& ligne, TTableObjets& table,
                    TCMSI* centrale) {
   auto& voie = static_cast<TVoieTrans&>(objet);
   if (centrale) Reserver(centrale->ModbusVoies, ligne.Modbus);
   Inscrire(table, voie);
   if (!FixerGenre(&voie, ligne.Id, table.Lignes)) {
-    SupprimerSousAdresses(BaseConfig, ligne.Id);
+    // The rows were read in the rebuild's own transaction: a channel without any has nothing to
+    // delete (most unused channels), and a statement each would cost the open.
+    if (AvecSousAdresses(ligne.Id, table.Lignes)) SupprimerSousAdresses(BaseConfig, ligne.Id);
     table.SansSousAdresses.insert(ligne.Id);
   }
   AjouterSuffixe(&voie, ligne);
