@@ -1,6 +1,8 @@
-// Opening a project file: the whole file is read and checked before the database is touched,
-// then the tables are emptied and the statements run in one transaction, committed only when
-// every statement succeeded and the file's version is accepted.
+// Opening a project file: the tables are emptied and the file's rows inserted in one transaction
+// while the file is still being read (on a thread of its own) and the backup of the configuration
+// it replaces is being written (on another); the load is committed only once the whole file was
+// read and accepted, every row inserted, the file's version accepted and the backup whole on disk
+// or its failure told. A file refused is told once the load is undone.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -9,9 +11,10 @@
 
 #include "database/ControleInstruction.h"
 #include "database/FichierProjet.h"
+#include "database/LectureParallele.h"
 #include "database/LectureProjet.h"
-#include "database/LimitesReference.h"
 #include "database/MiseAJourProjet.h"
+#include "database/SauvegardeParallele.h"
 #include "database/Transactions.h"
 #include "database/VersionProjet.h"
 #include "platform/Ansi.h"
@@ -44,64 +47,31 @@ std::string VersionChargee(FireBEmbed* base) {
 }
 
 // Each row through the prepared insert of its table and columns, its values bound: the file's
-// text never reaches the engine's parser.
-void Inserer(FireBEmbed* base, const std::vector<TInsertion>& insertions) {
+// text never reaches the engine's parser. The rows are inserted as the reading hands them over.
+void Inserer(FireBEmbed* base, TLectureParallele& lecture) {
   std::map<std::string, std::unique_ptr<fb::Statement>> preparees;
+  // The batch just inserted stays while the next one is: its last row is the one compared.
+  std::vector<TInsertion> lot, precedent;
   const TInsertion* precedente = nullptr;
   fb::Statement* requete = nullptr;
-  for (const TInsertion& insertion : insertions) {
-    // The rows of a table come one after the other, with the same columns.
-    if (!precedente || insertion.Table != precedente->Table ||
-        insertion.Colonnes != precedente->Colonnes) {
-      const std::string sql = InsertionPreparee(insertion);
-      std::unique_ptr<fb::Statement>& preparee = preparees[sql];
-      if (!preparee) {
-        preparee = std::make_unique<fb::Statement>(base->BaseDonnees, base->Transaction);
-        preparee->Prepare(sql);
+  while (!(lot = lecture.Suivantes()).empty()) {
+    for (const TInsertion& insertion : lot) {
+      // The rows of a table come one after the other, with the same columns.
+      if (!precedente || insertion.Table != precedente->Table ||
+          insertion.Colonnes != precedente->Colonnes) {
+        const std::string sql = InsertionPreparee(insertion);
+        std::unique_ptr<fb::Statement>& preparee = preparees[sql];
+        if (!preparee) {
+          preparee = std::make_unique<fb::Statement>(base->BaseDonnees, base->Transaction);
+          preparee->Prepare(sql);
+        }
+        requete = preparee.get();
       }
-      requete = preparee.get();
+      requete->Run(insertion.Valeurs);
+      precedente = &insertion;
     }
-    requete->Run(insertion.Valeurs);
-    precedente = &insertion;
+    precedent = std::move(lot);
   }
-}
-
-// Empties the tables and inserts the rows in one transaction; the version of what was loaded,
-// or nothing when the load was undone.
-std::optional<std::string> Executer(FireBEmbed* base, const std::vector<std::string>& tables,
-                                    const std::vector<TInsertion>& insertions,
-                                    const std::string& versionProgramme) {
-  TPorteeTransaction portee(base);
-  if (!portee.Active()) return std::nullopt;
-  for (const std::string& table : tables) ExecuterDansTransaction(base, "DELETE FROM " + table + ";");
-  try {
-    Inserer(base, insertions);
-    std::string version = VersionChargee(base);
-    if (JugerVersion(version, versionProgramme) == TVerdictVersion::Refusee) return std::nullopt;
-    if (!portee.Valider()) return std::nullopt;
-    return version;
-  } catch (const fb::Error& erreur) {
-    SignalerErreurBase(base, erreur);
-    return std::nullopt;
-  }
-}
-
-// The largest node id among the rows read, -1 without a node row; nothing when a row does not
-// write its id as a whole number (left to the column's default, or a text only the engine's own
-// conversion reads as it stored it).
-std::optional<std::int64_t> PlusGrandIdentifiant(const std::vector<TInsertion>& insertions) {
-  std::int64_t plusGrand = -1;
-  for (const TInsertion& insertion : insertions) {
-    if (insertion.Table != "ADRESSE") continue;
-    const auto colonne =
-        std::find(insertion.Colonnes.begin(), insertion.Colonnes.end(), "IDADRESSE");
-    if (colonne == insertion.Colonnes.end()) return std::nullopt;
-    const std::int64_t* identifiant =
-        std::get_if<std::int64_t>(&insertion.Valeurs[colonne - insertion.Colonnes.begin()]);
-    if (identifiant == nullptr) return std::nullopt;
-    plusGrand = std::max(plusGrand, *identifiant);
-  }
-  return plusGrand;
 }
 
 void SignalerTexteIllisible(const std::string& fichier, int ligne, const std::string& texte) {
@@ -124,63 +94,107 @@ void SignalerHorsLimites(const std::string& fichier, const std::vector<std::stri
                   TIcone::Erreur);
 }
 
-// The statements read into rows (into insertions, when given); false when one is not a row of
-// the configuration (a text that a save could not write back is named to the user).
-bool LireInsertions(const std::string& fichier, const TContenuProjet& contenu,
-                    const TColonnesConfiguration& colonnes, std::vector<TInsertion>* insertions) {
-  if (insertions) insertions->reserve(contenu.Instructions.size());
-  for (std::size_t i = 0; i < contenu.Instructions.size(); ++i) {
-    TInstructionLue lue = LireInstruction(contenu.Instructions[i], colonnes);
-    if (lue.Verdict == TVerdictInstruction::TexteRefuse)
-      SignalerTexteIllisible(fichier, contenu.Lignes[i], lue.Texte);
-    if (lue.Verdict != TVerdictInstruction::Conforme) return false;
-    if (insertions) insertions->push_back(std::move(lue.Insertion));
+// Why a file read whole was refused, when the user is told.
+void SignalerRefus(const std::string& fichier, const TVerdictLecture& verdict) {
+  if (verdict.TexteIllisible)
+    SignalerTexteIllisible(fichier, verdict.TexteIllisible->first, verdict.TexteIllisible->second);
+  else if (!verdict.HorsLimites.empty())
+    SignalerHorsLimites(fichier, verdict.HorsLimites);
+}
+
+// What the load's thread does before any message of the open and before the commit: the
+// backup's own word comes first, as when it was written before the load began.
+class TAttente {
+ public:
+  explicit TAttente(TSauvegardeParallele* sauvegarde) : sauvegarde_(sauvegarde) {}
+  void operator()() const {
+    if (sauvegarde_) sauvegarde_->Terminer();
   }
-  return true;
+
+ private:
+  TSauvegardeParallele* sauvegarde_;
+};
+
+// Empties the tables and inserts the file's rows in one transaction, committed when the file was
+// accepted whole and its version too; the version of what was loaded (and the largest node id
+// among its rows), or nothing when the load was undone, what refused it told.
+std::optional<std::string> Executer(FireBEmbed* base, const std::string& fichier,
+                                    const std::vector<std::string>& tables,
+                                    TLectureParallele& lecture,
+                                    const std::string& versionProgramme, const TAttente& attendre,
+                                    std::optional<std::int64_t>& plusGrand) {
+  TPorteeTransaction portee(base);
+  // An error of the load is told only once the file is known to be accepted: a file refused is
+  // told as such, as when it was refused before the load began.
+  std::optional<fb::Error> erreur;
+  if (portee.Active()) {
+    for (const std::string& table : tables)
+      ExecuterDansTransaction(base, "DELETE FROM " + table + ";");
+    try {
+      Inserer(base, lecture);
+    } catch (const fb::Error& e) {
+      erreur = e;
+    }
+  }
+  const TVerdictLecture verdict = lecture.Verdict();
+  if (!verdict.Accepte || erreur || !portee.Active()) {
+    portee.Annuler();
+    attendre();
+    if (!verdict.Accepte)
+      SignalerRefus(fichier, verdict);
+    else if (erreur)
+      SignalerErreurBase(base, *erreur);
+    return std::nullopt;
+  }
+  try {
+    std::string version = VersionChargee(base);
+    if (JugerVersion(version, versionProgramme) == TVerdictVersion::Refusee) return std::nullopt;
+    // The configuration is replaced only once its backup is whole on disk, or its failure told.
+    attendre();
+    if (!portee.Valider()) return std::nullopt;
+    plusGrand = verdict.PlusGrandIdentifiant;
+    return version;
+  } catch (const fb::Error& e) {
+    attendre();
+    SignalerErreurBase(base, e);
+    return std::nullopt;
+  }
 }
 
 bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octets,
-             const std::string& versionProgramme) {
+             const std::string& versionProgramme, const TAttente& attendre) {
   std::vector<std::string> tables;
   if (!ListerTables(base, tables)) {
+    attendre();
     // A session lost meanwhile was told in its own box.
     if (base->Connecte) AfficherMessage(std::string("Version de Fichier incompatible"));
     return false;
   }
   // A file without a CRC line (no "|" at all) is not a project file: nothing of it is read.
   if (octets.find('|') == std::string_view::npos) return false;
-  const TContenuProjet contenu = DecouperFichierProjet(octets);
-  if (contenu.LigneCoupee) {
-    SignalerTexteIllisible(fichier, *contenu.LigneCoupee, contenu.TexteCoupe);
-    return false;
-  }
   TColonnesConfiguration colonnes;
-  if (!LireColonnesConfiguration(base, colonnes)) return false;
-  // A file whose CRC line does not match is refused; its statements are only looked through,
-  // keeping nothing, for a text holding a ';', which splits its statement and so breaks the CRC:
-  // the user is told which line holds it.
-  if (!contenu.LigneCrcCorrecte || contenu.Instructions.empty()) {
-    LireInsertions(fichier, contenu, colonnes, nullptr);
-    return false;
-  }
-  std::vector<TInsertion> insertions;
-  if (!LireInsertions(fichier, contenu, colonnes, &insertions)) return false;
-  if (const std::vector<std::string> horsLimites =
-          ValeursReferenceHorsLimites(insertions, contenu.Lignes);
-      !horsLimites.empty()) {
-    SignalerHorsLimites(fichier, horsLimites);
+  if (!LireColonnesConfiguration(base, colonnes)) {
+    // A text a "|" cut is named all the same.
+    if (const TFinProjet fin = DecouperFichierProjet(octets); fin.LigneCoupee) {
+      attendre();
+      SignalerTexteIllisible(fichier, *fin.LigneCoupee, fin.TexteCoupe);
+    }
     return false;
   }
 
-  const std::optional<std::string> version = Executer(base, tables, insertions, versionProgramme);
+  std::optional<std::int64_t> plusGrand;
+  std::optional<std::string> version;
+  {
+    TLectureParallele lecture(octets, colonnes);
+    version = Executer(base, fichier, tables, lecture, versionProgramme, attendre, plusGrand);
+  }
   if (!version) return false;
   // New nodes get ids above every loaded one. The rows just loaded give the largest: a query
   // would first have the engine clean up every node row the load has just deleted.
-  const std::optional<std::int64_t> lu = PlusGrandIdentifiant(insertions);
-  const std::int64_t plusGrand =
-      lu ? *lu : LireEntier(base, "select MAX(IDADRESSE) from adresse;");
+  const std::int64_t plusGrandId =
+      plusGrand ? *plusGrand : LireEntier(base, "select MAX(IDADRESSE) from adresse;");
   ExecuterSql(base, "SET GENERATOR GEN_ADRESSE_ID TO " +
-                        std::to_string(plusGrand < 0 ? 1 : plusGrand) + ";");
+                        std::to_string(plusGrandId < 0 ? 1 : plusGrandId) + ";");
 
   const TInfoBase info = LireInfoBase(base);
   base->BaseModbusFonction = info.BaseModbusFonction;
@@ -201,8 +215,12 @@ bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sau
   const std::optional<std::string> octets = LireFichier(CheminDepuisAnsi(fichier));
   bool resultat = false;
   if (octets) {
-    if (sauvegarde) SauverFichierProjet(base, AnsiDepuisChemin(FichierProgramme("oldconfig.bak")));
-    resultat = Charger(base, fichier, *octets, versionProgramme);
+    // The configuration in the database is saved while the file is loaded.
+    std::optional<TSauvegardeParallele> ancienne;
+    if (sauvegarde) ancienne.emplace(base, AnsiDepuisChemin(FichierProgramme("oldconfig.bak")));
+    const TAttente attendre(ancienne ? &*ancienne : nullptr);
+    resultat = Charger(base, fichier, *octets, versionProgramme, attendre);
+    attendre();
   }
   const bool configurationVide = MemeFichier(CheminDepuisAnsi(fichier), videe);
   if (!octets && configurationVide)

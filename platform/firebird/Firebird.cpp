@@ -282,6 +282,10 @@ void Database::Connect() {
   });
 }
 
+std::shared_ptr<Database> Database::Sibling() const {
+  return std::make_shared<Database>(path_, user_, password_);
+}
+
 bool Database::Connected() const { return attachment_ != nullptr; }
 
 void Database::Disconnect() {

@@ -81,6 +81,9 @@ class Database {
   bool Connected() const;
   void Disconnect();
   const std::string& Path() const { return path_; }
+  // Another connection to the same file as the same user, not connected yet: the engine serves
+  // both at once, so a thread of its own can work through it while this one goes on.
+  std::shared_ptr<Database> Sibling() const;
 
  private:
   friend class Transaction;
