@@ -33,6 +33,7 @@ TReponse TInteractionScriptee::Boite(const QString& texte, TBoutons boutons, TIc
     reponse = scriptee.value_or(boutons == TBoutons::OuiNon ? TReponse::Non : TReponse::Annuler);
   }
   Boites.push_back(boite);
+  if (PendantUneBoite) PendantUneBoite(boite);
   return reponse;
 }
 

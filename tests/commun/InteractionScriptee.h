@@ -63,6 +63,8 @@ class TInteractionScriptee final : public TInteraction {
   // Each drag takes the next script, which plays what happens while it runs (drag-overs, a drop).
   std::deque<std::function<void(QDrag&)>> Glisses;
   int GlissesLances = 0;
+  // Plays what befalls the program while it waits in a box (called once the box is recorded).
+  std::function<void(const TBoiteVue&)> PendantUneBoite;
 
   // The boxes shown since the last take, in order; the record is emptied.
   std::vector<TBoiteVue> Prendre();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <utility>
 
 #include "database/LectureProjet.h"
 #include "database/LigneCrc.h"
@@ -290,6 +291,114 @@ TEST_F(TestProjet, OldconfigBakGardeLaConfigurationAvantLOuverture) {
   EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), true, Version));
   EXPECT_EQ(LignesInstructions(Octets("oldconfig.bak.sav")), LignesInstructions(avant));
   EXPECT_NE(LignesInstructions(Octets("oldconfig.bak")), LignesInstructions(avant));
+}
+
+// The backup is written while the file loads: it holds the configuration as it stood, the open
+// lets its attachment go, and what it failed at is told as a save tells it, the open going on.
+TEST_F(TestProjet, LaSauvegardeSEcritPendantLeChargement) {
+  Remplir();
+  const std::string avant = Configuration();
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("vide.brn")));
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("etat.brn"), false, Version));
+  BaseConfig->ConfigSauvee = false;
+
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("vide.brn"), true, Version));
+  EXPECT_EQ(LignesInstructions(Octets("oldconfig.bak")), LignesInstructions(avant));
+  EXPECT_EQ(Nombre("adresse"), 0);
+  EXPECT_TRUE(BaseConfig->ConfigSauvee);
+  EXPECT_EQ(Entier("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0;"), 1);
+
+  struct Cas {
+    const char* nom;
+    std::function<void()> empecher;
+    QString dit;  // in the one box shown
+  };
+  const std::vector<Cas> cas = {
+      {"fichier impossible a ecrire",
+       [&] {
+         std::filesystem::remove(Dossier() / "oldconfig.bak");
+         std::filesystem::create_directory(Dossier() / "oldconfig.bak");
+       },
+       DepuisAnsi(Nom("oldconfig.bak"))},
+      {"vue illisible",
+       [] { ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP VIEW DUMPKOVA;")); },
+       QStringLiteral("DUMPKOVA")},
+  };
+  for (const Cas& c : cas) {
+    ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("etat.brn"), false, Version)) << c.nom;
+    c.empecher();
+    BaseConfig->ConfigSauvee = false;
+    EXPECT_TRUE(ChargerFichierProjet(BaseConfig, Nom("vide.brn"), true, Version)) << c.nom;
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    ASSERT_EQ(textes.size(), 1u) << c.nom;
+    EXPECT_TRUE(textes[0].contains(c.dit)) << c.nom << ": " << textes[0].toStdString();
+    EXPECT_EQ(Nombre("adresse"), 0) << c.nom;
+    EXPECT_EQ(FichierAffiche, Nom("vide.brn")) << c.nom;
+  }
+}
+
+// The backup's word comes before what the open has to say of the file, as when the backup was
+// written before the load began; and a file refused is told as such even when one of the rows
+// loaded before its refused statement had failed.
+TEST_F(TestProjet, LaSauvegardeParleAvantLeRefusDuFichier) {
+  Remplir();
+  std::filesystem::create_directory(Dossier() / "oldconfig.bak");
+  std::vector<std::string> lignes = LignesInstructions(Configuration());
+  const auto bus = std::find_if(lignes.begin(), lignes.end(), [](const std::string& ligne) {
+    return ligne.find("'Bus 50% \xB0'") != std::string::npos;
+  });
+  ASSERT_NE(bus, lignes.end());
+  const std::string noeud = *bus;
+  lignes.insert(bus + 1, noeud);  // the same key twice
+  lignes.push_back(Remplacer(noeud, "'Bus 50% \xB0'", "'Bus \"B\"'"));
+  Ecrire("refuse.brn", AvecCrc(lignes));
+
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), true, Version));
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 2u);
+  EXPECT_TRUE(textes[0].contains(DepuisAnsi(Nom("oldconfig.bak")))) << textes[0].toStdString();
+  EXPECT_TRUE(textes[1].contains(QStringLiteral("Bus \"B"))) << textes[1].toStdString();
+  EXPECT_EQ(Nombre("adresse"), 0);
+}
+
+// The database lost during the load while the backup is being written: the loss is told in its one
+// box after the failed statement's, nothing more is loaded, the backup is still whole on disk by the
+// time the open returns, and the configuration in the database is the one the open was to replace.
+TEST_F(TestProjet, UneBasePerdueEnChargeantNeRemplaceRien) {
+  Remplir();
+  const std::string avant = Configuration();
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("vide.brn")));
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("etat.brn"), false, Version));
+  // A table of someone else's holding on to a node: emptying the node table fails.
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "CREATE TABLE ZTENUE (IDAdresse INTEGER REFERENCES "
+                                      "adresse (IDAdresse));"));
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "INSERT INTO ZTENUE (IDAdresse) VALUES (40);"));
+  FichierAffiche = "<aucun>";
+  // The engine ends the session while the user reads that failure.
+  bool perdue = false;
+  Utilisateur().PendantUneBoite = [&perdue](const TBoiteVue&) {
+    if (std::exchange(perdue, true)) return;
+    SessionPerdueSur(BaseConfig, fb::Error("connexion perdue", fb::Error::Kind::Fatal));
+  };
+
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("vide.brn"), true, Version));
+  Utilisateur().PendantUneBoite = nullptr;
+  EXPECT_TRUE(BaseConfig->Perdue);
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 2u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral("ZTENUE"))) << textes[0].toStdString();
+  EXPECT_TRUE(textes[1].contains(QStringLiteral(u"ne peut plus être utilisée")))
+      << textes[1].toStdString();
+  EXPECT_EQ(FichierAffiche, "<aucun>");
+  EXPECT_EQ(LignesInstructions(Octets("oldconfig.bak")), LignesInstructions(avant));
+
+  FireBEmbed reprise(BaseConfig->BaseDonnees->Path());
+  ASSERT_TRUE(reprise.Connecte);
+  BaseConfig = &reprise;
+  EXPECT_EQ(LignesInstructions(Configuration()), LignesInstructions(avant));
+  BaseConfig = Session.get();
 }
 
 TEST_F(TestProjet, InitialiserInfoBaseEtLireInfoBase) {
