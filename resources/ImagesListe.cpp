@@ -148,6 +148,12 @@ QPixmap ImageListe(int index) {
 }
 
 QIcon IconeListe(int index) {
-  const QPixmap image = ImageListe(index);
-  return image.isNull() ? QIcon() : QIcon(image);
+  // One icon an image, shared by every node that shows it.
+  static const std::array<QIcon, NombreImagesListe> icones = [] {
+    std::array<QIcon, NombreImagesListe> tableau;
+    for (int i = 1; i < NombreImagesListe; ++i)
+      if (const QPixmap image = ImageListe(i); !image.isNull()) tableau[i] = QIcon(image);
+    return tableau;
+  }();
+  return index < 1 || index >= NombreImagesListe ? QIcon() : icones[index];
 }

@@ -325,6 +325,12 @@ std::map<std::string, std::function<QPixmap()>, std::less<>> Catalogue() {
 
 QPixmap BitmapRessource(std::string_view nom) {
   static const auto catalogue = Catalogue();
+  // Each picture is drawn once: callers get shared copies, and one that draws over its own copy
+  // draws on a copy of its own.
+  static std::map<std::string, QPixmap, std::less<>> dessinees;
+  if (const auto dessinee = dessinees.find(nom); dessinee != dessinees.end())
+    return dessinee->second;
   const auto trouve = catalogue.find(nom);
-  return trouve == catalogue.end() ? QPixmap() : trouve->second();
+  if (trouve == catalogue.end()) return QPixmap();
+  return dessinees.emplace(std::string(nom), trouve->second()).first->second;
 }
