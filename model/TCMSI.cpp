@@ -63,10 +63,11 @@ bool TCMSI::AjouterRack() {
   const int c = LireNbEnfants();
   // Racks follow the four buses and the place of rack 0: without them (a bus whose row could not
   // be made), a rack would take a bus's place.
-  if (c < EmplacementRack(1) || c - 5 >= 30) return false;
-  auto* rack = new TRack(c - 4, this);
+  const int numero = c - EmplacementRack(0);
+  if (c < EmplacementRack(1) || numero > DernierRack) return false;
+  auto* rack = new TRack(numero, this);
   Enfants.push_back(rack);
-  if (GarderSiInsere(rack, InsererRack(BaseConfig, c - 4, Identifiant))) return true;
+  if (GarderSiInsere(rack, InsererRack(BaseConfig, numero, Identifiant))) return true;
   Enfants.pop_back();
   rack->DetruireAdresse();
   return false;
@@ -85,7 +86,7 @@ bool TCMSI::CreerRack0() {
   SelectionnerNoeudArbre(rack->Noeud);
   Form1->SelectionnerNoeud(rack->Noeud);
   bool ajoute = false;
-  for (int emplacement = 1; emplacement <= 32; ++emplacement)
+  for (int emplacement = 1; emplacement <= NbCasesRack; ++emplacement)
     ajoute = rack->AjouterFonction(emplacement);
   return ajoute;
 }
@@ -94,7 +95,7 @@ bool TCMSI::AjouterNemro() {
   std::size_t place = 0;
   while (place < Nemros.size() && Nemros[place] != nullptr) ++place;
   if (place == Nemros.size()) {
-    if (Nemros.size() >= 32) return false;
+    if (Nemros.size() >= NbMaxNemros) return false;
     Nemros.push_back(nullptr);
   }
   const int numero = static_cast<int>(place) + 1;
@@ -118,7 +119,7 @@ void TCMSI::SupprimerNemro(int numero) {
 int TCMSI::AdresseModbusLibre() const {
   int candidat = 1;
   bool occupe = true;
-  while (candidat < 255 && occupe) {
+  while (candidat < DerniereAdresseEsclave && occupe) {
     occupe = candidat == LireModbus();
     for (const TNEMRO* nemro : Nemros)
       if (!occupe && nemro) occupe = candidat == nemro->LireModbus();

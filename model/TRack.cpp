@@ -234,7 +234,7 @@ TRack* ChercherRack(int id) {
   if (!Form1) return nullptr;
   for (TCMSI* cmsi : Form1->TabCMSI) {
     if (!cmsi) continue;
-    for (int n = 1; n <= 30; ++n) {
+    for (int n = 1; n <= DernierRack; ++n) {
       const int i = EmplacementRack(n);
       if (i >= cmsi->LireNbEnfants()) break;
       TRack* rack = Comme<TRack>(cmsi->Enfants[i]);

@@ -13,7 +13,7 @@ QString TexteVersionTropAncienne() {
 
 namespace {
 
-constexpr int DebutDonnees = 3;
+constexpr int DebutDonnees = PositionNombreIdentification + 1;  // after the count
 constexpr std::uint8_t MarqueNouvelleDisposition = 0xFF;
 constexpr int DebutNomNouveau = 6;
 constexpr int TailleTexte = 8;
