@@ -35,10 +35,6 @@ TAdresse* TRack::Item(int emplacement) const {
   return Enfants[emplacement - 1];
 }
 
-void TRack::OterVidesFinaux() {
-  while (!Enfants.empty() && !Enfants.back()) Enfants.pop_back();
-}
-
 int TRack::DebutUGASuivant() const {
   const int c = LireNbEnfants();
   return c % 4 == 0 ? c / 4 * 4 + 1 : c / 4 * 4 + 5;
