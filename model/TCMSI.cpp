@@ -31,6 +31,16 @@ bool GarderSiInsere(TAdresse* objet, int id) {
   return id != -1;
 }
 
+// A new last child, with the row that inserer makes for it; out again when there is no row.
+template <class Inserer>
+bool AjouterALaFin(std::vector<TAdresse*>& enfants, TAdresse* enfant, Inserer inserer) {
+  enfants.push_back(enfant);
+  if (GarderSiInsere(enfant, inserer())) return true;
+  enfants.pop_back();
+  enfant->DetruireAdresse();
+  return false;
+}
+
 }  // namespace
 
 TCMSI::TCMSI(int numero) : TAdresse(numero, tnCMSI, nullptr) {
@@ -51,12 +61,8 @@ TCMSI::~TCMSI() {
 
 bool TCMSI::AjouterBus(int numero) {
   if (LireNbEnfants() >= NbMaxEnfants) return false;
-  auto* bus = new TBus(numero, this);
-  Enfants.push_back(bus);
-  if (GarderSiInsere(bus, InsererBus(BaseConfig, numero, Identifiant))) return true;
-  Enfants.pop_back();
-  bus->DetruireAdresse();
-  return false;
+  return AjouterALaFin(Enfants, new TBus(numero, this),
+                       [&] { return InsererBus(BaseConfig, numero, Identifiant); });
 }
 
 bool TCMSI::AjouterRack() {
@@ -65,12 +71,8 @@ bool TCMSI::AjouterRack() {
   // be made), a rack would take a bus's place.
   const int numero = c - EmplacementRack(0);
   if (c < EmplacementRack(1) || numero > DernierRack) return false;
-  auto* rack = new TRack(numero, this);
-  Enfants.push_back(rack);
-  if (GarderSiInsere(rack, InsererRack(BaseConfig, numero, Identifiant))) return true;
-  Enfants.pop_back();
-  rack->DetruireAdresse();
-  return false;
+  return AjouterALaFin(Enfants, new TRack(numero, this),
+                       [&] { return InsererRack(BaseConfig, numero, Identifiant); });
 }
 
 bool TCMSI::CreerRack0() {
