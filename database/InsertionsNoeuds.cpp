@@ -2,6 +2,7 @@
 
 #include "database/Ecriture.h"
 #include "database/TexteAcceptable.h"
+#include "database/TypesFonction.h"
 #include "database/ValeurSql.h"
 
 namespace {
@@ -58,8 +59,8 @@ int InsererZone(FireBEmbed* base, int numero, int idECS) {
 int InsererFonction(FireBEmbed* base, int numero, int idRack, int numeroRack, bool uga,
                     int modbus) {
   const char* libelle = uga ? "UGA" : "Fonction";
-  const int type = uga ? 9 : (numeroRack == 0 ? 10 : 4);
-  const int valeur = uga ? 30 : 0;
+  const int type = uga ? itfUGA : (numeroRack == 0 ? itfMasquee : itfCommandeParRupture);
+  const int valeur = uga ? LimiteConforme : 0;
   return CreerNoeud(base, "select ID_FONCTION from INSERT_FONCTION(" + N(numero) + "," + N(idRack) +
                               "," + ValeurSql(libelle) + "," + N(type) + "," + N(valeur) + "," +
                               N(modbus) + ",0);");

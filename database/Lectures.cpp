@@ -167,25 +167,13 @@ void LireMaitres(FireBEmbed* base, int esclave, TListe* liste, int proprietes) {
   LireListeEntiers(base, sql + ";", liste);
 }
 
-namespace {
-
-void LireBoutsMasque(FireBEmbed* base, const char* lu, const char* connu, int id, TListe* liste,
-                     int masque, int valeur) {
-  LireListeEntiers(base,
-                   std::string("SELECT matricage.") + lu + " FROM matricage WHERE matricage." +
-                       connu + " = " + Nombre(id) + " AND BIN_AND(PROPERTIES, " + Nombre(masque) +
-                       ") = " + Nombre(valeur) + ";",
-                   liste);
-}
-
-}  // namespace
-
 void LireEsclavesMasque(FireBEmbed* base, int maitre, TListe* liste, int masque, int valeur) {
-  LireBoutsMasque(base, "AdresseEsclave", "AdresseMaitre", maitre, liste, masque, valeur);
-}
-
-void LireMaitresMasque(FireBEmbed* base, int esclave, TListe* liste, int masque, int valeur) {
-  LireBoutsMasque(base, "AdresseMaitre", "AdresseEsclave", esclave, liste, masque, valeur);
+  LireListeEntiers(base,
+                   "SELECT matricage.AdresseEsclave FROM matricage WHERE "
+                   "matricage.AdresseMaitre = " +
+                       Nombre(maitre) + " AND BIN_AND(PROPERTIES, " + Nombre(masque) + ") = " +
+                       Nombre(valeur) + ";",
+                   liste);
 }
 
 void LireNomsTypesFonction(FireBEmbed* base, std::vector<std::string>& liste) {

@@ -51,10 +51,10 @@ void ChercherEnfant(FireBEmbed* base, int parent, int id, TListe* liste);
 // rows of that PROPERTIES value.
 void LireEsclaves(FireBEmbed* base, int maitre, TListe* liste, int proprietes);
 void LireMaitres(FireBEmbed* base, int esclave, TListe* liste, int proprietes);
-// The same, keeping only the rows whose PROPERTIES, within the bits of masque, equals valeur: a
-// scenario row carries its re-arming bit beside its kind, so neither is read by equality.
+// The slaves of a master, keeping only the rows whose PROPERTIES, within the bits of masque,
+// equals valeur: a scenario row carries its re-arming bit beside its kind, so neither is read by
+// equality.
 void LireEsclavesMasque(FireBEmbed* base, int maitre, TListe* liste, int masque, int valeur);
-void LireMaitresMasque(FireBEmbed* base, int esclave, TListe* liste, int masque, int valeur);
 // The function type names in id order.
 void LireNomsTypesFonction(FireBEmbed* base, std::vector<std::string>& liste);
 // The children's labels in number order.

@@ -36,8 +36,7 @@ class TLecturesImage {
   const TInfoNemro& Nemro(int id) const;
 
   // The other ends of the matricage rows of a node whose PROPERTIES, within the bits of masque,
-  // equals valeur (every row with masque 0), in the database's order, as LireEsclavesMasque and
-  // LireMaitresMasque.
+  // equals valeur (every row with masque 0), in the database's order, as LireEsclavesMasque.
   std::vector<int> Esclaves(int maitre, int masque, int valeur) const;
   std::vector<int> Maitres(int esclave, int masque, int valeur) const;
 

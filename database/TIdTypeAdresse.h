@@ -9,7 +9,7 @@ enum TIdTypeAdresse : int {
   itaBus = 5,
   itaKOVA = 6,
   itaVoie = 7,
-  itaFonction = 8,  // function, or UGA when its IDTypeFonction is 9
+  itaFonction = 8,  // function, or UGA when its IDTypeFonction is itfUGA
   itaZone = 9,
   itaSousAdresse = 10,  // field-module sub-address under a channel
   itaNemro = 13,

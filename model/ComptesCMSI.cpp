@@ -55,11 +55,11 @@ int TCMSI::CompterFonctions() const { return CompterEmplacements(*this, tnFoncti
 
 int TCMSI::CompterUGA() const { return CompterEmplacements(*this, tnUGA) / 4; }
 
-int TCMSI::CompterUGAIGH() const { return CompterFacette(*this, 5); }
+int TCMSI::CompterUGAIGH() const { return CompterFacette(*this, nfUGAIGH); }
 
-int TCMSI::CompterCatB() const { return CompterFacette(*this, 2); }
+int TCMSI::CompterCatB() const { return CompterFacette(*this, nfCatB); }
 
-int TCMSI::CompterAT() const { return CompterFacette(*this, 8); }
+int TCMSI::CompterAT() const { return CompterFacette(*this, nfAT); }
 
 std::optional<int> TCMSI::CompterRuna() const {
   // The procedure always answers one row: -1 can only be a database error.
@@ -80,7 +80,7 @@ int TCMSI::NumeroterFonctions(TListeCompil& liste) {
 
 int TCMSI::ListerModules(TListeCompil& liste) const {
   liste.Vider();
-  for (int bus = 0; bus < 4 && bus < LireNbEnfants(); ++bus)
+  for (int bus = 0; bus < NbBus && bus < LireNbEnfants(); ++bus)
     if (Enfants[bus])
       for (TAdresse* module : Enfants[bus]->EnfantsDistincts()) liste.Ajouter(module);
   return liste.LireNombre();
@@ -103,7 +103,7 @@ int TCMSI::ListerNemros(std::vector<std::string>& noms, int& taille,
   noms.clear();
   taille = 0;
   // The panel's image has room for 32 repeaters; more is reported rather than compiled short.
-  if (Nemros.size() > 32) {
+  if (Nemros.size() > NbMaxNemros) {
     messages.push_back("Plus de 32 Nemro : aucun Nemro n'est compilé");
     return 0;
   }

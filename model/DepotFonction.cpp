@@ -44,26 +44,29 @@ bool TFonction::AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) 
         *objet,
         Cas{[f](TVoieTrans& voie) {
               switch (voie.SousType) {
-                case stDM: return f == 2 && SansLien(&voie);
-                case stCP: return f == 0 || f == 9 || (f == 6 && SansLien(&voie));
-                case stEntreeNS: return f == 7 && SansLien(&voie);
-                case stAlarmeTech: return f == 8 && SansLien(&voie);
+                case stDM: return f == nfCatB && SansLien(&voie);
+                case stCP:
+                  return f == nfControlePosition || f == nfCommandeManuelle ||
+                         (f == nfRepInf && SansLien(&voie));
+                case stEntreeNS: return f == nfMasquee && SansLien(&voie);
+                case stAlarmeTech: return f == nfAT && SansLien(&voie);
                 default: return false;
               }
             },
             [&](TFonction& autre) {
               return fonction(autre, [f](int g) {
                 switch (f) {
-                  case 2: case 6: case 8: return false;
-                  case 4: return !Parmi(g, {2, 4, 5, 6, 8});
-                  case 5: return g == 2;
-                  case 7: return g != 4 && g != 6;
-                  default: return !Parmi(g, {4, 6, 8});
+                  case nfCatB: case nfRepInf: case nfAT: return false;
+                  case nfCommandeUGA:
+                    return !Parmi(g, {nfCatB, nfCommandeUGA, nfUGAIGH, nfRepInf, nfAT});
+                  case nfUGAIGH: return g == nfCatB;
+                  case nfMasquee: return g != nfCommandeUGA && g != nfRepInf;
+                  default: return !Parmi(g, {nfCommandeUGA, nfRepInf, nfAT});
                 }
               });
             },
-            [f](TUGA&) { return !Parmi(f, {2, 4, 5, 6, 8}); },
-            [f](TZone&) { return !Parmi(f, {2, 4, 6, 8}); },
+            [f](TUGA&) { return !Parmi(f, {nfCatB, nfCommandeUGA, nfUGAIGH, nfRepInf, nfAT}); },
+            [f](TZone&) { return !Parmi(f, {nfCatB, nfCommandeUGA, nfRepInf, nfAT}); },
             Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TNEMRO>(false)});
   }
   if (versSortie) {
@@ -71,41 +74,42 @@ bool TFonction::AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) 
         *objet,
         Cas{[f](TVoieTrans& voie) {
               if (voie.Genre != gvSortie) return false;
-              if (Parmi(f, {0, 3, 7, 9}))
+              if (Parmi(f, {nfControlePosition, nfRupture, nfMasquee, nfCommandeManuelle}))
                 return voie.SousType != stSirene && voie.SousType != stContactAux;
-              if (f == 1) return voie.SousType != stSirene;
-              if (f == 5) return Parmi(voie.SousType, {stSirene, stRelais, stContactAux});
+              if (f == nfSansControlePosition) return voie.SousType != stSirene;
+              if (f == nfUGAIGH) return Parmi(voie.SousType, {stSirene, stRelais, stContactAux});
               return false;
             },
             [&](TFonction& autre) {
               return fonction(autre, [f](int g) {
                 switch (f) {
-                  case 2: return !Parmi(g, {2, 4, 6, 8});
-                  case 4: case 6: return false;
-                  case 5: return !Parmi(g, {2, 4, 5, 6, 8});
-                  case 8: return g == 7;
-                  default: return !Parmi(g, {2, 5, 6, 8});
+                  case nfCatB: return !Parmi(g, {nfCatB, nfCommandeUGA, nfRepInf, nfAT});
+                  case nfCommandeUGA: case nfRepInf: return false;
+                  case nfUGAIGH:
+                    return !Parmi(g, {nfCatB, nfCommandeUGA, nfUGAIGH, nfRepInf, nfAT});
+                  case nfAT: return g == nfMasquee;
+                  default: return !Parmi(g, {nfCatB, nfUGAIGH, nfRepInf, nfAT});
                 }
               });
             },
-            [f](TUGA&) { return f == 2; },
+            [f](TUGA&) { return f == nfCatB; },
             Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TZone, TNEMRO>(false)});
   }
   return VisiterNoeud(
       *objet, Cas{[f](TVoieTrans& voie) {
-                    if (voie.Genre == gvEntree) return f != 4 && f != 5;
-                    if (voie.Genre == gvSortie) return f != 2 && f != 4;
+                    if (voie.Genre == gvEntree) return f != nfCommandeUGA && f != nfUGAIGH;
+                    if (voie.Genre == gvSortie) return f != nfCatB && f != nfCommandeUGA;
                     return false;
                   },
                   Pour<TFonction, TUGA>([this](auto& item) { return DeuxRacksNumerotes(this, &item); }),
-                  [f](TZone&) { return f != 2; },
+                  [f](TZone&) { return f != nfCatB; },
                   Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TNEMRO>(false)});
 }
 
 bool TUGA::AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) const {
   if (versEntree) {
     return VisiterNoeud(
-        *objet, Cas{[](TFonction& fonction) { return NumFacette(&fonction) == 2; },
+        *objet, Cas{[](TFonction& fonction) { return NumFacette(&fonction) == nfCatB; },
                     [this](TUGA& autre) { return AutreCentrale(this, &autre); },
                     Rendre<TZone>(true),
                     Rendre<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TNEMRO>(false)});
@@ -115,7 +119,10 @@ bool TUGA::AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) const
         *objet, Cas{[](TVoieTrans& voie) {
                       return Parmi(voie.SousType, {stSirene, stRelais, stContactAux});
                     },
-                    [](TFonction& fonction) { return !Parmi(NumFacette(&fonction), {2, 4, 5, 6, 8}); },
+                    [](TFonction& fonction) {
+                      return !Parmi(NumFacette(&fonction),
+                                    {nfCatB, nfCommandeUGA, nfUGAIGH, nfRepInf, nfAT});
+                    },
                     [this](TUGA& autre) { return AutreCentrale(this, &autre) && ModeReseau(); },
                     Rendre<TCMSI, TECS, TBus, TKOVA, TRack, TZone, TNEMRO>(false)});
   }
@@ -130,7 +137,7 @@ void TFonction::Deposer(TAdresse* objet) {
   VisiterNoeud(
       *objet, Cas{[this](TVoieTrans& voie) {
                     if (voie.Genre == gvEntree) Lier(&voie, true);
-                    if (voie.Genre == gvSortie) Lier(&voie, LireNumFacette() == 6);
+                    if (voie.Genre == gvSortie) Lier(&voie, LireNumFacette() == nfRepInf);
                   },
                   [this](TFonction& fonction) { fonction.InsererEnfant(Numero, Parent); },
                   [this](TUGA& uga) { uga.InsererEnfant(Numero - (Numero - 1) % 4, Parent); },

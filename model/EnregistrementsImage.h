@@ -13,14 +13,23 @@
 class TFichier;
 class TLecturesImage;
 
+// The records the objects write, in bytes: a function or UGA, a bus module (its number, five
+// channel blocks and their CRC), a channel, a field-module sub-address.
+inline constexpr int TailleEnregItem = 30;
+inline constexpr int TailleEnregModule = 41;
+inline constexpr int TailleEnregVoie = 10;
+inline constexpr int TailleEnregSousAdresse = 10;
+
 // Record index of a function or UGA by its MODBUS address a, 0 < a < 292: bytes 2a and 2a + 1,
 // most significant first.
 inline constexpr int NbAdressesJbusFonctions = 292;
-using TTableJbusFonctions = std::array<std::uint8_t, 2 * NbAdressesJbusFonctions>;
+inline constexpr int TailleTableJbusFonctions = 2 * NbAdressesJbusFonctions;
+using TTableJbusFonctions = std::array<std::uint8_t, TailleTableJbusFonctions>;
 // Channel by its MODBUS address a, 0 < a < 640: byte 2a the module's position in the module list
 // plus 1, byte 2a + 1 the channel's number.
 inline constexpr int NbAdressesJbusVoies = 640;
-using TTableJbusVoies = std::array<std::uint8_t, 2 * NbAdressesJbusVoies>;
+inline constexpr int TailleTableJbusVoies = 2 * NbAdressesJbusVoies;
+using TTableJbusVoies = std::array<std::uint8_t, TailleTableJbusVoies>;
 
 // A file that could not be written makes the compile fail with a line naming it, once per file,
 // so that no section is silently short.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/LecturesImage.h"
+#include "database/TypesFonction.h"
 #include "model/LiensScenario.h"
 #include "model/TFonction.h"
 #include "model/TUGA.h"
@@ -138,22 +139,22 @@ void VerifierFonction(const TLectureItem& lecture, const std::vector<TAdresse*>&
   const int e = static_cast<int>(entrees.size());
   const int s = static_cast<int>(sorties.size());
   const int m = lecture.Miroir.Nombre;
-  if (f == 7 && e > 0 && s == 0) signaler(TexteAucuneSortie);
-  if (f == 7 && s > 0 && e == 0) signaler(TexteAucuneEntree);
+  if (f == nfMasquee && e > 0 && s == 0) signaler(TexteAucuneSortie);
+  if (f == nfMasquee && s > 0 && e == 0) signaler(TexteAucuneEntree);
   if (lecture.Miroir.Miroir) {
     VerifierMiroir(lecture.Nom, entrees, sorties, messages);
     return;
   }
-  if (e <= m && f != 7) signaler(TexteAucuneEntree);
-  if (s <= m && f != 4 && f != 7) {
+  if (e <= m && f != nfMasquee) signaler(TexteAucuneEntree);
+  if (s <= m && f != nfCommandeUGA && f != nfMasquee) {
     signaler(TexteAucuneSortie);
     return;
   }
-  if (f == 4 && s - m > 1)
+  if (f == nfCommandeUGA && s - m > 1)
     signaler(TexteTropDeSorties);
-  else if ((f == 1 || f == 5) && UneVoieDeSousType(entrees, stCP))
+  else if ((f == nfSansControlePosition || f == nfUGAIGH) && UneVoieDeSousType(entrees, stCP))
     signaler(TexteControlePositionInterditEnEntree);
-  if (f == 2 && std::any_of(sorties.begin(), sorties.end(), CommeVoie))
+  if (f == nfCatB && std::any_of(sorties.begin(), sorties.end(), CommeVoie))
     signaler(TexteVoieInterditeEnSortie);
 }
 
@@ -202,7 +203,7 @@ int TFonction::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLib
   if (info.Synthese == 1) entete.Drapeaux |= 0x01;
   if (info.ComUGA == 1) entete.Drapeaux |= 0x04;
   if (info.FDO == 1) entete.Drapeaux |= 0x08;
-  if (f == 5 ? ContactsAuxTenus(lecture, sorties) : EstRearmeHorsEvac(this, lectures))
+  if (f == nfUGAIGH ? ContactsAuxTenus(lecture, sorties) : EstRearmeHorsEvac(this, lectures))
     entete.Drapeaux |= 0x20;
   EcrireItem(fichier, this, NumeroGlobal(), lecture, entete, offsetLibelle, table, messages);
   VerifierFonction(lecture, entrees, sorties, messages);
@@ -224,7 +225,7 @@ int TUGA::EcrireEnregistrement(TFichier& fichier, int index, int& offsetLibelle,
   EcrireItem(fichier, this, NumeroGlobal(), lecture, entete, offsetLibelle, table, messages);
   // The dialog sets the flag only while the UGA is in memory: the stored delay decides, so that
   // a reopened configuration is still reported.
-  NonConforme = lecture.Info.Temporisation > 30;
+  NonConforme = lecture.Info.Temporisation > LimiteConforme;
   const int m = lecture.Miroir.Nombre;
   if (lecture.Miroir.Miroir) {
     // The mirror check is the only check of a mirror.

@@ -10,6 +10,9 @@
 
 #include "database/LecturesImage.h"
 #include "model/LiensScenario.h"
+#include "model/Limites.h"
+#include "model/ModesVoie.h"
+#include "model/TFonction.h"
 #include "model/TKOVA.h"
 #include "model/TVoieTrans.h"
 #include "platform/Crc.h"
@@ -18,9 +21,8 @@
 
 namespace {
 
-constexpr int TailleEnregModule = 41;
-constexpr int TailleBlocs = 38;
-constexpr int TailleEnregSousAdresse = 10;
+// The five channel blocks of a module record, between its number and their CRC.
+constexpr int TailleBlocs = TailleEnregModule - 3;
 
 // Code of the kind of field module addressed on the channel (TypeAdr); 3 for any other text.
 int CodeModule(const std::string& typeAdr) {
@@ -53,7 +55,7 @@ int CodeSysteme(int idMode) {
 
 // A function in "fil de l'eau" mode: type code 7 with FDO set.
 bool FilDeLEau(const TAdresse* item, const TLecturesImage& lectures) {
-  return item->Type == tnFonction && lectures.Facette(item->Identifiant) == 7 &&
+  return item->Type == tnFonction && lectures.Facette(item->Identifiant) == nfMasquee &&
          lectures.Fonction(item->Identifiant).FDO != 0;
 }
 
@@ -69,7 +71,7 @@ std::pair<std::uint8_t, std::uint8_t> OctetsTemps(const TVoieTrans& voie,
   int plusLongue = -1;
   bool rearmement = false;
   for (const TAdresse* item : liens) {
-    if (sonore && (item->Type == tnUGA || lectures.Facette(item->Identifiant) == 5)) {
+    if (sonore && (item->Type == tnUGA || lectures.Facette(item->Identifiant) == nfUGAIGH)) {
       const TInfoFonct& pilote = lectures.Fonction(item->Identifiant);
       if ((pilote.FLAG & 1) == 0 || voie.SousType == stSirene)
         plusLongue = std::max(plusLongue, pilote.Duree);
@@ -79,7 +81,7 @@ std::pair<std::uint8_t, std::uint8_t> OctetsTemps(const TVoieTrans& voie,
   const bool pilotee = plusLongue >= 0;
   // Wide enough for any duration a file may hold; the panel gets its low byte.
   std::int64_t duree = pilotee ? std::int64_t{plusLongue} + 6 : info.Duree;
-  if (info.IdMode == 14) duree += 128;
+  if (info.IdMode == mdActifSurRearmement) duree += 128;
   const bool filDeLEauSeul =
       sortie && !sonore && liens.size() == 1 && FilDeLEau(liens.front(), lectures);
   const bool marque = pilotee || voie.Genre == gvSortieSysteme || filDeLEauSeul || rearmement;
@@ -202,7 +204,7 @@ int TVoieTrans::CodeType(int idMode, bool n, int k, bool a, int filtrage) const 
 
 int TVoieTrans::EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCompil& compil,
                            const TLecturesImage& lectures, TMessagesCompil& messages) const {
-  const bool cinquieme = Numero == 5;
+  const bool cinquieme = Numero == NbVoiesModule;
   const int taille = cinquieme ? 6 : 8;
   std::uint8_t* bloc = blocs + (Numero - 1) * 8;
   std::fill(bloc, bloc + taille, std::uint8_t{0});
@@ -253,7 +255,7 @@ int TKOVA::EcrireEnregistrement(int position, TFichier& fichierModule,
                                 TMessagesCompil& messages) {
   // Always five channels, so that the records keep their places: a channel missing from a
   // damaged file counts as not in use.
-  std::array<const TVoieTrans*, 5> voies{};
+  std::array<const TVoieTrans*, NbVoiesModule> voies{};
   for (std::size_t i = 0; i < voies.size() && i < Enfants.size(); ++i)
     voies[i] = static_cast<const TVoieTrans*>(Enfants[i]);
   const auto utilisee = [&voies](std::size_t i) {
@@ -273,7 +275,7 @@ int TKOVA::EcrireEnregistrement(int position, TFichier& fichierModule,
            CalculerCrcModbus(enregistrement.data() + 1, TailleBlocs));
   fichierModule.EcrireBloc(enregistrement.data(), TailleEnregModule);
 
-  for (int numero = 1; numero <= 5; ++numero) {
+  for (int numero = 1; numero <= NbVoiesModule; ++numero) {
     const TVoieTrans* voie = voies[numero - 1];
     const int a = voie == nullptr ? 0 : lectures.Modbus(voie->Identifiant);
     if (utilisee(numero - 1)) {

@@ -164,7 +164,7 @@ void Selectionner(T& item, bool multiple) {
   MontrerRack(item);
   if (!item.ImageConstruite || item.Selectionne) return;
   item.Selectionne = true;
-  Cadre(item);
+  item.DessinerCadre();
   if (multiple) {
     MontrerListes(false);
     Form1->LabelFonction->clear();
@@ -189,7 +189,7 @@ template <class T>
 void Deselectionner(T& item) {
   if (!item.ImageConstruite || !item.Selectionne) return;
   item.Selectionne = false;
-  Cadre(item);
+  item.DessinerCadre();
   Form1->ListViewEntree->clear();
   Form1->ListViewSortie->clear();
   MontrerListes(false);
@@ -210,7 +210,7 @@ void Rafraichir(T& item) {
       item.Image->setPixmap(item.Bitmap);
     }
     item.Glisse = false;
-    if (item.Selectionne) Cadre(item);
+    if (item.Selectionne) item.DessinerCadre();
     Placer(item);
     item.Etiquette->setText(DepuisAnsi(Legende(item)));
     item.Image->setToolTip(DepuisAnsi(item.LireNomBase()));

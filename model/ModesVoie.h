@@ -8,6 +8,17 @@
 // Sub-type of the system modes, which have none.
 inline constexpr int SousTypeSysteme = 9;
 
+// The modes that rules name one by one (modedas.IDModeDas, a channel's IdMode). Unscoped so that
+// they compare with the numbers the rows hold.
+enum TIdMode : int {
+  mdDMAdressable = 9,
+  mdActifSurRearmement = 14,
+  mdCommandeRearmement = 23,
+  mdArretSignalSonore = 24,
+  mdDefautAlimRuna = 27,
+  mdSurveillanceAlimDosk = 28,
+};
+
 struct TModeVoie {
   int IdMode;
   const char* Libelle;  // Windows-1252

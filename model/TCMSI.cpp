@@ -31,6 +31,16 @@ bool GarderSiInsere(TAdresse* objet, int id) {
   return id != -1;
 }
 
+// A new last child, with the row that inserer makes for it; out again when there is no row.
+template <class Inserer>
+bool AjouterALaFin(std::vector<TAdresse*>& enfants, TAdresse* enfant, Inserer inserer) {
+  enfants.push_back(enfant);
+  if (GarderSiInsere(enfant, inserer())) return true;
+  enfants.pop_back();
+  enfant->DetruireAdresse();
+  return false;
+}
+
 }  // namespace
 
 TCMSI::TCMSI(int numero) : TAdresse(numero, tnCMSI, nullptr) {
@@ -51,25 +61,18 @@ TCMSI::~TCMSI() {
 
 bool TCMSI::AjouterBus(int numero) {
   if (LireNbEnfants() >= NbMaxEnfants) return false;
-  auto* bus = new TBus(numero, this);
-  Enfants.push_back(bus);
-  if (GarderSiInsere(bus, InsererBus(BaseConfig, numero, Identifiant))) return true;
-  Enfants.pop_back();
-  bus->DetruireAdresse();
-  return false;
+  return AjouterALaFin(Enfants, new TBus(numero, this),
+                       [&] { return InsererBus(BaseConfig, numero, Identifiant); });
 }
 
 bool TCMSI::AjouterRack() {
   const int c = LireNbEnfants();
   // Racks follow the four buses and the place of rack 0: without them (a bus whose row could not
   // be made), a rack would take a bus's place.
-  if (c < EmplacementRack(1) || c - 5 >= 30) return false;
-  auto* rack = new TRack(c - 4, this);
-  Enfants.push_back(rack);
-  if (GarderSiInsere(rack, InsererRack(BaseConfig, c - 4, Identifiant))) return true;
-  Enfants.pop_back();
-  rack->DetruireAdresse();
-  return false;
+  const int numero = c - EmplacementRack(0);
+  if (c < EmplacementRack(1) || numero > DernierRack) return false;
+  return AjouterALaFin(Enfants, new TRack(numero, this),
+                       [&] { return InsererRack(BaseConfig, numero, Identifiant); });
 }
 
 bool TCMSI::CreerRack0() {
@@ -85,7 +88,7 @@ bool TCMSI::CreerRack0() {
   SelectionnerNoeudArbre(rack->Noeud);
   Form1->SelectionnerNoeud(rack->Noeud);
   bool ajoute = false;
-  for (int emplacement = 1; emplacement <= 32; ++emplacement)
+  for (int emplacement = 1; emplacement <= NbCasesRack; ++emplacement)
     ajoute = rack->AjouterFonction(emplacement);
   return ajoute;
 }
@@ -94,7 +97,7 @@ bool TCMSI::AjouterNemro() {
   std::size_t place = 0;
   while (place < Nemros.size() && Nemros[place] != nullptr) ++place;
   if (place == Nemros.size()) {
-    if (Nemros.size() >= 32) return false;
+    if (Nemros.size() >= NbMaxNemros) return false;
     Nemros.push_back(nullptr);
   }
   const int numero = static_cast<int>(place) + 1;
@@ -118,7 +121,7 @@ void TCMSI::SupprimerNemro(int numero) {
 int TCMSI::AdresseModbusLibre() const {
   int candidat = 1;
   bool occupe = true;
-  while (candidat < 255 && occupe) {
+  while (candidat < DerniereAdresseEsclave && occupe) {
     occupe = candidat == LireModbus();
     for (const TNEMRO* nemro : Nemros)
       if (!occupe && nemro) occupe = candidat == nemro->LireModbus();

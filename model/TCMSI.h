@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/TListe.h"
+#include "model/Limites.h"
 #include "model/ListeCompil.h"
 #include "model/TAdresse.h"
 
@@ -15,6 +16,15 @@ class TFichier;
 class TLecturesImage;
 class TNEMRO;
 
+// The bits of a CMSI's option byte.
+enum TOptionCMSI : std::uint8_t {
+  ocSortie12 = 1,
+  ocBlocETEhiver = 2,
+  ocMaskAno = 4,
+  ocMaskDgt = 8,
+  ocModeReseau = 16,
+};
+
 class TCMSI : public TAdresse {
  public:
   explicit TCMSI(int numero);
@@ -22,7 +32,7 @@ class TCMSI : public TAdresse {
   ~TCMSI();
 
   TEditCMSI* EditeurCMSI = nullptr;
-  // 1 Sortie12, 2 BlocETEhiver, 4 MaskAno, 8 MaskDgt, 16 network mode.
+  // TOptionCMSI bits.
   std::uint8_t OctetOptions = 0;
   std::string CodeNiveau2 = "DACB";
   std::string CodeNiveau3 = "BDAC";
@@ -107,4 +117,4 @@ class TCMSI : public TAdresse {
 void RemettreBoutonsAjout();
 
 // Child slot of rack n of a CMSI (slots 0-3 hold the buses, slot 4 rack 0).
-constexpr int EmplacementRack(int numeroRack) { return numeroRack + 4; }
+constexpr int EmplacementRack(int numeroRack) { return numeroRack + NbBus; }

@@ -33,7 +33,7 @@ int NumFacette(const TAdresse* objet) {
 }
 
 bool EstFilDeLEau(const TAdresse* objet) {
-  if (!objet || objet->Type != tnFonction || NumFacette(objet) != 7) return false;
+  if (!objet || objet->Type != tnFonction || NumFacette(objet) != nfMasquee) return false;
   return LireInfoFonct(BaseConfig, objet->Identifiant).FDO != 0;
 }
 
@@ -95,7 +95,7 @@ bool TFonction::VerifierLien(TAdresse* objet, bool entree) const {
     const TAdresse* premier = liens.empty() ? nullptr : liens.front();
     const auto lieA = [&](auto condition) { return std::any_of(liens.begin(), liens.end(), condition); };
     if (entree) {
-      if (f == 0 && lieA([](TAdresse* l) { return NumFacette(l) == 6; })) {
+      if (f == nfControlePosition && lieA([](TAdresse* l) { return NumFacette(l) == nfRepInf; })) {
         AfficherMessage(TexteMulti(TexteControlePositionDejaReporte));
         accepte = false;
       }
@@ -106,12 +106,12 @@ bool TFonction::VerifierLien(TAdresse* objet, bool entree) const {
         RefuserFilDeLEau(accepte);
       }
     } else {
-      if (f == 5) {
+      if (f == nfUGAIGH) {
         if (lieA([this](TAdresse* l) { return l != this; })) {
           AfficherMessage(TexteMulti(TexteVoieDejaCommandee));
           accepte = false;
         }
-      } else if (lieA([](TAdresse* l) { return l->Type == tnUGA || NumFacette(l) == 5; })) {
+      } else if (lieA([](TAdresse* l) { return l->Type == tnUGA || NumFacette(l) == nfUGAIGH; })) {
         AfficherMessage(TexteMulti(TexteVoieCommandeeParUGA));
         accepte = false;
       }
@@ -134,7 +134,7 @@ void TFonction::Lier(TAdresse* objet, bool entree) { LierItem(this, objet, entre
 // A type-6 function keeps the output channels it reads back among its inputs: when the other
 // side asks to leave its outputs, the partner is looked for there unless it is a true output.
 void TFonction::RetirerLien(TAdresse* objet, bool entree) {
-  const bool dansEntrees = entree || (LireNumFacette() == 6 && !Contient(Sorties, objet));
+  const bool dansEntrees = entree || (LireNumFacette() == nfRepInf && !Contient(Sorties, objet));
   RetirerDeListe(this, objet, dansEntrees);
 }
 

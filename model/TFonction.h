@@ -89,9 +89,24 @@ class TFonction : public TAdresse {
   void RafraichirNoeud();
 };
 
+// The type codes of functions (NUMFACETTE of their typefonction row), by which their pictures,
+// rules and records are chosen. Unscoped so that they compare with the codes the reads return.
+enum TNumFacette : int {
+  nfControlePosition = 0,      // DAS with position control
+  nfSansControlePosition = 1,  // DAS without position control
+  nfCatB = 2,                  // category B
+  nfRupture = 3,               // command by break
+  nfCommandeUGA = 4,           // UGA command, without manual command
+  nfUGAIGH = 5,                // UGA IGH, and the UGAs' own type
+  nfRepInf = 6,                // information report: reads output channels back
+  nfMasquee = 7,               // hidden, on rack 0; "fil de l'eau" when its FDO is set
+  nfAT = 8,                    // technical alarm
+  nfCommandeManuelle = 9,      // manual command
+};
+
 // NUMFACETTE of an object: a function's type code, -1 for anything else.
 int NumFacette(const TAdresse* objet);
-// A function in "fil de l'eau" mode (type code 7 with FDO set).
+// A function in "fil de l'eau" mode (type code nfMasquee with FDO set).
 bool EstFilDeLEau(const TAdresse* objet);
 // The message of every link that the "fil de l'eau" mode refuses.
 void AfficherRefusFilDeLEau();

@@ -43,9 +43,9 @@ TKOVA::~TKOVA() {
 
 void TKOVA::CreerVoies() {
   TListe& pool = static_cast<TCMSI*>(LireCentrale())->ModbusVoies;
-  int adresses[5];
-  pool.RemplirLibres(5, adresses, 0);
-  for (int i = 1; i <= 5; ++i) {
+  int adresses[NbVoiesModule];
+  pool.RemplirLibres(NbVoiesModule, adresses, 0);
+  for (int i = 1; i <= NbVoiesModule; ++i) {
     auto* voie = new TVoieTrans(i, this);
     Enfants.push_back(voie);
     voie->FixerIdentifiant(InsererVoie(BaseConfig, i, Identifiant, adresses[i - 1]));

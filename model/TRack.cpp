@@ -35,10 +35,6 @@ TAdresse* TRack::Item(int emplacement) const {
   return Enfants[emplacement - 1];
 }
 
-void TRack::OterVidesFinaux() {
-  while (!Enfants.empty() && !Enfants.back()) Enfants.pop_back();
-}
-
 int TRack::DebutUGASuivant() const {
   const int c = LireNbEnfants();
   return c % 4 == 0 ? c / 4 * 4 + 1 : c / 4 * 4 + 5;
@@ -234,7 +230,7 @@ TRack* ChercherRack(int id) {
   if (!Form1) return nullptr;
   for (TCMSI* cmsi : Form1->TabCMSI) {
     if (!cmsi) continue;
-    for (int n = 1; n <= 30; ++n) {
+    for (int n = 1; n <= DernierRack; ++n) {
       const int i = EmplacementRack(n);
       if (i >= cmsi->LireNbEnfants()) break;
       TRack* rack = Comme<TRack>(cmsi->Enfants[i]);

@@ -73,7 +73,6 @@ class TRack : public TAdresse {
   int PlaceFonction(int numero);
   // The first slot for a new UGA, 0 when there is none; empties and grows the slots it takes.
   int PlaceUGA(int numero);
-  void OterVidesFinaux();
   void FermerRangee(int rangee);
   // The item of slot (1-based), nullptr when empty or out of range.
   TAdresse* Item(int emplacement) const;

@@ -12,6 +12,7 @@
 #include "database/LecturesEnregistrements.h"
 #include "database/TListe.h"
 #include "model/LiensScenario.h"
+#include "model/Limites.h"
 #include "model/TFonction.h"
 #include "model/TKOVA.h"
 #include "model/VisiterNoeud.h"
@@ -29,7 +30,7 @@ bool EstItem(const TAdresse* objet) {
 
 // A UGA or a function of type 5: the items that drive an output alone.
 bool PiloteSeul(const TAdresse* objet) {
-  return objet->Type == tnUGA || NumFacette(objet) == 5;
+  return objet->Type == tnUGA || NumFacette(objet) == nfUGAIGH;
 }
 
 }  // namespace
@@ -94,13 +95,14 @@ bool TVoieTrans::AccepteDepot(TAdresse* objet) const {
     if (uga) return false;
     switch (SousType) {
       case stDM:
-        return f == 2 && Liens.empty();
+        return f == nfCatB && Liens.empty();
       case stCP:
-        return f == 0 || f == 9 || (f == 6 && Liens.empty());
+        return f == nfControlePosition || f == nfCommandeManuelle ||
+               (f == nfRepInf && Liens.empty());
       case stEntreeNS:
-        return f == 7 && Liens.empty();
+        return f == nfMasquee && Liens.empty();
       case stAlarmeTech:
-        return f == 8 && Liens.empty();
+        return f == nfAT && Liens.empty();
       default:
         return false;
     }
@@ -108,8 +110,8 @@ bool TVoieTrans::AccepteDepot(TAdresse* objet) const {
   if (Genre == gvSortie) {
     const bool sireneRelaisContact =
         SousType == stSirene || SousType == stRelais || SousType == stContactAux;
-    if (uga || f == 5) return sireneRelaisContact;
-    if (f == 2 || f == 4 || f == 6) return false;
+    if (uga || f == nfUGAIGH) return sireneRelaisContact;
+    if (f == nfCatB || f == nfCommandeUGA || f == nfRepInf) return false;
     return SousType != stSirene && SousType != stContactAux;
   }
   return false;
@@ -146,8 +148,9 @@ bool TVoieTrans::VerifierLien(TAdresse* objet) const {
     }
     return accepte;
   }
-  if (fonction && NumFacette(objet) == 0 &&
-      std::any_of(Liens.begin(), Liens.end(), [](TAdresse* l) { return NumFacette(l) == 6; }))
+  if (fonction && NumFacette(objet) == nfControlePosition &&
+      std::any_of(Liens.begin(), Liens.end(),
+                  [](TAdresse* l) { return NumFacette(l) == nfRepInf; }))
     refuser(TexteMulti(TexteControlePositionDejaReporte));
   if (fonction) {
     if (EstFilDeLEau(objet)) {
@@ -166,7 +169,7 @@ void TVoieTrans::Lier(TAdresse* objet) {
   Form1->ObjetInsere = objet;
   if (Contient(Liens, objet)) return;
   // An output drives nothing but a type-6 function, which reads it back as an input.
-  const bool versSortie = Genre == gvSortie && NumFacette(objet) != 6;
+  const bool versSortie = Genre == gvSortie && NumFacette(objet) != nfRepInf;
   // Nothing is stored until the item has accepted its side too.
   if (!AccepteLien(objet, this, !versSortie)) return;
   AjouterTrie(Liens, objet);
@@ -224,7 +227,7 @@ void TVoieTrans::RenumeroterModbus(TListe* voies, TListe* sousAdresses) {
   const int adresse = voies->PremierLibre();
   EcrireModbusAdresse(BaseConfig, Identifiant, adresse);
   voies->InsererTrie(adresse);
-  std::array<TEnfantAdresse, 32> enfants;
+  std::array<TEnfantAdresse, NbMaxRuna> enfants;
   const int nombre = LireEnfantsAdresse(BaseConfig, Identifiant, enfants);
   for (int i = 0; i < nombre; ++i) {
     const int sousAdresse = sousAdresses->PremierLibre();

@@ -54,7 +54,7 @@ bool TZone::AccepteDepot(TAdresse* objet) const {
   if (objet->Type == tnUGA) return true;
   if (objet->Type != tnFonction) return false;
   const int f = NumFacette(objet);
-  return f != 2 && f != 4 && f != 6;
+  return f != nfCatB && f != nfCommandeUGA && f != nfRepInf;
 }
 
 void TZone::Deposer(TAdresse* objet) {

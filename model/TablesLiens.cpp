@@ -4,6 +4,7 @@
 #include "database/LecturesImage.h"
 #include "model/LiensScenario.h"
 #include "model/TCMSI.h"
+#include "model/TFonction.h"
 #include "model/TVoieTrans.h"
 #include "model/TZone.h"
 #include "transfer/fichier/TFichier.h"
@@ -55,7 +56,7 @@ int TCMSI::EcrireLiensSortie(TAdresse* item, TFichier& fichier, const TListeComp
       table.Voie(sortie);
     else if (sortie->Type == tnUGA ||
              (sortie->Type == tnFonction &&
-              (item->Type == tnUGA || lectures.Facette(sortie->Identifiant) != 4)))
+              (item->Type == tnUGA || lectures.Facette(sortie->Identifiant) != nfCommandeUGA)))
       table.Item(sortie);
   }
   return table.Ecrire(fichier);
@@ -72,10 +73,10 @@ int TCMSI::EcrireLiensEntree(TAdresse* item, TFichier& fichier, const TListeComp
       if (entree->Type == tnFonction) table.Item(entree);
     return table.Ecrire(fichier);
   }
-  const bool typeQuatre = lectures.Facette(item->Identifiant) == 4;
+  const bool commandeUGA = lectures.Facette(item->Identifiant) == nfCommandeUGA;
   for (TAdresse* entree : *cotes.Entrees) {
     if (entree->Type == tnFonction) {
-      if (typeQuatre || lectures.Fonction(entree->Identifiant).Synthese == 1) table.Item(entree);
+      if (commandeUGA || lectures.Fonction(entree->Identifiant).Synthese == 1) table.Item(entree);
     } else if (entree->Type == tnUGA) {
       table.Item(entree);
     } else if (entree->Type == tnVoie) {
@@ -83,7 +84,7 @@ int TCMSI::EcrireLiensEntree(TAdresse* item, TFichier& fichier, const TListeComp
     }
   }
   for (const TAdresse* sortie : *cotes.Sorties)
-    if (sortie->Type == tnFonction && lectures.Facette(sortie->Identifiant) == 4)
+    if (sortie->Type == tnFonction && lectures.Facette(sortie->Identifiant) == nfCommandeUGA)
       table.Item(sortie);
   return table.Ecrire(fichier);
 }

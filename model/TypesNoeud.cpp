@@ -1,4 +1,5 @@
 // Per-type constants of the nodes: tree label text, child-slot limit, tree image.
+#include "model/Limites.h"
 #include "model/TAdresse.h"
 #include "resources/TexteMulti.h"
 
@@ -11,17 +12,17 @@ struct TInfoType {
 };
 
 constexpr TInfoType TableTypes[] = {
-    {TexteIntituleCMSI, 4, 1},          // tnCMSI
-    {TexteIntituleECS, 512, 2},         // tnECS
-    {TexteIntituleBus, 32, 3},          // tnBus
-    {TexteIntituleModule, 5, 4},        // tnKOVA
-    {TexteIntituleVoie, 32, 5},         // tnVoie
-    {TexteIntituleSousAdresse, 0, -1},  // tnSousAdresse
-    {TexteIntituleRack, 32, 8},         // tnRack (rack 1: 4)
-    {TexteIntituleFonction, 0, 9},      // tnFonction
-    {TexteIntituleUGA, 0, 10},          // tnUGA
-    {TexteIntituleZone, 0, 11},         // tnZone
-    {0, 0, 13},                         // tnNemro
+    {TexteIntituleCMSI, NbBus, 1},              // tnCMSI
+    {TexteIntituleECS, NbMaxZones, 2},          // tnECS
+    {TexteIntituleBus, NbMaxModules, 3},        // tnBus
+    {TexteIntituleModule, NbVoiesModule, 4},    // tnKOVA
+    {TexteIntituleVoie, NbMaxRuna, 5},          // tnVoie
+    {TexteIntituleSousAdresse, 0, -1},          // tnSousAdresse
+    {TexteIntituleRack, NbCasesRack, 8},        // tnRack (rack 1: NbCasesRack1)
+    {TexteIntituleFonction, 0, 9},              // tnFonction
+    {TexteIntituleUGA, 0, 10},                  // tnUGA
+    {TexteIntituleZone, 0, 11},                 // tnZone
+    {0, 0, 13},                                 // tnNemro
 };
 
 bool DansTable(TTypeNoeud type) { return type >= tnCMSI && type <= tnNemro; }
@@ -30,7 +31,7 @@ bool DansTable(TTypeNoeud type) { return type >= tnCMSI && type <= tnNemro; }
 
 int NbMaxEnfantsType(TTypeNoeud type, int numero) {
   if (!DansTable(type)) return 0;
-  if (type == tnRack && numero == 1) return 4;
+  if (type == tnRack && numero == 1) return NbCasesRack1;
   return TableTypes[type].NbMaxEnfants;
 }
 

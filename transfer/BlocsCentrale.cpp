@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr std::uint8_t OptionModeReseau = 16;
 constexpr int LogoImporte = 2;
 
 // An access code the panel takes: four letters A to D, as the panel dialog accepts them.
@@ -60,9 +59,9 @@ std::optional<std::array<std::uint8_t, 48>> LireLogo(const std::string& texte) {
 void EcrireBloc1(TCMSI& cmsi, const TInfoBase& info, const TComptesBloc1& comptes,
                  TFichier& fichier, TMessagesCompil& messages) {
   if (info.ModeReseau == 1)
-    cmsi.OctetOptions |= OptionModeReseau;
+    cmsi.OctetOptions |= ocModeReseau;
   else
-    cmsi.OctetOptions &= static_cast<std::uint8_t>(~OptionModeReseau);
+    cmsi.OctetOptions &= static_cast<std::uint8_t>(~ocModeReseau);
 
   const int mode = ModeLogo(LireOptionLogo(BaseConfig, cmsi.Identifiant));
   std::array<std::uint8_t, 48> logo{};
@@ -97,7 +96,7 @@ void EcrireBloc1(TCMSI& cmsi, const TInfoBase& info, const TComptesBloc1& compte
   fichier.EcrireBloc(logo.data(), static_cast<int>(logo.size()));
   fichier.EcrireMot(Mot(cmsi.CompterFonctions()));
   fichier.EcrireOctet(Octet(comptes.N));
-  for (int bus = 0; bus < 4; ++bus)
+  for (int bus = 0; bus < NbBus; ++bus)
     fichier.EcrireOctet(
         Octet(bus < cmsi.LireNbEnfants() && cmsi.Enfants[bus] ? cmsi.Enfants[bus]->LireNbEnfants()
                                                               : 0));

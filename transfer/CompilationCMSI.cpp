@@ -21,6 +21,7 @@
 #include "database/LecturesImage.h"
 #include "database/TInfoBase.h"
 #include "model/EnregistrementsImage.h"
+#include "model/Limites.h"
 #include "model/VisiterNoeud.h"
 #include "platform/Fichiers.h"
 #include "transfer/BlocsCentrale.h"
@@ -62,7 +63,7 @@ struct TSections {
 // The channels of a module in slots 1 to 5 that are in use.
 std::vector<const TVoieTrans*> VoiesUtilisees(const TAdresse* module) {
   std::vector<const TVoieTrans*> voies;
-  for (std::size_t i = 0; i < 5 && i < module->Enfants.size(); ++i) {
+  for (std::size_t i = 0; i < NbVoiesModule && i < module->Enfants.size(); ++i) {
     const auto* voie = Comme<TVoieTrans>(module->Enfants[i]);
     if (voie && voie->Genre != gvNonUtilisee) voies.push_back(voie);
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "transfer/liaison/Protocole.h"
+
 QString TexteVersionTropAncienne() {
   return QStringLiteral(
       u"Le Logiciel est trop récent pour votre Centrale BRENLOW\n"
@@ -11,13 +13,12 @@ QString TexteVersionTropAncienne() {
 
 namespace {
 
-constexpr int DebutDonnees = 3;
+constexpr int DebutDonnees = PositionNombreIdentification + 1;  // after the count
 constexpr std::uint8_t MarqueNouvelleDisposition = 0xFF;
 constexpr int DebutNomNouveau = 6;
 constexpr int TailleTexte = 8;
 // From the group's start: sub-identifier, major, minor, one byte, the text.
 constexpr int FinChampsGroupe = 4 + TailleTexte;
-constexpr int TailleGroupe = 15;
 constexpr int LongueurNomAncien = 7;
 constexpr int DebutNomAncien = 4;
 constexpr int FinAncienneDisposition = 14 + TailleTexte;
@@ -60,7 +61,7 @@ std::optional<TIdentite> LireIdentification(const std::uint8_t* reponse, int lon
     const std::string nom = Octets(reponse + DebutNomNouveau, std::max(0, fin - DebutNomNouveau));
     // Just after the zero byte (N when there is none), but no earlier than where a group ending
     // with the data starts (N - 12).
-    const int groupe = std::max(fin <= n - 1 ? fin + 1 : n, finDonnees - TailleGroupe);
+    const int groupe = std::max(fin <= n - 1 ? fin + 1 : n, finDonnees - TailleGroupeIdentification);
     if (groupe < DebutDonnees || groupe + FinChampsGroupe > finDonnees) return std::nullopt;
     return Identite(nom, reponse + groupe, reponse + groupe + 4);
   }

@@ -1,5 +1,6 @@
 #include "transfer/RepertoireImage.h"
 
+#include "model/Limites.h"
 #include "transfer/fichier/TFichier.h"
 
 TRepertoireImage CalculerRepertoire(const TComptesImage& c) {
@@ -13,7 +14,7 @@ TRepertoireImage CalculerRepertoire(const TComptesImage& c) {
   poser(3, OffsetEntree(r, 2) + TailleBloc2, TailleEnregItem);
   poser(4, OffsetEntree(r, 3) + TailleEnregItem * (c.F + c.V), TailleEnregModule);
   poser(5, OffsetEntree(r, 4) + TailleEnregModule * c.M, TailleEnregVoie);
-  poser(6, OffsetEntree(r, 5) + 5 * TailleEnregVoie * c.M, TailleEnregSousAdresse);
+  poser(6, OffsetEntree(r, 5) + NbVoiesModule * TailleEnregVoie * c.M, TailleEnregSousAdresse);
   // An empty entry, at the offset of the next one.
   poser(7, OffsetEntree(r, 6) + TailleEnregSousAdresse * c.R, 0);
   poser(8, OffsetEntree(r, 7), 2);

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "model/EnregistrementsImage.h"
+
 class TFichier;
 
 inline constexpr int TailleEnteteImage = 64;
@@ -15,12 +17,6 @@ inline constexpr int TailleEntreeRepertoire = 5;
 inline constexpr int TailleRepertoire = NbEntreesRepertoire * TailleEntreeRepertoire;
 inline constexpr int TailleBloc1 = 86;
 inline constexpr int TailleBloc2 = 96;
-inline constexpr int TailleEnregItem = 30;
-inline constexpr int TailleEnregModule = 41;
-inline constexpr int TailleEnregVoie = 10;
-inline constexpr int TailleEnregSousAdresse = 10;
-inline constexpr int TailleTableJbusVoies = 1280;
-inline constexpr int TailleTableJbusFonctions = 584;
 inline constexpr int TailleEnregECS = 13;
 inline constexpr int TailleEnregZone = 11;
 inline constexpr int TailleIndexNemro = 13;

@@ -4,11 +4,8 @@
 
 namespace {
 
-constexpr std::uint16_t RegistreHorloge = 0xFFF8;
-constexpr int RegistresHorloge = 4;
 // Address, function code, CRC.
 constexpr int LongueurMinReponse = 4;
-constexpr int LongueurException = 5;
 
 void AjouterMot(TRequete& requete, std::uint16_t valeur) {
   requete.push_back(static_cast<std::uint8_t>(valeur >> 8));

@@ -38,7 +38,7 @@ constexpr int DelaiConnecte = 2000;
 constexpr int DernierPort = 255;
 constexpr std::uint32_t AdresseTailleImage = 4;
 constexpr int OctetsTaille = 4;
-constexpr int DebutDonneesLues = 3;
+constexpr int DebutDonneesLues = PositionNombreLecture + 1;  // after the count
 
 const QColor Rouge(255, 0, 0);
 const QColor Vert(0, 255, 0);

@@ -7,6 +7,7 @@
 
 #include "database/FireBEmbed.h"
 #include "database/Lectures.h"
+#include "model/Limites.h"
 #include "model/TAdresse.h"
 #include "platform/Dossiers.h"
 #include "platform/Interaction.h"
@@ -19,13 +20,12 @@ namespace {
 
 // Beyond this many addressed devices a bus is out of what the panel is sized for.
 constexpr int SousAdressesMaxBus = 128;
-constexpr int NombreBus = 4;
 
 }  // namespace
 
 bool TFormTelech::ConfirmerBus() {
   if (NoeudCentrale == nullptr || NoeudCentrale->LireType() != tnCMSI) return true;
-  for (int numero = 1; numero <= NombreBus && numero <= NoeudCentrale->LireNbEnfants(); ++numero) {
+  for (int numero = 1; numero <= NbBus && numero <= NoeudCentrale->LireNbEnfants(); ++numero) {
     const TAdresse* bus = NoeudCentrale->Enfants[static_cast<std::size_t>(numero - 1)];
     if (bus == nullptr || CompterSousAdressesBus(BaseConfig, bus->Identifiant) <= SousAdressesMaxBus)
       continue;

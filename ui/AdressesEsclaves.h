@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "model/Limites.h"
+
 // The slave address of each panel present (CMSI n at index n - 1, ECS n likewise).
 struct TAdressesEsclaves {
-  std::array<std::optional<int>, 5> CMSI{};
-  std::array<std::optional<int>, 10> ECS{};
+  std::array<std::optional<int>, NbMaxCMSI> CMSI{};
+  std::array<std::optional<int>, NbMaxECS> ECS{};
 };
 
 // The message naming the first pair of panels on the same address (each CMSI against the ECSs,

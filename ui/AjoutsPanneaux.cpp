@@ -9,7 +9,7 @@
 #include "ui/TForm1.h"
 
 TCMSI* TForm1::CreerCMSI(int numero) {
-  if (numero < 1 || numero > 5 || TabCMSI[numero - 1] != nullptr) return nullptr;
+  if (numero < 1 || numero > NbMaxCMSI || TabCMSI[numero - 1] != nullptr) return nullptr;
   auto* cmsi = new TCMSI(numero);
   TabCMSI[numero - 1] = cmsi;
   cmsi->FixerIdentifiant(InsererCMSI(BaseConfig, numero, PremiereAdresseEsclaveLibre(true)));
@@ -24,7 +24,7 @@ TCMSI* TForm1::CreerCMSI(int numero) {
   bool complet = EcrireChampsCMSI(
       BaseConfig, cmsi->Identifiant,
       TAffectations().Texte("CodNiv2", cmsi->CodeNiveau2).Texte("CodNiv3", cmsi->CodeNiveau3));
-  for (int bus = 1; bus <= 4 && complet; ++bus) complet = cmsi->AjouterBus(bus);
+  for (int bus = 1; bus <= NbBus && complet; ++bus) complet = cmsi->AjouterBus(bus);
   cmsi->Enfants.push_back(nullptr);  // the place of rack 0
   // A panel without all its rows goes with what it wrote, so memory and database stay alike.
   if (!complet || !cmsi->AjouterRack()) {
@@ -37,7 +37,7 @@ TCMSI* TForm1::CreerCMSI(int numero) {
 }
 
 TECS* TForm1::CreerECS(int numero) {
-  if (numero < 1 || numero > 10 || TabECS[numero - 1] != nullptr) return nullptr;
+  if (numero < 1 || numero > NbMaxECS || TabECS[numero - 1] != nullptr) return nullptr;
   auto* ecs = new TECS(numero);
   TabECS[numero - 1] = ecs;
   ecs->FixerIdentifiant(InsererECS(BaseConfig, numero, PremiereAdresseEsclaveLibre(false)));
@@ -51,8 +51,8 @@ TECS* TForm1::CreerECS(int numero) {
 }
 
 void TForm1::BtnCMSIMouseUp(const QPoint& point) {
-  if (CompteurCMSI > 5) return;
-  ChoisirNumerosLibres(5, nullptr, 0, point);
+  if (CompteurCMSI > NbMaxCMSI) return;
+  ChoisirNumerosLibres(NbMaxCMSI, nullptr, tnCMSI, point);
   IgnorerChangement = true;
   for (int i = 0; i < ListeNumeros->Nombre(); ++i)
     if (CreerCMSI(ListeNumeros->Lire(i)) == nullptr) break;
@@ -61,8 +61,8 @@ void TForm1::BtnCMSIMouseUp(const QPoint& point) {
 }
 
 void TForm1::BtnECSMouseUp(const QPoint& point) {
-  if (CompteurECS > 10) return;
-  ChoisirNumerosLibres(10, nullptr, 1, point);
+  if (CompteurECS > NbMaxECS) return;
+  ChoisirNumerosLibres(NbMaxECS, nullptr, tnECS, point);
   IgnorerChangement = true;
   TECS* dernier = nullptr;
   for (int i = 0; i < ListeNumeros->Nombre(); ++i) {

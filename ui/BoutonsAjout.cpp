@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include "model/Limites.h"
 #include "model/TAdresse.h"
 #include "ui/TForm1.h"
 
@@ -20,11 +21,11 @@ void AjouterNumerosChoisis(TForm1& fenetre, TAdresse& objet, int genre) {
 }  // namespace
 
 int EmplacementsOfferts(const TAdresse& rack) {
-  if (rack.Numero == 1) return 4;
+  if (rack.Numero == 1) return NbCasesRack1;
   const int n = rack.LireNbEnfants();
   if (n == 0) return 8;
   if (n <= 16) return (n - 1) / 8 * 8 + 16;
-  return 32;
+  return NbCasesRack;
 }
 
 void TForm1::SurveillerBoutonsAjout(QObject* objet, QEvent* evenement) {
@@ -79,12 +80,13 @@ void TForm1::RelacherBoutonAjout(const QPoint& point, int genre) {
   if (NoeudChoisi() != nullptr && ObjetCourant != nullptr && !AjoutRepete) {
     TAdresse& objet = *ObjetCourant;
     if (objet.Type == tnECS && genre <= 1) {
-      ChoisirNumerosLibres(512, &objet, 9, point);
+      ChoisirNumerosLibres(NbMaxZones, &objet, tnZone, point);
       AjouterNumerosChoisis(*this, objet, genre);
     } else if (objet.Type == tnRack) {
       // The next place is taken: the free slots are offered.
       if (!objet.AjouterEnfant(0, genre)) {
-        ChoisirNumerosLibres(EmplacementsOfferts(objet), &objet, genre == 1 ? 8 : 7, point);
+        ChoisirNumerosLibres(EmplacementsOfferts(objet), &objet, genre == 1 ? tnUGA : tnFonction,
+                             point);
         AjouterNumerosChoisis(*this, objet, genre);
       }
     } else {

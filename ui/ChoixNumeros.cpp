@@ -15,14 +15,14 @@ bool EmplacementLibre(const TAdresse& objet, int emplacement) {
 }
 
 bool Libre(const TForm1& fenetre, const TAdresse* objet, int genre, int numero) {
-  if (objet != nullptr && genre == 8) {
-    for (int i = numero; i < numero + 4; ++i)
+  if (objet != nullptr && genre == tnUGA) {
+    for (int i = numero; i < numero + NbCasesUGA; ++i)
       if (!EmplacementLibre(*objet, i)) return false;
     return true;
   }
   if (objet != nullptr) return EmplacementLibre(*objet, numero);
-  if (genre == 0) return numero <= 5 && fenetre.TabCMSI[numero - 1] == nullptr;
-  if (genre == 1) return numero <= 10 && fenetre.TabECS[numero - 1] == nullptr;
+  if (genre == tnCMSI) return numero <= NbMaxCMSI && fenetre.TabCMSI[numero - 1] == nullptr;
+  if (genre == tnECS) return numero <= NbMaxECS && fenetre.TabECS[numero - 1] == nullptr;
   return false;
 }
 
@@ -31,7 +31,7 @@ bool Libre(const TForm1& fenetre, const TAdresse* objet, int genre, int numero) 
 void TForm1::ChoisirNumerosLibres(int nombre, TAdresse* objet, int genre, const QPoint& point) {
   TFormListe choix(this, TFormListe::Plusieurs);
   // UGAs start on the first slot of a group of four.
-  const int pas = objet != nullptr && genre == 8 ? 4 : 1;
+  const int pas = objet != nullptr && genre == tnUGA ? NbCasesUGA : 1;
   for (int numero = 1; numero <= nombre; numero += pas)
     if (Libre(*this, objet, genre, numero)) choix.AjouterLigne(QString::number(numero));
   choix.AjusterHauteur(nombre);

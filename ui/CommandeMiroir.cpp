@@ -33,7 +33,8 @@ TRack* RackDeLigne(const TForm1& fenetre, const QString& ligne) {
   const auto lu = NumerosDeLigne(ligne, QStringLiteral("CMSI"), QStringLiteral("Rack"));
   if (!lu) return nullptr;
   const auto [panneau, numero] = *lu;
-  if (panneau < 1 || panneau > 5 || numero < 0 || numero > 30) return nullptr;
+  if (panneau < 1 || panneau > NbMaxCMSI || numero < 0 || numero > DernierRack)
+    return nullptr;
   const TCMSI* cmsi = fenetre.TabCMSI[panneau - 1];
   const int place = EmplacementRack(numero);
   if (cmsi == nullptr || place >= cmsi->LireNbEnfants()) return nullptr;
@@ -104,7 +105,7 @@ void TForm1::BasculerMiroirRack() {
   std::vector<TRack*> racks;
   for (TCMSI* cmsi : TabCMSI) {
     if (cmsi == nullptr || cmsi == rack->Parent) continue;
-    for (int n = 1; n <= 30 && EmplacementRack(n) < cmsi->LireNbEnfants(); ++n)
+    for (int n = 1; n <= DernierRack && EmplacementRack(n) < cmsi->LireNbEnfants(); ++n)
       if (auto* autre = Comme<TRack>(cmsi->Enfants[EmplacementRack(n)])) racks.push_back(autre);
   }
   TRack* source = ChoisirRack(*this, racks);

@@ -3,10 +3,6 @@
 #include "model/TECS.h"
 #include "ui/TForm1.h"
 
-namespace {
-constexpr int DerniereAdresseEsclave = 255;
-}
-
 int TForm1::PremiereAdresseEsclaveLibre(bool pourCMSI) const {
   const TAdressesEsclaves tenues = AdressesEsclaves();
   int candidat = pourCMSI ? 2 : 1;

@@ -2,10 +2,10 @@
 
 #include "database/LectureConfiguration.h"
 #include "database/TIdTypeAdresse.h"
+#include "database/TypesFonction.h"
 
 namespace {
 
-constexpr int TypeUGA = 9;  // IDTypeFonction of a UGA
 // Far more parents than any row has (a sub-address is five levels under the top).
 constexpr int ParentsMax = 8;
 
@@ -48,7 +48,7 @@ std::string TNomsLignes::Designation(std::size_t index, bool parent) const {
   bool uga = false;
   if (ligne.Type == itaFonction && Lignes.Fonctions) {
     const auto fonction = Lignes.Fonctions->find(ligne.Id);
-    uga = fonction != Lignes.Fonctions->end() && fonction->second.Type == TypeUGA;
+    uga = fonction != Lignes.Fonctions->end() && fonction->second.Type == itfUGA;
   }
   if (const TGenre* genre = Genre(ligne.Type, uga))
     return std::string(parent ? genre->Parent : genre->Nom) + " " + numero;

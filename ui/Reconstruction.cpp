@@ -18,6 +18,7 @@
 #include "database/Suppressions.h"
 #include "database/TIdTypeAdresse.h"
 #include "database/Transactions.h"
+#include "database/TypesFonction.h"
 #include "model/GenreVoieBase.h"
 #include "model/TBus.h"
 #include "model/TCMSI.h"
@@ -38,10 +39,6 @@
 
 namespace {
 
-constexpr int DernierRack = 30;  // racks 0 to 30
-constexpr int NbBus = 4;
-constexpr int NbNemros = 32;
-constexpr int TypeUGA = 9;  // IDTypeFonction of a UGA
 
 bool Libre(const std::vector<TAdresse*>& liste, int index) {
   return index >= static_cast<int>(liste.size()) || liste[index] == nullptr;
@@ -94,8 +91,9 @@ bool LireOptions(TCMSI* cmsi, const TNoeudLu& ligne, const TConfigurationLue& li
   const TInfoCMSI& options = info ? *info : vide;
   cmsi->CodeNiveau2 = options.CodNiv2;
   cmsi->CodeNiveau3 = options.CodNiv3;
-  cmsi->OctetOptions = (options.Sortie12 == 1 ? 1 : 0) + (options.BlocETEhiver == 1 ? 2 : 0) +
-                       (options.MaskAno == 1 ? 4 : 0) + (options.MaskDgt == 1 ? 8 : 0);
+  cmsi->OctetOptions =
+      (options.Sortie12 == 1 ? ocSortie12 : 0) + (options.BlocETEhiver == 1 ? ocBlocETEhiver : 0) +
+      (options.MaskAno == 1 ? ocMaskAno : 0) + (options.MaskDgt == 1 ? ocMaskDgt : 0);
   return true;
 }
 
@@ -319,8 +317,8 @@ bool ConstruireItem(const TNoeudLu& ligne, TAdresse* parent, TTableObjets& table
   if (!EstDeType(parent, tnRack)) return false;
   const int numero = ligne.Numero;
   const TFonctionLue* fonction = Trouver(table.Lignes.Fonctions, ligne.Id);
-  const bool uga = fonction && fonction->Type == TypeUGA;
-  const int largeur = uga ? 4 : 1;
+  const bool uga = fonction && fonction->Type == itfUGA;
+  const int largeur = uga ? NbCasesUGA : 1;
   const int places = NbMaxEnfantsType(tnRack, parent->Numero);
   bool libre = fonction && numero >= 1 && numero <= places - largeur + 1;
   // The places are counted from the number only once it is known to be in range.
@@ -333,7 +331,7 @@ bool ConstruireItem(const TNoeudLu& ligne, TAdresse* parent, TTableObjets& table
     Placer(parent->Enfants, place, objet);
   if (centrale) Reserver(centrale->ModbusFonctions, ligne.Modbus);
   // The delay decides the UGA's conformity, as the dialog does when it writes it.
-  if (uga) static_cast<TUGA*>(objet)->NonConforme = fonction->Temporisation > 30;
+  if (uga) static_cast<TUGA*>(objet)->NonConforme = fonction->Temporisation > LimiteConforme;
   objet->FixerIdentifiant(ligne.Id);
   Inscrire(table, *objet);
   table.LignesItems[ligne.Id] = &ligne;
@@ -354,7 +352,7 @@ bool ReserverSousAdresse(const TNoeudLu& ligne, const TAdresse* parent,
 bool ConstruireNemro(const TNoeudLu& ligne, TAdresse* parent, TTableObjets& table) {
   auto* cmsi = Comme<TCMSI>(parent);
   const int numero = ligne.Numero;
-  if (cmsi == nullptr || numero < 1 || numero > NbNemros ||
+  if (cmsi == nullptr || numero < 1 || numero > NbMaxNemros ||
       (numero <= static_cast<int>(cmsi->Nemros.size()) && cmsi->Nemros[numero - 1]))
     return false;
   auto* nemro = new TNEMRO(numero, cmsi);

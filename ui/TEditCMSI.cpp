@@ -325,9 +325,9 @@ void TEditCMSI::BtnValidClick() {
   Centrale->CodeNiveau2 = VersAnsi(EditNiv2->text());
   Centrale->CodeNiveau3 = VersAnsi(EditNiv3->text());
   Centrale->OctetOptions = static_cast<std::uint8_t>(
-      (CheckS12->isChecked() ? 1 : 0) + (CheckBloc->isChecked() ? 2 : 0) +
-      (CheckAnomalie->isChecked() ? 4 : 0) + (CheckDgt->isChecked() ? 8 : 0) +
-      (LireInfoBase(BaseConfig).ModeReseau == 1 ? 16 : 0));
+      (CheckS12->isChecked() ? ocSortie12 : 0) + (CheckBloc->isChecked() ? ocBlocETEhiver : 0) +
+      (CheckAnomalie->isChecked() ? ocMaskAno : 0) + (CheckDgt->isChecked() ? ocMaskDgt : 0) +
+      (LireInfoBase(BaseConfig).ModeReseau == 1 ? ocModeReseau : 0));
   AppliquerRack0();
   accept();
 }

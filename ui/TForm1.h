@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "database/TListe.h"
+#include "model/Limites.h"
 #include "resources/ImagesListe.h"
 #include "ui/AdressesEsclaves.h"
 #include "ui/ArbreMateriel.h"
@@ -80,8 +81,8 @@ class TForm1 : public QMainWindow {
   QList<QTreeWidgetItem*> Selection;
   bool ConfigChargee = false;
   std::string VersionBase = "1.04";
-  std::array<TCMSI*, 5> TabCMSI{};  // panel n at index n - 1
-  std::array<TECS*, 10> TabECS{};   // panel n at index n - 1
+  std::array<TCMSI*, NbMaxCMSI> TabCMSI{};  // panel n at index n - 1
+  std::array<TECS*, NbMaxECS> TabECS{};     // panel n at index n - 1
   // The top level of the tree: panel nodes appended at the end of the top level go under it.
   QTreeWidgetItem* NoeudRacine = nullptr;
   TAdresse* ObjetManipule = nullptr;

@@ -66,10 +66,10 @@ TForm3::TForm3(QWidget* owner, TAdresse* panneau) : QDialog(owner), Panneau(pann
 
   CMSI = {listesCMSI, {}, 0};
   ECS = {listesECS, {}, 5};
-  for (int n = 1; n <= 5; ++n)
+  for (int n = 1; n <= NbMaxCMSI; ++n)
     if (TCMSI* cmsi = Form1->TabCMSI[n - 1]; cmsi && cmsi != Panneau)
       AjouterLigne(CMSI, cmsi, QStringLiteral("CMSI %1").arg(n));
-  for (int n = 1; n <= 10; ++n)
+  for (int n = 1; n <= NbMaxECS; ++n)
     if (TECS* ecs = Form1->TabECS[n - 1]; ecs && ecs != Panneau)
       AjouterLigne(ECS, ecs, QStringLiteral("ECS %1").arg(n));
 

@@ -24,7 +24,9 @@
 #include "database/Liens.h"
 #include "database/TListe.h"
 #include "database/TexteAcceptable.h"
+#include "database/TypesFonction.h"
 #include "model/LiensScenario.h"
+#include "model/TFonction.h"
 #include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "platform/Interaction.h"
@@ -33,14 +35,6 @@
 #include "ui/Placement.h"
 
 namespace {
-
-// Type codes of the rows of typefonction that the rules name.
-constexpr int TypeUGAIGH = 5;
-constexpr int TypeUGA = 9;
-constexpr int TypeRack0 = 10;
-// The restricted-alarm delay of a UGA conforms up to 30 steps (300 s); the duration of a UGA and
-// of a UGA-type function is at least that.
-constexpr int LimiteConforme = 30;
 
 }  // namespace
 
@@ -138,9 +132,9 @@ TFormEditFonct::TFormEditFonct(QWidget* owner, TAdresse* item) : QDialog(owner),
   EstRack0 = !EstUGA && Fonction->Parent->Numero == 0;
   for (std::size_t i = 0; i < noms.size(); ++i) {
     const int type = static_cast<int>(i) + 1;
-    const bool offert = EstUGA     ? type == TypeUGA
-                        : EstRack0 ? type == TypeRack0
-                                   : type < TypeUGA || type > TypeRack0 + 1;
+    const bool offert = EstUGA     ? type == itfUGA
+                        : EstRack0 ? type == itfMasquee
+                                   : type < itfUGA || type > itfMasquee + 1;
     if (offert) BoxType->addItem(DepuisAnsi(noms[i]));
   }
 
@@ -179,7 +173,7 @@ void TFormEditFonct::ChargerFonction() {
     for (int i = 0; i < maitres.Nombre(); ++i) {
       const int maitre = maitres.Lire(i);
       const int type = LireInfoFonct(BaseConfig, maitre).IDTypeFonction;
-      if (type != TypeUGAIGH && type != TypeUGA) continue;
+      if (type != itfUGAIGH && type != itfUGA) continue;
       CheckBoxNoRearmEvac->setText(QStringLiteral(u"Réarmement hors évacuation"));
       CheckBoxNoRearmEvac->show();
       // A bit among the row's bits: other bits may stand beside it.
@@ -291,7 +285,7 @@ void TFormEditFonct::BtnValidClick() {
   // A change of type or of the "fil de l'eau" mode of a linked function removes its links.
   bool accepte = EstUGA || (cotes.Entrees->empty() && cotes.Sorties->empty()) ||
                  index == IndexTypeCharge;
-  if (!EstUGA && CheckFDO->isChecked() != FDOChargee && NumFacette(Fonction) == 7)
+  if (!EstUGA && CheckFDO->isChecked() != FDOChargee && NumFacette(Fonction) == nfMasquee)
     accepte = false;
   if (!accepte) {
     if (PoserQuestion(TexteMulti(TexteModificationSupprimeLiens), TBoutons::OuiNon,
@@ -345,7 +339,7 @@ void TFormEditFonct::BtnValidClick() {
       .Entier("ComUGA", Visible(GroupComUGA) && BtnUGATemp->isChecked() ? 1 : 0)
       .Entier("FDO", Visible(GroupMask) && CheckFDO->isChecked() ? 1 : 0)
       .Entier("FLAG", (EstUGA || typeCommandeUGA) && caseCochee ? 1 : 0)
-      .Entier("IDTypeFonction", EstUGA ? TypeUGA : EstRack0 ? TypeRack0 : TypeDeIndex(index));
+      .Entier("IDTypeFonction", EstUGA ? itfUGA : EstRack0 ? itfMasquee : TypeDeIndex(index));
 
   if (auto* uga = Comme<TUGA>(Fonction)) uga->NonConforme = BarRetard->value() > LimiteConforme;
 
@@ -356,7 +350,7 @@ void TFormEditFonct::BtnValidClick() {
   if (!EstUGA && !typeCommandeUGA) {
     const std::vector<TAdresse*> entrees = *cotes.Entrees;
     for (TAdresse* entree : entrees) {
-      if (entree->Type != tnUGA && NumFacette(entree) != 5) continue;
+      if (entree->Type != tnUGA && NumFacette(entree) != nfUGAIGH) continue;
       int proprietes = LireProprietesLien(BaseConfig, entree->Identifiant, Identifiant);
       if (proprietes < 0) continue;
       proprietes = caseCochee ? proprietes | lsRearmHorsEvac : proprietes & ~lsRearmHorsEvac;

@@ -360,7 +360,7 @@ void TFormEditVoie::MettreAJourVisibilite() {
         }
       } else {
         Montrer({GroupFiltre, GroupInterface, RadioRUNAnocp}, false);
-        if (ModeCourant == 14) {
+        if (ModeCourant == mdActifSurRearmement) {
           Montrer(retard, false);
           BarDuree->setMinimum(1);
         }
@@ -413,8 +413,10 @@ void TFormEditVoie::MettreAJourVisibilite() {
         }
       } else {
         GroupNbRuna->hide();
-        if (ModeCourant == 23 || ModeCourant == 24 || ModeCourant == 27) GroupInterface->hide();
-        if (ModeCourant == 28) Montrer({GroupInterface, GroupFiltre}, false);
+        if (ModeCourant == mdCommandeRearmement || ModeCourant == mdArretSignalSonore ||
+            ModeCourant == mdDefautAlimRuna)
+          GroupInterface->hide();
+        if (ModeCourant == mdSurveillanceAlimDosk) Montrer({GroupInterface, GroupFiltre}, false);
       }
     }
     RafraichirNombre();
@@ -429,7 +431,7 @@ std::string TFormEditVoie::TypeModules() const {
     const int index = ComboTypeHolv->currentIndex();
     return index >= 0 && index < 3 ? TypesHolv[index] : "collectif";
   }
-  if (ModeCourant == 9) return "dm";
+  if (ModeCourant == mdDMAdressable) return "dm";
   if (RadioRUNAnocp->isChecked()) return "runanocp";
   return "runa";
 }
@@ -577,10 +579,10 @@ void TFormEditVoie::Sauver() {
   if (Visible(GroupNbRuna)) {
     nbRuna = BarNbRuna->value();
     if (nbRuna > 0) typeAdr = TypeModules();
-  } else if (ModeCourant == 27) {
+  } else if (ModeCourant == mdDefautAlimRuna) {
     typeAdr = "runa";
     nbRuna = 1;
-  } else if (ModeCourant == 28) {
+  } else if (ModeCourant == mdSurveillanceAlimDosk) {
     typeAdr = "dosk";
     nbRuna = 1;
   }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "database/Enregistrements.h"
+#include "model/Limites.h"
 
 class QCheckBox;
 class QComboBox;
@@ -23,7 +24,6 @@ class TFormLabelRuna;
 class TVoieTrans;
 
 // The labels and the Modbus addresses of the field modules of a channel, by row.
-inline constexpr int NbMaxRuna = 32;
 using TLibellesRuna = std::array<std::string, NbMaxRuna>;
 using TModbusRuna = std::array<int, NbMaxRuna>;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/Lectures.h"
+#include "database/LecturesImage.h"
 #include "database/TIdTypeAdresse.h"
 #include "database/TListe.h"
 #include "tests/database/ConfigurationExemple.h"
@@ -141,14 +142,14 @@ TEST_F(Lectures, ListesDeLiensParMasqueDeProprietes) {
         {Fonction, Zone, 2}, {Fonction, Voie, 6}, {Fonction, Uga, 1}, {Fonction, Rack, 5}})
     Executer("INSERT INTO matricage VALUES ('" + T(maitre) + "','" + T(esclave) + "'," + T(proprietes) + ");");
   TListe liste;
-  LireMaitresMasque(BaseConfig, Fonction, &liste, 4, 4);
-  EXPECT_EQ(Valeurs(liste), (std::vector<int>{Zone, Voie}));
+  // The masters by mask are read as the compile reads them, every row at once.
+  const TLecturesImage lectures(BaseConfig);
+  EXPECT_EQ(lectures.Maitres(Fonction, 4, 4), (std::vector<int>{Zone, Voie}));
   LireEsclavesMasque(BaseConfig, Fonction, &liste, ~4, 2);
   EXPECT_EQ(Valeurs(liste), (std::vector<int>{Zone, Voie}));
   LireEsclavesMasque(BaseConfig, Fonction, &liste, ~4, 1);
   EXPECT_EQ(Valeurs(liste), (std::vector<int>{Uga, Rack}));
-  LireMaitresMasque(BaseConfig, Absent, &liste, 4, 4);
-  EXPECT_EQ(Valeurs(liste), std::vector<int>{});
+  EXPECT_EQ(lectures.Maitres(Absent, 4, 4), std::vector<int>{});
 }
 
 TEST_F(Lectures, NomsDesTypesDeFonctionDansLOrdreDesIdentifiants) {

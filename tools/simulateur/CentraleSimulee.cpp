@@ -6,14 +6,11 @@
 
 #include "platform/Crc.h"
 #include "transfer/liaison/Protocole.h"
+#include "transfer/liaison/Trame.h"
 
 namespace {
 
 constexpr std::uint8_t AdresseReponse = AdresseEsclaveTransfert;
-constexpr std::uint16_t RegistreHorloge = 0xFFF8;
-// Group after the name in the new identification layout: sub-identifier, major, minor, one
-// byte, the 8-character text, three bytes.
-constexpr int TailleGroupe = 15;
 // What a panel sends after its reply when told to trail noise.
 constexpr std::uint8_t OctetTraine = 0x55;
 
@@ -27,13 +24,6 @@ int Mot16(const TOctets& o, std::size_t i) { return (o[i] << 8) | o[i + 1]; }
 TOctets Exception(std::uint8_t fonction, int code) {
   return {AdresseReponse, static_cast<std::uint8_t>(fonction | MarqueException),
           static_cast<std::uint8_t>(code)};
-}
-
-bool CrcJuste(const TOctets& trame) {
-  if (trame.size() < 3) return false;
-  const std::uint16_t crc =
-      CalculerCrcModbus(trame.data(), static_cast<unsigned>(trame.size() - 2));
-  return trame[trame.size() - 2] == (crc & 0xFF) && trame.back() == (crc >> 8);
 }
 
 void Ajouter(TOctets& octets, const std::string& texte) {
@@ -72,7 +62,8 @@ TPanne TCentraleSimulee::PanneDe(std::uint8_t fonction, int rang) {
 
 TReponseCentrale TCentraleSimulee::Repondre(const TOctets& requete) {
   TReponseCentrale reponse;
-  if (!CrcJuste(requete) || requete.size() < 4) return reponse;
+  if (!CrcTrameJuste(requete.data(), static_cast<int>(requete.size())) || requete.size() < 4)
+    return reponse;
   if (requete[0] != AdresseEsclaveTransfert && requete[0] != AdresseEsclave) return reponse;
   Requetes.push_back(requete);
   Arrivees.push_back(std::chrono::steady_clock::now());
@@ -152,7 +143,7 @@ TOctets TCentraleSimulee::Identification() const {
     octet(0x00);
     Ajouter(donnees, texte);
     donnees.resize(donnees.size() + 3, 0);
-    const int coupes = std::clamp(NomDansGroupe, 0, TailleGroupe);
+    const int coupes = std::clamp(NomDansGroupe, 0, TailleGroupeIdentification);
     donnees.resize(donnees.size() - static_cast<std::size_t>(coupes));
   }
   TOctets corps = {AdresseReponse, FctIdentification,
@@ -206,7 +197,8 @@ bool TCentraleSimulee::ChargerImage(const std::filesystem::path& fichier) {
 }
 
 TOctets TCentraleSimulee::MiseAHeure(const TOctets& requete) {
-  if (Mot16(requete, 2) != RegistreHorloge || Mot16(requete, 4) != 4 || requete[6] != 8)
+  if (Mot16(requete, 2) != RegistreHorloge || Mot16(requete, 4) != RegistresHorloge ||
+      requete[6] != 2 * RegistresHorloge)
     return Exception(FctEcritureRegistres, ExceptionAdresseInvalide);
   Horloge.Recue = true;
   Horloge.Annee = Mot16(requete, 7);

@@ -14,8 +14,18 @@ constexpr std::uint8_t FctEcritureRegistres = 0x10;
 constexpr int AdresseEsclaveTransfert = 255;
 constexpr int TailleBlocTransfert = 32;  // data bytes in one written or read block
 
+// The clock is set by writing its registers from this one: year, month and day, day of the week
+// and hour, minutes and seconds.
+constexpr std::uint16_t RegistreHorloge = 0xFFF8;
+constexpr int RegistresHorloge = 4;
+
+// In the new identification layout, the group after the name: sub-identifier, major, minor, one
+// byte, the 8-character text, three bytes.
+constexpr int TailleGroupeIdentification = 15;
+
 // An exception reply: address, function code + 0x80, the code, CRC.
 constexpr std::uint8_t MarqueException = 0x80;
+constexpr int LongueurException = 5;
 constexpr int ExceptionFonctionInconnue = 1;
 constexpr int ExceptionAdresseInvalide = 2;
 constexpr int ExceptionDebordementFlash = 3;

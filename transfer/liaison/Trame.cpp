@@ -113,11 +113,13 @@ void Trame::AjouterCrc() {
   Longueur += 2;
 }
 
-bool Trame::VerifierCrc() const {
-  if (Longueur <= 2) return false;
-  const std::uint16_t crc = CalculerCrcModbus(Octets, static_cast<unsigned>(Longueur - 2));
-  return Octets[Longueur - 1] == (crc >> 8) && Octets[Longueur - 2] == (crc & 0xFF);
+bool CrcTrameJuste(const std::uint8_t* octets, int nombre) {
+  if (nombre <= 2) return false;
+  const std::uint16_t crc = CalculerCrcModbus(octets, static_cast<unsigned>(nombre - 2));
+  return octets[nombre - 1] == (crc >> 8) && octets[nombre - 2] == (crc & 0xFF);
 }
+
+bool Trame::VerifierCrc() const { return CrcTrameJuste(Octets, Longueur); }
 
 void Trame::EnTexte(std::string& texte, bool hexadecimal) const {
   texte.clear();

@@ -7,6 +7,10 @@
 
 constexpr int TailleMaxTrame = 64;
 
+// The last two of the nombre bytes are the CRC-16/MODBUS of the others, low byte first; never for
+// 2 bytes or fewer. The one check of a frame's CRC, whether the bytes are in a Trame yet or not.
+bool CrcTrameJuste(const std::uint8_t* octets, int nombre);
+
 // The one error the link layer raises: more than 64 bytes for one frame. Its text reaches the
 // user as it is.
 class ErreurDebordement : public std::runtime_error {

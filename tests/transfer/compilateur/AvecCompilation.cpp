@@ -20,9 +20,8 @@ void TestCompilation::SetUp() {
 }
 
 void TestCompilation::TearDown() {
-  Form1->LibererPanneaux();
+  // The window frees its panels and clears Form1 itself.
   delete Form1;
-  Form1 = nullptr;
   unsetenv("TMPDIR");
   TestAvecBase::TearDown();
 }

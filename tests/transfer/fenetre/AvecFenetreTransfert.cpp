@@ -35,9 +35,8 @@ void TestFenetreTransfert::SetUp() {
 void TestFenetreTransfert::TearDown() {
   Fenetre_.reset();
   Simulateurs.clear();
-  Form1->LibererPanneaux();
+  // The window frees its panels and clears Form1 itself.
   delete Form1;
-  Form1 = nullptr;
   Usb.reset();
   fs::current_path(DossierCourant);
   unsetenv("BRENLOW_COM_DIR");

@@ -12,6 +12,7 @@
 #include "tests/commun/Environnement.h"
 #include "tools/simulateur/CentraleSimulee.h"
 #include "tools/simulateur/OptionsSimulateur.h"
+#include "transfer/liaison/Trame.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ std::string Texte(const TOctets& o, std::size_t debut, std::size_t longueur) {
 }
 
 bool CrcJuste(const TOctets& trame) {
-  TOctets sans(trame.begin(), trame.end() - 2);
-  AjouterCrcModbus(sans);
-  return sans == trame;
+  return CrcTrameJuste(trame.data(), static_cast<int>(trame.size()));
 }
 
 }  // namespace
