@@ -1,14 +1,16 @@
-// Opening a project file: the tables are emptied and the file's rows inserted in one transaction
-// while the file is still being read (on a thread of its own) and the backup of the configuration
-// it replaces is being written (on another); the load is committed only once the whole file was
-// read and accepted, every row inserted, the file's version accepted and the backup whole on disk
-// or its failure told. A file refused is told once the load is undone.
+// Opening a project file: the file's rows are inserted in one transaction into a fresh copy of the
+// empty database while the file is still being read (on a thread of its own) and the backup of the
+// configuration it replaces is being written from the session's database (on another); the load
+// is committed only once the whole file was read and accepted, every row inserted, the file's
+// version accepted and the backup whole on disk or its failure told, and only then does the copy
+// take the place of the session's database. A file refused is told once the load is undone.
 #include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 
+#include "database/BaseNeuve.h"
 #include "database/ControleInstruction.h"
 #include "database/FichierProjet.h"
 #include "database/LectureParallele.h"
@@ -115,48 +117,55 @@ class TAttente {
   TSauvegardeParallele* sauvegarde_;
 };
 
-// Empties the tables and inserts the file's rows in one transaction, committed when the file was
+// An error of the copy being loaded: the session's own database is not concerned, so the text is
+// told as it stands (nothing when the session was lost meanwhile, its loss told).
+void SignalerErreurCopie(FireBEmbed* base, const fb::Error& erreur) {
+  if (base->Connecte) AfficherMessage(std::string(erreur.what()));
+}
+
+// Inserts the file's rows into the fresh copy in one transaction, committed when the file was
 // accepted whole and its version too; the version of what was loaded (and the largest node id
 // among its rows), or nothing when the load was undone, what refused it told.
-std::optional<std::string> Executer(FireBEmbed* base, const std::string& fichier,
-                                    const std::vector<std::string>& tables,
-                                    TLectureParallele& lecture,
+std::optional<std::string> Executer(FireBEmbed* base, TBaseNeuve& neuve,
+                                    const std::string& fichier, TLectureParallele& lecture,
                                     const std::string& versionProgramme, const TAttente& attendre,
                                     std::optional<std::int64_t>& plusGrand) {
-  TPorteeTransaction portee(base);
+  FireBEmbed* chargee = neuve.Session();
+  std::optional<TPorteeTransaction> portee;
+  if (chargee) portee.emplace(chargee);
   // An error of the load is told only once the file is known to be accepted: a file refused is
   // told as such, as when it was refused before the load began.
   std::optional<fb::Error> erreur;
-  if (portee.Active()) {
-    for (const std::string& table : tables)
-      ExecuterDansTransaction(base, "DELETE FROM " + table + ";");
+  if (portee && portee->Active()) {
     try {
-      Inserer(base, lecture);
+      Inserer(chargee, lecture);
     } catch (const fb::Error& e) {
       erreur = e;
     }
   }
   const TVerdictLecture verdict = lecture.Verdict();
-  if (!verdict.Accepte || erreur || !portee.Active()) {
-    portee.Annuler();
+  if (!verdict.Accepte || erreur || !portee || !portee->Active()) {
+    if (portee) portee->Annuler();
     attendre();
     if (!verdict.Accepte)
       SignalerRefus(fichier, verdict);
+    else if (!chargee)
+      neuve.SignalerEchec();
     else if (erreur)
-      SignalerErreurBase(base, *erreur);
+      SignalerErreurCopie(base, *erreur);
     return std::nullopt;
   }
   try {
-    std::string version = VersionChargee(base);
+    std::string version = VersionChargee(chargee);
     if (JugerVersion(version, versionProgramme) == TVerdictVersion::Refusee) return std::nullopt;
     // The configuration is replaced only once its backup is whole on disk, or its failure told.
     attendre();
-    if (!portee.Valider()) return std::nullopt;
+    if (!portee->Valider()) return std::nullopt;
     plusGrand = verdict.PlusGrandIdentifiant;
     return version;
   } catch (const fb::Error& e) {
     attendre();
-    SignalerErreurBase(base, e);
+    SignalerErreurCopie(base, e);
     return std::nullopt;
   }
 }
@@ -186,11 +195,13 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
   std::optional<std::string> version;
   {
     TLectureParallele lecture(octets, colonnes);
-    version = Executer(base, fichier, tables, lecture, versionProgramme, attendre, plusGrand);
+    TBaseNeuve neuve(base, fichier);
+    version = Executer(base, neuve, fichier, lecture, versionProgramme, attendre, plusGrand);
+    // A session lost meanwhile keeps its database as it stood.
+    if (version && !(base->Connecte && neuve.Permuter())) version.reset();
   }
   if (!version) return false;
-  // New nodes get ids above every loaded one. The rows just loaded give the largest: a query
-  // would first have the engine clean up every node row the load has just deleted.
+  // New nodes get ids above every loaded one: the rows just loaded give the largest.
   const std::int64_t plusGrandId =
       plusGrand ? *plusGrand : LireEntier(base, "select MAX(IDADRESSE) from adresse;");
   ExecuterSql(base, "SET GENERATOR GEN_ADRESSE_ID TO " +

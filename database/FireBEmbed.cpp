@@ -80,10 +80,10 @@ QString Nom(const std::filesystem::path& chemin) { return QString::fromStdString
 // What the session was doing when the system or the engine refused.
 enum class TEtape { Ouverture, Creation, MiseDeCote };
 
-// The refusal in words, naming the place concerned: the file to open, the folder to write in,
-// or the engine's lock folder. Any other error keeps its own text.
-QString Raison(fb::Error::Cause cause, const QString& lieu, const std::string& verrous,
-               const QString& texte) {
+}  // namespace
+
+QString RaisonRefus(fb::Error::Cause cause, const QString& lieu, const std::string& verrous,
+                    const QString& texte) {
   switch (cause) {
     case fb::Error::Cause::Permission:
       return QStringLiteral(u"le programme n'a pas les droits d'accès à « %1 ».").arg(lieu);
@@ -102,6 +102,8 @@ QString Raison(fb::Error::Cause cause, const QString& lieu, const std::string& v
   return texte;
 }
 
+namespace {
+
 void SignalerRefus(TEtape etape, const std::filesystem::path& fichier, fb::Error::Cause cause,
                    const std::string& verrous, const QString& texte) {
   const QString dossier = Nom(fichier.parent_path());
@@ -109,19 +111,19 @@ void SignalerRefus(TEtape etape, const std::filesystem::path& fichier, fb::Error
     case TEtape::Ouverture:
       AfficherMessage(QStringLiteral(u"La base de configuration « %1 » ne peut pas être ouverte : "
                                      u"%2\nElle a été laissée telle quelle.")
-                          .arg(Nom(fichier), Raison(cause, Nom(fichier), verrous, texte)),
+                          .arg(Nom(fichier), RaisonRefus(cause, Nom(fichier), verrous, texte)),
                       TIcone::Erreur);
       break;
     case TEtape::MiseDeCote:
       AfficherMessage(QStringLiteral(u"La base de configuration « %1 » est endommagée, mais elle ne "
                                      u"peut pas être mise de côté : %2\nElle a été laissée telle "
                                      u"quelle.")
-                          .arg(Nom(fichier), Raison(cause, dossier, verrous, texte)),
+                          .arg(Nom(fichier), RaisonRefus(cause, dossier, verrous, texte)),
                       TIcone::Erreur);
       break;
     case TEtape::Creation:
       AfficherMessage(QStringLiteral(u"La base de configuration « %1 » ne peut pas être créée : %2")
-                          .arg(Nom(fichier), Raison(cause, dossier, verrous, texte)),
+                          .arg(Nom(fichier), RaisonRefus(cause, dossier, verrous, texte)),
                       TIcone::Erreur);
       break;
   }
@@ -137,7 +139,7 @@ void SignalerCreationEnCours(const std::filesystem::path& fichier) {
 
 }  // namespace
 
-static void RemplirBaseNeuve(const std::filesystem::path& fichier);
+static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool sansLignes);
 
 FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
     : BaseDonnees(std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse())),
@@ -196,11 +198,18 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
   }
 }
 
+FireBEmbed::FireBEmbed(const std::filesystem::path& fichier, Attachement)
+    : BaseDonnees(std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse())),
+      Transaction(std::make_shared<fb::Transaction>(BaseDonnees)),
+      TransactionLecture(std::make_shared<fb::Transaction>(BaseDonnees, fb::Access::Read)) {
+  BaseDonnees->Connect();
+  Connecte = true;
+}
+
 FireBEmbed::~FireBEmbed() {
   Requete.reset();
   Transaction.reset();
   TransactionLecture.reset();
-  TransactionRetenue.reset();
   if (Connecte) {
     try {
       BaseDonnees->Disconnect();
@@ -229,7 +238,7 @@ namespace {
 void LacherBase(FireBEmbed* base) {
   base->Requete.reset();
   for (const auto& transaction :
-       {base->Transaction, base->TransactionLecture, base->TransactionRetenue}) {
+       {base->Transaction, base->TransactionLecture}) {
     if (!transaction) continue;
     try {
       transaction->Rollback();
@@ -395,7 +404,7 @@ bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste) {
   }
 }
 
-bool CreerBaseConfiguration(const std::filesystem::path& fichier) {
+bool CreerBaseConfiguration(const std::filesystem::path& fichier, bool sansLignes) {
   // One start at a time creates the database; another waits for it.
   auto nomVerrou = fichier;
   nomVerrou += ".verrou";
@@ -414,7 +423,7 @@ bool CreerBaseConfiguration(const std::filesystem::path& fichier) {
   auto enCours = fichier;
   enCours += ".creation-" + std::to_string(QCoreApplication::applicationPid());
   try {
-    RemplirBaseNeuve(enCours);
+    RemplirBaseNeuve(enCours, sansLignes);
     std::filesystem::rename(enCours, fichier);
   } catch (...) {
     std::filesystem::remove(enCours, ignoree);
@@ -423,11 +432,19 @@ bool CreerBaseConfiguration(const std::filesystem::path& fichier) {
   return true;
 }
 
-static void RemplirBaseNeuve(const std::filesystem::path& fichier) {
+static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool sansLignes) {
   auto base = std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse());
   base->Create();
+  std::vector<std::string> instructions = DecouperScript(SchemaSql());
+  if (sansLignes) {
+    // The reference rows the schema inserts are left out: each file loaded brings its own.
+    std::erase_if(instructions, [](const std::string& instruction) {
+      return QString::fromStdString(instruction).trimmed().startsWith(QStringLiteral("INSERT"),
+                                                                       Qt::CaseInsensitive);
+    });
+  }
   // Each statement commits on its own: a table must exist before a view or procedure names it.
-  for (const std::string& instruction : DecouperScript(SchemaSql())) {
+  for (const std::string& instruction : instructions) {
     auto transaction = std::make_shared<fb::Transaction>(base);
     transaction->Start();
     fb::Statement requete(base, transaction);

@@ -18,6 +18,10 @@ class FireBEmbed {
  public:
   // Connects to the database file, creating it from the schema when it does not exist yet.
   explicit FireBEmbed(const std::filesystem::path& fichier);
+  // Connects to a database file known sound (an open's fresh copy): nothing is checked, created
+  // or told, the engine's error passes to the caller.
+  struct Attachement {};
+  FireBEmbed(const std::filesystem::path& fichier, Attachement);
   ~FireBEmbed();
   FireBEmbed(const FireBEmbed&) = delete;
   FireBEmbed& operator=(const FireBEmbed&) = delete;
@@ -29,9 +33,6 @@ class FireBEmbed {
   // Read only, read committed: each read outside a scope starts and commits it, which costs the
   // engine no write.
   std::shared_ptr<fb::Transaction> TransactionLecture;
-  // Read only, on the database as it stood: held by an open while it reads back what it loaded
-  // (TNettoyageDiffere); null otherwise.
-  std::shared_ptr<fb::Transaction> TransactionRetenue;
   std::shared_ptr<fb::Statement> Requete;
   char Tampon[512] = {};
   int BaseModbusFonction = 0;
@@ -114,8 +115,15 @@ void ParcourirLignes(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
   }
 }
 
+// Why the engine or the system refused a file, in words naming the place concerned (the file, or
+// the folder to write in; the engine's lock folder by its own name); any other error keeps its
+// own text.
+QString RaisonRefus(fb::Error::Cause cause, const QString& lieu, const std::string& verrous,
+                    const QString& texte);
+
 // Creates a database file holding the configuration schema (the program's first run, the build's
 // fresh database), unless another process made it meanwhile. One process at a time creates it:
 // false when another one was still creating it after a while. The engine's and the system's
 // errors pass to the caller; a creation that fails leaves nothing behind.
-bool CreerBaseConfiguration(const std::filesystem::path& fichier);
+// Without its rows (sansLignes), the schema alone: the model an open copies to load a file into.
+bool CreerBaseConfiguration(const std::filesystem::path& fichier, bool sansLignes = false);

@@ -105,26 +105,3 @@ bool ExecuterEnUneTransaction(FireBEmbed* base, const std::vector<std::string>& 
     if (!ExecuterDansTransaction(base, sql)) return false;
   return portee.Valider();
 }
-
-TNettoyageDiffere::TNettoyageDiffere(FireBEmbed* base) : base_(base) {
-  if (!base->Connecte || base->TransactionRetenue) return;
-  try {
-    auto retenue = std::make_shared<fb::Transaction>(base->BaseDonnees, fb::Access::Snapshot);
-    retenue->Start();
-    retenue_ = std::move(retenue);
-    base->TransactionRetenue = retenue_;
-  } catch (const fb::Error&) {
-    // Without it the open only takes longer; the session reports its errors where they matter.
-  }
-}
-
-TNettoyageDiffere::~TNettoyageDiffere() {
-  if (!retenue_) return;
-  // A session lost meanwhile has let it go already.
-  if (base_->TransactionRetenue == retenue_) base_->TransactionRetenue.reset();
-  try {
-    retenue_->Commit();
-  } catch (const fb::Error&) {
-    // It read nothing and changed nothing: the engine ends it with the attachment.
-  }
-}

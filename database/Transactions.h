@@ -44,21 +44,3 @@ bool ExecuterEnUneTransaction(FireBEmbed* base, const std::vector<std::string>& 
 // itself is dropped: the engine ends the transaction with the attachment). Inside a scope the
 // scope's owner decides: only the failed statement is released.
 void AnnulerTransaction(FireBEmbed* base);
-
-// While it lives, the engine leaves for later the clean-up of the rows deleted meanwhile. An open
-// deletes the configuration on screen and reads the new one back at once: cleaned up under that
-// read, the old rows hold every read of it up; cleaned up afterwards, they are the engine's own
-// thread's work while the window draws. It holds the session's read-only transaction on the
-// database as it stood (TransactionRetenue), so it is kept no longer than an open; on a session
-// not connected, or inside another one, it does nothing.
-class TNettoyageDiffere {
- public:
-  explicit TNettoyageDiffere(FireBEmbed* base);
-  ~TNettoyageDiffere();
-  TNettoyageDiffere(const TNettoyageDiffere&) = delete;
-  TNettoyageDiffere& operator=(const TNettoyageDiffere&) = delete;
-
- private:
-  FireBEmbed* base_;
-  std::shared_ptr<fb::Transaction> retenue_;  // the one it started, null when none
-};

@@ -1,7 +1,6 @@
 // The file menu: new configuration, open, the configuration's properties, close and the
 // information box (the save commands are with the current file).
 #include "database/FichierProjet.h"
-#include "database/Transactions.h"
 #include "platform/Ansi.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
@@ -38,8 +37,6 @@ void TForm1::Ouvrir1Click() {
   }
   const std::string fichier = VersAnsi(*nom);
   const int chargements = ChargementsAnnonces;
-  // The configuration on screen is deleted and the new one read back at once.
-  const TNettoyageDiffere nettoyage(BaseConfig);
   const bool charge = ChargerFichierProjet(BaseConfig, fichier, true, VersionBase);
   // A session lost meanwhile was told in its own box: the window stays as it is, as after any
   // loss.

@@ -2,7 +2,6 @@
 #include <QFileInfo>
 
 #include "database/FichierProjet.h"
-#include "database/Transactions.h"
 #include "platform/Ansi.h"
 #include "platform/Fichiers.h"
 #include "platform/Dossiers.h"
@@ -47,8 +46,6 @@ bool TForm1::OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memo
     return false;
   }
   const std::string fichier = VersAnsi(QFileInfo(chemin).absoluteFilePath());
-  // What the database held is deleted and the file read back at once.
-  const TNettoyageDiffere nettoyage(BaseConfig);
   if (!ChargerFichierProjet(BaseConfig, fichier, false, VersionBase)) {
     // A session lost meanwhile was told in its own box, and nothing more.
     if (BaseConfig->Connecte) AfficherMessage(TexteMulti(TexteOuvertureImpossible));

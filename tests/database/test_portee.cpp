@@ -163,26 +163,6 @@ TEST_F(Portee, HorsPorteeUneLectureNeVoitQueLeValideEtNEcritPas) {
   EXPECT_EQ(LireEntier(BaseConfig, "select count(*) from adresse"), 1);
 }
 
-TEST_F(Portee, UnNettoyageDiffereTientLaBaseTelleQuElleEtaitLeTempsDeSaVie) {
-  EXPECT_EQ(TransactionsInstantanees(BaseConfig), 0);
-  {
-    const TNettoyageDiffere nettoyage(BaseConfig);
-    EXPECT_EQ(TransactionsInstantanees(BaseConfig), 1);
-    // One inside it holds nothing more, and ending leaves the outer one held.
-    {
-      const TNettoyageDiffere interieur(BaseConfig);
-      EXPECT_EQ(TransactionsInstantanees(BaseConfig), 1);
-    }
-    EXPECT_EQ(TransactionsInstantanees(BaseConfig), 1);
-    // Rows deleted and read meanwhile: the session goes on as usual.
-    ASSERT_TRUE(ExecuterSql(BaseConfig, "delete from ESSAI"));
-    EXPECT_TRUE(Inserer(1));
-    EXPECT_EQ(Ids(), std::vector<std::string>{"1"});
-    EXPECT_EQ(VusDAilleurs(), 1);
-  }
-  EXPECT_EQ(TransactionsInstantanees(BaseConfig), 0);
-}
-
 // A session that could not connect opens no scope: everything fails at once, without a box.
 TEST_F(TestDossier, UnePorteeSurUneSessionNonConnecteeResteInactive) {
   // A folder that does not exist: no database can be put there.
@@ -194,8 +174,6 @@ TEST_F(TestDossier, UnePorteeSurUneSessionNonConnecteeResteInactive) {
   EXPECT_FALSE(session.DansUnePortee());
   EXPECT_FALSE(ExecuterSql(&session, "delete from ESSAI"));
   EXPECT_FALSE(portee.Valider());
-  // Nor holds anything back.
-  { const TNettoyageDiffere nettoyage(&session); }
   EXPECT_TRUE(Utilisateur().Prendre().empty());
 }
 

@@ -282,9 +282,6 @@ TEST_P(PanneEnCoursDeSession, EstSignaleeUneFoisPuisToutEchoueSansMessage) {
   ProvoquerPanne(session, GetParam());
 
   {
-    // As in an open.
-    const TNettoyageDiffere nettoyage(&session);
-    ASSERT_TRUE(session.TransactionRetenue);
     TPorteeTransaction portee(&session);
     // Tables the session has not read yet: the engine must reach the file.
     for (const char* table : {"modedas", "typefonction", "matricage", "adresse", "infobase"}) {
@@ -292,10 +289,7 @@ TEST_P(PanneEnCoursDeSession, EstSignaleeUneFoisPuisToutEchoueSansMessage) {
       LireEntier(&session, std::string("SELECT COUNT(*) FROM ") + table + ";");
     }
     EXPECT_FALSE(portee.Valider());
-    // Every transaction of the session was let go with the database.
-    EXPECT_FALSE(session.TransactionRetenue->Started());
   }
-  EXPECT_FALSE(session.TransactionRetenue);
   EXPECT_FALSE(session.Connecte);
   EXPECT_TRUE(session.Perdue);
   EXPECT_EQ(pertes, 1);

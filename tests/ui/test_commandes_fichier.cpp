@@ -42,17 +42,8 @@ class Ouverture : public TestFenetre, public ::testing::WithParamInterface<TCasO
 TEST_P(Ouverture, ChargeLesSeulsFichiersBrn) {
   const TCasOuverture& cas = GetParam();
   TForm1& fenetre = Fenetre();
-  // Each load an open makes, at start-up or from the menu, runs while the engine keeps the rows
-  // deleted meanwhile for later.
-  std::vector<int> retenues;
-  const auto legende = Session->FichierOuvert;
-  Session->FichierOuvert = [&](const std::string& fichier) {
-    retenues.push_back(TransactionsInstantanees(Session.get()));
-    legende(fichier);
-  };
   // A configuration already open from a file, with its own current file.
   ASSERT_TRUE(fenetre.OuvrirAuDemarrage(Chemin("plan 2.brn"), true, true));
-  EXPECT_EQ(retenues, std::vector<int>{1});
   EXPECT_EQ(TransactionsInstantanees(Session.get()), 0);
   fenetre.Enregistrer1->setEnabled(true);
   ASSERT_TRUE(InitialiserInfoBase(Session.get(), "Moi", "Avant", 0));
@@ -62,7 +53,6 @@ TEST_P(Ouverture, ChargeLesSeulsFichiersBrn) {
 
   fenetre.Ouvrir1->trigger();
 
-  EXPECT_EQ(retenues, std::vector<int>(retenues.size(), 1));
   EXPECT_EQ(TransactionsInstantanees(Session.get()), 0);
 
   const auto textes = Utilisateur().PrendreTextes();
