@@ -371,10 +371,10 @@ TEST_F(TestProjet, UneBasePerdueEnChargeantNeRemplaceRien) {
   ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("vide.brn")));
   ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("etat.brn"), false, Version));
-  // A table of someone else's holding on to a node: emptying the node table fails.
-  ASSERT_TRUE(ExecuterSql(BaseConfig, "CREATE TABLE ZTENUE (IDAdresse INTEGER REFERENCES "
-                                      "adresse (IDAdresse));"));
-  ASSERT_TRUE(ExecuterSql(BaseConfig, "INSERT INTO ZTENUE (IDAdresse) VALUES (40);"));
+  // A row of the file the engine refuses: the information row twice.
+  std::vector<std::string> lignes = LignesInstructions(Octets("vide.brn"));
+  lignes.push_back(lignes.front());
+  Ecrire("double.brn", AvecCrc(lignes));
   FichierAffiche = "<aucun>";
   // The engine ends the session while the user reads that failure.
   bool perdue = false;
@@ -383,12 +383,12 @@ TEST_F(TestProjet, UneBasePerdueEnChargeantNeRemplaceRien) {
     SessionPerdueSur(BaseConfig, fb::Error("connexion perdue", fb::Error::Kind::Fatal));
   };
 
-  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("vide.brn"), true, Version));
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("double.brn"), true, Version));
   Utilisateur().PendantUneBoite = nullptr;
   EXPECT_TRUE(BaseConfig->Perdue);
   const std::vector<QString> textes = Utilisateur().PrendreTextes();
   ASSERT_EQ(textes.size(), 2u);
-  EXPECT_TRUE(textes[0].contains(QStringLiteral("ZTENUE"))) << textes[0].toStdString();
+  EXPECT_TRUE(textes[0].contains(QStringLiteral("INFOBASE"))) << textes[0].toStdString();
   EXPECT_TRUE(textes[1].contains(QStringLiteral(u"ne peut plus être utilisée")))
       << textes[1].toStdString();
   EXPECT_EQ(FichierAffiche, "<aucun>");

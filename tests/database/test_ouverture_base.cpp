@@ -1,0 +1,207 @@
+// An open loads the file into a fresh copy of the empty database and puts it in place of the
+// session's: the session's file then holds the new configuration alone, its size that of the file
+// loaded into an empty database, the engine has let the old file go, and no copy stays behind;
+// whatever stops the open before the swap leaves the session's database as it stood.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Ansi.h"
+#include "tests/commun/DroitsOrdinaires.h"
+#include "tests/database/OutilsProjet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Version = "1.04";
+
+std::vector<std::string> Triees(const std::string& octets) {
+  std::vector<std::string> lignes = LignesInstructions(octets);
+  std::sort(lignes.begin(), lignes.end());
+  return lignes;
+}
+
+class OuvertureBase : public TestProjet {
+ protected:
+  fs::path Base() const { return BaseConfig->BaseDonnees->Path(); }
+
+  // The copies an open makes beside the database, whoever made them.
+  std::vector<std::string> Copies() const {
+    std::vector<std::string> copies;
+    for (const auto& entree : fs::directory_iterator(Dossier()))
+      if (entree.path().filename().string().starts_with(std::string(NomBaseConfiguration) +
+                                                         ".ouverture-"))
+        copies.push_back(entree.path().filename().string());
+    return copies;
+  }
+
+  // A configuration of many nodes: a CMSI and as many buses under it, with long labels.
+  void EcrireGrande(const std::string& fichier, int noeuds) {
+    std::vector<std::string> lignes = LignesInstructions(Configuration());
+    for (int i = 0; i < noeuds; ++i)
+      lignes.push_back("INSERT INTO adresse (IDAdresse, Parent, Adresse, IdType, Libelle, MODBUS) "
+                       "VALUES (" + std::to_string(1000 + i) + ", 40, " + std::to_string(i + 2) +
+                       ", 5, 'Bus de l''etage " + std::to_string(i) + " aile sud-ouest', 0);");
+    Ecrire(fichier, AvecCrc(lignes));
+  }
+
+  // A process of its own starting a session on the database: what it was told.
+  std::vector<QString> AutreDemarrage() const {
+    QProcess sonde;
+    sonde.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    sonde.start(QStringLiteral(BRENLOW_SONDE_SESSION), {QString::fromStdString(Base().string())});
+    EXPECT_TRUE(sonde.waitForFinished(60000));
+    std::vector<QString> boites;
+    for (const QByteArray& ligne : sonde.readAllStandardOutput().split('\n'))
+      if (ligne.startsWith("boite\t")) boites.push_back(QString::fromUtf8(ligne.mid(6)));
+    EXPECT_TRUE(sonde.readAllStandardOutput().isEmpty());
+    return boites;
+  }
+};
+
+// Opened again and again, a large configuration and the empty one: each open leaves the session
+// on its own file holding only what was loaded, the file no larger than the empty configuration
+// loaded into a fresh database, one attachment, no copy, and another process is still kept out.
+TEST_F(OuvertureBase, LaBaseNeTientQueLaConfigurationOuverteEtNeGrossitPas) {
+  Remplir();
+  EcrireGrande("grande.brn", 3000);
+  const std::string grande = Octets("grande.brn");
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  const auto videe = fs::file_size(Base());
+  const fs::path chemin = Base();
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("grande.brn"), true, Version));
+    EXPECT_EQ(Triees(Configuration()), Triees(grande));
+    EXPECT_EQ(Nombre("adresse"), 3003);
+    ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), true, Version));
+    EXPECT_EQ(Nombre("adresse"), 0);
+    EXPECT_EQ(fs::file_size(Base()), videe);
+    EXPECT_EQ(Base(), chemin);
+    EXPECT_EQ(Entier("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0;"), 1);
+    EXPECT_TRUE(Copies().empty());
+  }
+  // The backup of the last open holds the large configuration it replaced.
+  EXPECT_EQ(Triees(Octets("oldconfig.bak")), Triees(grande));
+  const std::vector<QString> boites = AutreDemarrage();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_TRUE(boites[0].contains(QStringLiteral(u"déjà utilisée"))) << boites[0].toStdString();
+  // The session goes on writing in the file now in place.
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "INSERT INTO adresse (IDAdresse, Parent, Adresse, IdType, "
+                                      "Libelle, MODBUS) VALUES (40, 0, 1, 2, 'C', 2);"));
+  EXPECT_EQ(Nombre("adresse"), 1);
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
+}
+
+// The copies a stopped open left behind are deleted by the next open; the open's own copy is gone
+// once it returns, whether it loaded the file or not.
+TEST_F(OuvertureBase, LesCopiesLaisseesSontSupprimees) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string plan = Octets("plan.brn");
+  Ecrire(std::string(NomBaseConfiguration) + ".ouverture-1", "restes d'une ouverture arretee");
+  Ecrire(std::string(NomBaseConfiguration) + ".ouverture-99999", std::string(1 << 16, 'Z'));
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
+  EXPECT_TRUE(Copies().empty());
+  // Without the empty configuration to fall back on, nothing replaces what was loaded.
+  fs::remove(Dossier() / "000.sql");
+  Ecrire("refuse.brn", plan.substr(0, plan.size() / 2));
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), false, Version));
+  EXPECT_TRUE(Copies().empty());
+  Utilisateur().Prendre();
+  EXPECT_EQ(LignesInstructions(Configuration()), LignesInstructions(plan));
+}
+
+// A copy that cannot be made (its model unreadable, the program folder not writable, the disk
+// full meanwhile) is told in French naming the file, and replaces nothing: the fallback to the
+// empty configuration meets the same refusal and says so, and the database keeps what it held.
+TEST_F(OuvertureBase, UneCopieImpossibleNeRemplaceRien) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  // The model is made by the first open.
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
+  const std::string avant = Configuration();
+  const fs::path modele = Base().string() + ".modele";
+  ASSERT_TRUE(fs::exists(modele));
+  struct TCas {
+    const char* Nom;
+    std::function<void()> Empecher, Retablir;
+    QString Dit;
+  };
+  const std::vector<TCas> cas = {
+      {"modele illisible",
+       [&] {
+         fs::rename(modele, Dossier() / "modele");
+         fs::create_directory(modele);
+       },
+       [&] {
+         fs::remove(modele);
+         fs::rename(Dossier() / "modele", modele);
+       },
+       QString()},
+      {"dossier en lecture seule",
+       [&] { fs::permissions(Dossier(), fs::perms::owner_write | fs::perms::group_write |
+                                            fs::perms::others_write, fs::perm_options::remove); },
+       [&] { fs::permissions(Dossier(), fs::perms::owner_write, fs::perm_options::add); },
+       QStringLiteral(u"le programme n'a pas les droits d'accès à « %1 »")
+           .arg(QString::fromStdString(Dossier().string()))},
+  };
+  for (const TCas& c : cas) {
+    c.Empecher();
+    bool charge = true;
+    {
+      const TDroitsOrdinaires ordinaire;
+      charge = ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version);
+    }
+    c.Retablir();
+    EXPECT_FALSE(charge) << c.Nom;
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    ASSERT_EQ(textes.size(), 2u) << c.Nom;
+    for (const auto& [texte, fichier] : {std::pair(textes[0], Nom("plan.brn")),
+                                         std::pair(textes[1], Nom("000.sql"))}) {
+      EXPECT_TRUE(texte.startsWith(QStringLiteral("Le fichier ") + DepuisAnsi(fichier) +
+                                   QStringLiteral(u" ne peut pas être ouvert : ")))
+          << c.Nom << ": " << texte.toStdString();
+      EXPECT_TRUE(texte.contains(c.Dit)) << c.Nom << ": " << texte.toStdString();
+    }
+    EXPECT_EQ(Configuration(), avant) << c.Nom;
+    EXPECT_TRUE(Copies().empty()) << c.Nom;
+  }
+}
+
+// The session lost once the file is loaded into the copy, while the user reads that the backup
+// failed: the copy is not put in place, and the database holds the configuration as it stood.
+TEST_F(OuvertureBase, UneSessionPerdueAvantLaPermutationGardeSaBase) {
+  Remplir();
+  const std::string avant = Configuration();
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("vide.brn")));
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("etat.brn"), false, Version));
+  fs::create_directory(Dossier() / "oldconfig.bak");
+  Utilisateur().PendantUneBoite = [](const TBoiteVue&) {
+    SessionPerdueSur(BaseConfig, fb::Error("connexion perdue", fb::Error::Kind::Fatal));
+  };
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("vide.brn"), true, Version));
+  Utilisateur().PendantUneBoite = nullptr;
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 2u);
+  EXPECT_TRUE(textes[0].contains(DepuisAnsi(Nom("oldconfig.bak")))) << textes[0].toStdString();
+  EXPECT_TRUE(textes[1].contains(QStringLiteral(u"ne peut plus être utilisée")))
+      << textes[1].toStdString();
+  EXPECT_TRUE(Copies().empty());
+
+  FireBEmbed reprise(Base());
+  ASSERT_TRUE(reprise.Connecte);
+  BaseConfig = &reprise;
+  EXPECT_EQ(LignesInstructions(Configuration()), LignesInstructions(avant));
+  BaseConfig = Session.get();
+}
+
+}  // namespace
