@@ -5,7 +5,11 @@
 
 namespace {
 
-std::string PointDeReprise(int profondeur) { return "P" + std::to_string(profondeur); }
+std::string PointDeReprise(int profondeur) {
+  std::string nom = "P";
+  nom += std::to_string(profondeur);
+  return nom;
+}
 
 // A statement of the scope itself (a savepoint) in the session's transaction.
 void Executer(FireBEmbed* base, const std::string& sql) {
