@@ -84,8 +84,11 @@ bool TBaseNeuve::Permuter() {
     return false;
   }
   const fs::path session = base->BaseDonnees->Path();
+  // The database keeps the access it was given (a folder shared by several accounts).
   std::error_code erreurRenommage;
-  fs::rename(chemin_, session, erreurRenommage);
+  const fs::perms droits = fs::status(session, erreurRenommage).permissions();
+  if (!erreurRenommage) fs::permissions(chemin_, droits, erreurRenommage);
+  if (!erreurRenommage) fs::rename(chemin_, session, erreurRenommage);
   if (!erreurRenommage) chemin_.clear();
   try {
     base->BaseDonnees->Connect();

@@ -67,8 +67,9 @@ class OuvertureBase : public TestProjet {
 };
 
 // Opened again and again, a large configuration and the empty one: each open leaves the session
-// on its own file holding only what was loaded, the file no larger than the empty configuration
-// loaded into a fresh database, one attachment, no copy, and another process is still kept out.
+// on its own file, with its access, holding only what was loaded, the file no larger than the
+// empty configuration loaded into a fresh database, one attachment, no copy, and another process
+// is still kept out.
 TEST_F(OuvertureBase, LaBaseNeTientQueLaConfigurationOuverteEtNeGrossitPas) {
   Remplir();
   EcrireGrande("grande.brn", 3000);
@@ -76,6 +77,9 @@ TEST_F(OuvertureBase, LaBaseNeTientQueLaConfigurationOuverteEtNeGrossitPas) {
   ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
   const auto videe = fs::file_size(Base());
   const fs::path chemin = Base();
+  // Access given to the database by hand is kept.
+  const fs::perms droits = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+  fs::permissions(Base(), droits);
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("grande.brn"), true, Version));
@@ -85,6 +89,7 @@ TEST_F(OuvertureBase, LaBaseNeTientQueLaConfigurationOuverteEtNeGrossitPas) {
     EXPECT_EQ(Nombre("adresse"), 0);
     EXPECT_EQ(fs::file_size(Base()), videe);
     EXPECT_EQ(Base(), chemin);
+    EXPECT_EQ(fs::status(Base()).permissions(), droits);
     EXPECT_EQ(Entier("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0;"), 1);
     EXPECT_TRUE(Copies().empty());
   }
