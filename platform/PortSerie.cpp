@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -101,6 +102,9 @@ TPoigneePort OuvrirPortSerie(const std::string& nom, int& erreur) {
     return PoigneeInvalide;
   }
   ioctl(poignee, TIOCEXCL);
+  // The gap before each request is timed to a few microseconds: the thread that drives the port
+  // would otherwise wake up to 50 µs late, and a download waits once per block.
+  prctl(PR_SET_TIMERSLACK, 1UL);
   erreur = 0;
   return poignee;
 }
