@@ -172,6 +172,7 @@ std::optional<std::string> Executer(FireBEmbed* base, TBaseNeuve& neuve,
 
 bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octets,
              const std::string& versionProgramme, const TAttente& attendre) {
+  // A session whose tables cannot be listed holds no configuration a file could replace.
   std::vector<std::string> tables;
   if (!ListerTables(base, tables)) {
     attendre();

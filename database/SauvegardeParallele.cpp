@@ -31,8 +31,8 @@ TSauvegardeParallele::~TSauvegardeParallele() {
 
 void TSauvegardeParallele::Composer() {
   try {
-    // Whenever it starts, the snapshot sees the configuration the open replaces: the open
-    // commits nothing before it has waited for this thread.
+    // Whenever it starts, the snapshot sees the configuration the open replaces: the open puts
+    // nothing in its place before it has waited for this thread.
     attachement_->Connect();
     instantane_ = std::make_shared<fb::Transaction>(attachement_, fb::Access::Snapshot);
     instantane_->Start();

@@ -1,9 +1,9 @@
 #pragma once
 // The backup an open makes of the configuration it is about to replace ("oldconfig.bak"), written
 // while the open goes on: composed on a thread of its own, through an attachment of its own, from
-// a read-only snapshot, which sees the configuration as it stood before the open since the open
-// commits nothing before it has waited for the backup (Terminer): the configuration is never
-// replaced before its backup is whole on disk or its failure told. The thread only reads the
+// a read-only snapshot of the session's database, which the open loads nothing into (it loads a
+// copy of its own) and puts nothing in place of before it has waited for the backup (Terminer):
+// the configuration is never replaced before its backup is whole on disk or its failure told. The thread only reads the
 // database and writes the file: it shows nothing, and what it found is told on the program's own
 // thread.
 #include <memory>
