@@ -28,26 +28,30 @@ QString Impossible(const std::string& fichier, fb::Error::Cause cause, const fs:
       .arg(DepuisAnsi(fichier), RaisonRefus(cause, Nom(dossier), verrous, texte));
 }
 
-}  // namespace
-
+// The copies of earlier opens a stop left behind beside the database, deleted.
 void SupprimerCopiesAbandonnees(const fs::path& base) {
   const std::string prefixe = PrefixeCopie(base);
   std::error_code ignoree;
   for (const auto& entree : fs::directory_iterator(base.parent_path(), ignoree))
-    if (entree.path().filename().string().rfind(prefixe, 0) == 0) fs::remove(entree.path(), ignoree);
+    if (entree.path().filename().string().starts_with(prefixe))
+      fs::remove(entree.path(), ignoree);
 }
+
+}  // namespace
 
 TBaseNeuve::TBaseNeuve(FireBEmbed* base, const std::string& fichier)
     : base_(base), fichier_(fichier) {
   const fs::path session = base->BaseDonnees->Path();
-  chemin_ = session;
-  chemin_ += ".ouverture-" + std::to_string(QCoreApplication::applicationPid());
+  chemin_ = session.parent_path() /
+            (PrefixeCopie(session) + std::to_string(QCoreApplication::applicationPid()));
   try {
     // Only the process holding the session opens a file: whatever copy is there was left behind.
     SupprimerCopiesAbandonnees(session);
     const fs::path modele = Modele(session);
+    // Another start still making it after a while.
     if (!fs::exists(modele) && !CreerBaseConfiguration(modele, true))
-      throw fs::filesystem_error("", modele, std::make_error_code(std::errc::device_or_resource_busy));
+      throw fs::filesystem_error("", modele,
+                                 std::make_error_code(std::errc::device_or_resource_busy));
     fs::copy_file(modele, chemin_, fs::copy_options::overwrite_existing);
     neuve_ = std::make_unique<FireBEmbed>(chemin_, FireBEmbed::Attachement{});
   } catch (const fb::Error& erreur) {

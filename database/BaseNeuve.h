@@ -38,6 +38,3 @@ class TBaseNeuve {
   std::unique_ptr<FireBEmbed> neuve_;
   QString echec_;
 };
-
-// The copies of earlier opens a stop left behind beside the database, deleted.
-void SupprimerCopiesAbandonnees(const std::filesystem::path& base);
