@@ -5,6 +5,7 @@
 
 #include "database/FireBEmbed.h"
 #include "platform/Ansi.h"
+#include "platform/Fichiers.h"
 #include "platform/Interaction.h"
 
 namespace {
@@ -13,12 +14,6 @@ namespace fs = std::filesystem;
 
 // The copies are named after the database and the process that made them.
 std::string PrefixeCopie(const fs::path& base) { return base.filename().string() + ".ouverture-"; }
-
-fs::path Modele(const fs::path& base) {
-  auto modele = base;
-  modele += ".modele";
-  return modele;
-}
 
 QString Nom(const fs::path& chemin) { return QString::fromStdString(chemin.string()); }
 
@@ -39,6 +34,12 @@ void SupprimerCopiesAbandonnees(const fs::path& base) {
 
 }  // namespace
 
+fs::path ModeleBaseNeuve(const fs::path& base) {
+  auto modele = base;
+  modele += ".modele";
+  return modele;
+}
+
 TBaseNeuve::TBaseNeuve(FireBEmbed* base, const std::string& fichier)
     : base_(base), fichier_(fichier) {
   const fs::path session = base->BaseDonnees->Path();
@@ -47,12 +48,16 @@ TBaseNeuve::TBaseNeuve(FireBEmbed* base, const std::string& fichier)
   try {
     // Only the process holding the session opens a file: whatever copy is there was left behind.
     SupprimerCopiesAbandonnees(session);
-    const fs::path modele = Modele(session);
+    const fs::path modele = ModeleBaseNeuve(session);
     // Another start still making it after a while.
     if (!fs::exists(modele) && !CreerBaseConfiguration(modele, true))
       throw fs::filesystem_error("", modele,
                                  std::make_error_code(std::errc::device_or_resource_busy));
     fs::copy_file(modele, chemin_, fs::copy_options::overwrite_existing);
+    // The engine writes through to the disk only the pages it changes: the rest of the copy must
+    // be there before it can stand in for the session's database.
+    if (const int erreur = SynchroniserSurDisque(chemin_); erreur != 0)
+      throw fs::filesystem_error("", chemin_, std::error_code(erreur, std::generic_category()));
     neuve_ = std::make_unique<FireBEmbed>(chemin_, FireBEmbed::Attachement{});
   } catch (const fb::Error& erreur) {
     neuve_.reset();
@@ -93,7 +98,11 @@ bool TBaseNeuve::Permuter() {
   const fs::perms droits = fs::status(session, erreurRenommage).permissions();
   if (!erreurRenommage) fs::permissions(chemin_, droits, erreurRenommage);
   if (!erreurRenommage) fs::rename(chemin_, session, erreurRenommage);
-  if (!erreurRenommage) chemin_.clear();
+  if (!erreurRenommage) {
+    chemin_.clear();
+    // The new name on the disk too, so that a power cut cannot bring the old database back.
+    SynchroniserSurDisque(session.parent_path());
+  }
   try {
     base->BaseDonnees->Connect();
   } catch (const fb::Error& erreur) {

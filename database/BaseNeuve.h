@@ -12,6 +12,9 @@
 
 class FireBEmbed;
 
+// The empty database kept beside the session's database as the model of every copy.
+std::filesystem::path ModeleBaseNeuve(const std::filesystem::path& base);
+
 class TBaseNeuve {
  public:
   // Copies the model (making it first when needed) and attaches a session of its own to the copy;

@@ -2,6 +2,10 @@
 
 #include <QSaveFile>
 #include <QString>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <sstream>
 
@@ -21,6 +25,14 @@ bool MemeFichier(const std::filesystem::path& a, const std::filesystem::path& b)
   if (erreur) return false;
   const auto cb = std::filesystem::weakly_canonical(std::filesystem::absolute(b), erreur);
   return !erreur && ca == cb;
+}
+
+int SynchroniserSurDisque(const std::filesystem::path& chemin) {
+  const int descripteur = open(chemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descripteur < 0) return errno;
+  const int erreur = fsync(descripteur) == 0 ? 0 : errno;
+  close(descripteur);
+  return erreur;
 }
 
 std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {

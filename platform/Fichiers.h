@@ -20,6 +20,10 @@ bool EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu
 // with CR LF.
 bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte);
 
+// Returns once what was written to the file, or the names changed in the folder, is on the disk: 0,
+// or the system's error number.
+int SynchroniserSurDisque(const std::filesystem::path& chemin);
+
 enum class TCopie { Faite, Inutile, Impossible };
 // A copy of the file under the other name, unless that name exists (an existing copy is never
 // replaced) or the file cannot be read (Inutile). The copy is written like any file of the

@@ -1,7 +1,9 @@
-// Leaves a fresh configuration database in the given program folder (a build step).
+// Leaves a fresh configuration database in the given program folder, and beside it the empty
+// model an open copies (a build step).
 #include <cstdio>
 #include <filesystem>
 
+#include "database/BaseNeuve.h"
 #include "database/FireBEmbed.h"
 
 int main(int argc, char** argv) {
@@ -12,7 +14,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path fichier = std::filesystem::path(argv[1]) / NomBaseConfiguration;
   try {
     std::filesystem::remove(fichier);
-    if (!CreerBaseConfiguration(fichier)) {
+    std::filesystem::remove(ModeleBaseNeuve(fichier));
+    if (!CreerBaseConfiguration(fichier) || !CreerBaseConfiguration(ModeleBaseNeuve(fichier), true)) {
       std::fprintf(stderr, "creer-base: another process is creating %s\n", fichier.c_str());
       return 1;
     }

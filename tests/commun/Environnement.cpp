@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "database/BaseNeuve.h"
 #include "platform/Reglages.h"
 
 void TestDossier::SetUp() {
@@ -24,6 +25,10 @@ std::filesystem::path TestDossier::Dossier() const {
 
 void CopierBaseModele(const std::filesystem::path& cible) {
   std::filesystem::copy_file(BRENLOW_BASE_MODELE, cible,
+                             std::filesystem::copy_options::overwrite_existing);
+  // The model of the opens too, as the build leaves it beside the program's database: an open
+  // would otherwise make it first.
+  std::filesystem::copy_file(ModeleBaseNeuve(BRENLOW_BASE_MODELE), ModeleBaseNeuve(cible),
                              std::filesystem::copy_options::overwrite_existing);
 }
 
