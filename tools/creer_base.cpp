@@ -1,5 +1,5 @@
-// Leaves a fresh configuration database in the given program folder, and beside it the empty
-// model an open copies (a build step).
+// Leaves a fresh configuration database in the given folder, and beside it the empty model an
+// open copies (a build step: the templates of the tests, and the program's model).
 #include <cstdio>
 #include <filesystem>
 
@@ -8,14 +8,15 @@
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: creer-base PROGRAM_FOLDER\n");
+    std::fprintf(stderr, "usage: creer-base FOLDER\n");
     return 2;
   }
   const std::filesystem::path fichier = std::filesystem::path(argv[1]) / NomBaseConfiguration;
   try {
     std::filesystem::remove(fichier);
     std::filesystem::remove(ModeleBaseNeuve(fichier));
-    if (!CreerBaseConfiguration(fichier) || !CreerBaseConfiguration(ModeleBaseNeuve(fichier), true)) {
+    if (!CreerBaseConfiguration(fichier) ||
+        !CreerBaseConfiguration(ModeleBaseNeuve(fichier), true)) {
       std::fprintf(stderr, "creer-base: another process is creating %s\n", fichier.c_str());
       return 1;
     }
