@@ -9,6 +9,7 @@
 #include <QThread>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "database/FichierProjet.h"
@@ -29,27 +30,54 @@ bool TientLeFichier(qint64 pid, const std::filesystem::path& fichier) {
   return false;
 }
 
+// Starts the built program on the program folder, off screen, with settings and engine locks of
+// its own (it is killed or signalled: its locks stay apart from this test program's).
+void Demarrer(QProcess& programme, const std::filesystem::path& dossier,
+              const QStringList& arguments = {}) {
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environnement.insert(QStringLiteral("BRENLOW_HOME"), QString::fromStdString(dossier.string()));
+  environnement.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       QString::fromStdString((dossier / "config").string()));
+  environnement.insert(QStringLiteral("FIREBIRD_LOCK"),
+                       QString::fromStdString((dossier / "verrous").string()));
+  programme.setProcessEnvironment(environnement);
+  programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  programme.start(QStringLiteral(BRENLOW_BUILD_DIR "/brenlow-pc"), arguments);
+}
+
+// Waits (bounded) while the program runs until the condition holds; whether it held.
+bool Attendre(const QProcess& programme, const std::function<bool()>& condition) {
+  for (int essai = 0; essai < 600 && programme.state() == QProcess::Running; ++essai) {
+    if (condition()) return true;
+    QThread::msleep(50);
+  }
+  return false;
+}
+
+// Sends the signal and expects the program to end by itself, cleanly, with 0.
+void TerminerSurSignal(QProcess& programme, int signal) {
+  ::kill(static_cast<pid_t>(programme.processId()), signal);
+  const bool fini = programme.waitForFinished(10000);
+  if (!fini) {
+    programme.kill();
+    programme.waitForFinished();
+  }
+  ASSERT_TRUE(fini);
+  EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(programme.exitCode(), 0);
+}
+
 TEST_F(TestDossier, LeProgrammeCreeSaBaseEtSeConnecte) {
   const auto fichier = std::filesystem::canonical(Dossier()) / NomBaseConfiguration;
   QProcess programme;
-  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-  environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  environnement.insert(QStringLiteral("BRENLOW_HOME"), QString::fromStdString(Dossier().string()));
-  // Killed below: its engine locks stay apart from this test program's.
-  environnement.insert(QStringLiteral("FIREBIRD_LOCK"),
-                       QString::fromStdString((Dossier() / "verrous").string()));
-  programme.setProcessEnvironment(environnement);
-  programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  programme.start(QStringLiteral(BRENLOW_BUILD_DIR "/brenlow-pc"), {});
+  Demarrer(programme, std::filesystem::canonical(Dossier()));
   ASSERT_TRUE(programme.waitForStarted());
 
-  // Started: wait (bounded) until it holds its new database open.
-  bool tenu = false;
-  for (int essai = 0; essai < 600 && !tenu && programme.state() == QProcess::Running; ++essai) {
-    tenu = std::filesystem::exists(fichier) && TientLeFichier(programme.processId(), fichier);
-    if (!tenu) QThread::msleep(50);
-  }
-  EXPECT_TRUE(tenu);
+  // Started: wait until it holds its new database open.
+  EXPECT_TRUE(Attendre(programme, [&] {
+    return std::filesystem::exists(fichier) && TientLeFichier(programme.processId(), fichier);
+  }));
   EXPECT_EQ(programme.state(), QProcess::Running);
   programme.kill();
   programme.waitForFinished();
@@ -75,37 +103,17 @@ TEST_P(Arret, LeProgrammeSeTermineProprementSurSignal) {
     ASSERT_TRUE(SauverFichierProjet(&session, AnsiDepuisChemin(dossier / "plan.brn")));
   }
   QProcess programme;
-  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-  environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  environnement.insert(QStringLiteral("BRENLOW_HOME"), QString::fromStdString(dossier.string()));
-  environnement.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       QString::fromStdString((dossier / "config").string()));
-  environnement.insert(QStringLiteral("FIREBIRD_LOCK"),
-                       QString::fromStdString((dossier / "verrous").string()));
-  programme.setProcessEnvironment(environnement);
-  programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  programme.start(QStringLiteral(BRENLOW_BUILD_DIR "/brenlow-pc"),
-                  {QString::fromStdString((dossier / "plan.brn").string())});
+  Demarrer(programme, dossier, {QString::fromStdString((dossier / "plan.brn").string())});
   ASSERT_TRUE(programme.waitForStarted());
 
   // The file opened from the command line is recorded once loaded: the program is past its start.
   const QString reglages = QString::fromStdString((dossier / "config/Valtoria/Brenlow.conf").string());
-  bool pret = false;
-  for (int essai = 0; essai < 600 && !pret && programme.state() == QProcess::Running; ++essai) {
-    pret = QSettings(reglages, QSettings::IniFormat).contains(QStringLiteral("LastFile"));
-    if (!pret) QThread::msleep(50);
-  }
-  ASSERT_TRUE(pret);
+  ASSERT_TRUE(Attendre(programme, [&] {
+    return QSettings(reglages, QSettings::IniFormat).contains(QStringLiteral("LastFile"));
+  }));
 
-  ::kill(static_cast<pid_t>(programme.processId()), GetParam());
-  const bool fini = programme.waitForFinished(10000);
-  if (!fini) {
-    programme.kill();
-    programme.waitForFinished();
-  }
-  ASSERT_TRUE(fini);
-  EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(programme.exitCode(), 0);
+  TerminerSurSignal(programme, GetParam());
+  if (HasFatalFailure()) return;
 
   FireBEmbed session(fichier);
   ASSERT_TRUE(session.Connecte);
@@ -118,16 +126,7 @@ TEST_F(TestDossier, UneBoiteDuDemarrageSeTermineSurSignal) {
   const auto dossier = std::filesystem::canonical(Dossier());
   std::ofstream(dossier / NomBaseConfiguration, std::ios::binary) << "pas une base de donnees\n";
   QProcess programme;
-  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
-  environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  environnement.insert(QStringLiteral("BRENLOW_HOME"), QString::fromStdString(dossier.string()));
-  environnement.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       QString::fromStdString((dossier / "config").string()));
-  environnement.insert(QStringLiteral("FIREBIRD_LOCK"),
-                       QString::fromStdString((dossier / "verrous").string()));
-  programme.setProcessEnvironment(environnement);
-  programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  programme.start(QStringLiteral(BRENLOW_BUILD_DIR "/brenlow-pc"), {});
+  Demarrer(programme, dossier);
   ASSERT_TRUE(programme.waitForStarted());
 
   // The damaged file put aside: its box comes next.
@@ -136,22 +135,9 @@ TEST_F(TestDossier, UneBoiteDuDemarrageSeTermineSurSignal) {
       if (entree.path().filename().string().find("endommagee") != std::string::npos) return true;
     return false;
   };
-  bool ecarte = false;
-  for (int essai = 0; essai < 600 && !ecarte && programme.state() == QProcess::Running; ++essai) {
-    ecarte = misDeCote();
-    if (!ecarte) QThread::msleep(50);
-  }
-  ASSERT_TRUE(ecarte);
+  ASSERT_TRUE(Attendre(programme, misDeCote));
 
-  ::kill(static_cast<pid_t>(programme.processId()), SIGTERM);
-  const bool fini = programme.waitForFinished(10000);
-  if (!fini) {
-    programme.kill();
-    programme.waitForFinished();
-  }
-  ASSERT_TRUE(fini);
-  EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(programme.exitCode(), 0);
+  TerminerSurSignal(programme, SIGTERM);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, Arret, ::testing::Values(SIGTERM, SIGINT),
