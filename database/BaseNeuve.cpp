@@ -54,10 +54,6 @@ TBaseNeuve::TBaseNeuve(FireBEmbed* base, const std::string& fichier)
       throw fs::filesystem_error("", modele,
                                  std::make_error_code(std::errc::device_or_resource_busy));
     fs::copy_file(modele, chemin_, fs::copy_options::overwrite_existing);
-    // The engine writes through to the disk only the pages it changes: the rest of the copy must
-    // be there before it can stand in for the session's database.
-    if (const int erreur = SynchroniserSurDisque(chemin_); erreur != 0)
-      throw fs::filesystem_error("", chemin_, std::error_code(erreur, std::generic_category()));
     neuve_ = std::make_unique<FireBEmbed>(chemin_, FireBEmbed::Attachement{});
   } catch (const fb::Error& erreur) {
     neuve_.reset();
@@ -80,8 +76,16 @@ TBaseNeuve::~TBaseNeuve() {
 
 bool TBaseNeuve::Permuter() {
   if (!neuve_) return false;
-  // The copy is let go first: the engine has written it whole once it is detached.
+  // The copy is let go first: the engine has written it whole once it is detached, into the
+  // system's cache (the model's way of writing), which is flushed before the copy stands in for
+  // the session's database. Until then the session has kept its own.
   neuve_.reset();
+  if (const int erreur = SynchroniserSurDisque(chemin_); erreur != 0) {
+    AfficherMessage(Impossible(fichier_, fb::CauseOfSystemError(erreur), chemin_.parent_path(), {},
+                               QString::fromStdString(std::generic_category().message(erreur))),
+                    TIcone::Erreur);
+    return false;
+  }
   FireBEmbed* base = base_;
   base->Requete.reset();
   try {
@@ -104,7 +108,8 @@ bool TBaseNeuve::Permuter() {
     SynchroniserSurDisque(session.parent_path());
   }
   try {
-    base->BaseDonnees->Connect();
+    // The session's database writes through to the disk again.
+    base->BaseDonnees->Connect(fb::Writes::Through);
   } catch (const fb::Error& erreur) {
     SessionPerdueSur(base, fb::Error(erreur.what(), fb::Error::Kind::Fatal));
     return false;

@@ -39,7 +39,7 @@ std::string Nettoyer(const std::string& texte) {
 // held by another process, or one the system will not let the program use, is not damaged.
 bool Attacher(const std::shared_ptr<fb::Database>& base) {
   try {
-    base->Connect();
+    base->Connect(fb::Writes::Through);
     auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
     transaction->Start();
     for (const char* sql : {"SELECT COUNT(*) FROM infobase;",
@@ -173,7 +173,7 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
         return;
       }
       etape = TEtape::Ouverture;
-      BaseDonnees->Connect();
+      BaseDonnees->Connect(fb::Writes::Through);
     }
     Connecte = BaseDonnees->Connected();
   } catch (const fb::Error& erreur) {
@@ -434,7 +434,9 @@ bool CreerBaseConfiguration(const std::filesystem::path& fichier, bool sansLigne
 
 static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool sansLignes) {
   auto base = std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse());
-  base->Create();
+  // The model is written whole by each open that copies it, in the system's cache, and flushed
+  // once before it takes the session's place.
+  base->Create(sansLignes ? fb::Writes::Cached : fb::Writes::Through);
   std::vector<std::string> instructions = DecouperScript(SchemaSql());
   if (sansLignes) {
     // The reference rows the schema inserts are left out: each file loaded brings its own.

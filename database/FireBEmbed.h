@@ -16,7 +16,8 @@ class TListe;
 
 class FireBEmbed {
  public:
-  // Connects to the database file, creating it from the schema when it does not exist yet.
+  // Connects to the database file, creating it from the schema when it does not exist yet; the
+  // file is written through to the disk, whatever way it was left in.
   explicit FireBEmbed(const std::filesystem::path& fichier);
   // Connects to a database file known sound (an open's fresh copy): nothing is checked, created
   // or told, the engine's error passes to the caller.
@@ -125,5 +126,6 @@ QString RaisonRefus(fb::Error::Cause cause, const QString& lieu, const std::stri
 // fresh database), unless another process made it meanwhile. One process at a time creates it:
 // false when another one was still creating it after a while. The engine's and the system's
 // errors pass to the caller; a creation that fails leaves nothing behind.
-// Without its rows (sansLignes), the schema alone: the model an open copies to load a file into.
+// Without its rows (sansLignes), the schema alone: the model an open copies to load a file into,
+// written into the system's cache (the open flushes its copy whole).
 bool CreerBaseConfiguration(const std::filesystem::path& fichier, bool sansLignes = false);

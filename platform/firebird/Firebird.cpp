@@ -208,7 +208,7 @@ IAttachment* Attachment(void* p) { return static_cast<IAttachment*>(p); }
 ITransaction* Handle(void* p) { return static_cast<ITransaction*>(p); }
 
 std::vector<unsigned char> Parameters(const std::string& user, const std::string& password,
-                                      bool create) {
+                                      bool create, std::optional<Writes> writes) {
   return Call([&](ThrowStatusWrapper* status) {
     IXpbBuilder* dpb =
         Master()->getUtilInterface()->getXpbBuilder(status, IXpbBuilder::DPB, nullptr, 0);
@@ -220,6 +220,7 @@ std::vector<unsigned char> Parameters(const std::string& user, const std::string
       dpb->insertInt(status, isc_dpb_page_size, 8192);
       dpb->insertInt(status, isc_dpb_sql_dialect, 3);
     }
+    if (writes) dpb->insertInt(status, isc_dpb_force_write, *writes == Writes::Through ? 1 : 0);
     const unsigned char* buffer = dpb->getBuffer(status);
     std::vector<unsigned char> bytes(buffer, buffer + dpb->getBufferLength(status));
     dpb->dispose();
@@ -256,10 +257,10 @@ Database::~Database() {
   }
 }
 
-void Database::Create() {
+void Database::Create(Writes writes) {
   PrepareLockFolder();
   const KeepStopSignals stopSignals;
-  const auto dpb = Parameters(user_, password_, true);
+  const auto dpb = Parameters(user_, password_, true, writes);
   attachment_ = Call([&](ThrowStatusWrapper* status) {
     IProvider* provider = Master()->getDispatcher();
     IAttachment* a = provider->createDatabase(status, path_.c_str(),
@@ -269,10 +270,10 @@ void Database::Create() {
   });
 }
 
-void Database::Connect() {
+void Database::Connect(std::optional<Writes> writes) {
   PrepareLockFolder();
   const KeepStopSignals stopSignals;
-  const auto dpb = Parameters(user_, password_, false);
+  const auto dpb = Parameters(user_, password_, false, writes);
   attachment_ = Call([&](ThrowStatusWrapper* status) {
     IProvider* provider = Master()->getDispatcher();
     IAttachment* a = provider->attachDatabase(status, path_.c_str(),
@@ -287,6 +288,19 @@ std::shared_ptr<Database> Database::Sibling() const {
 }
 
 bool Database::Connected() const { return attachment_ != nullptr; }
+
+Writes Database::WrittenHow() const {
+  const unsigned char item = isc_info_forced_writes;
+  // The item, its 2-byte length and its value, then the end mark.
+  unsigned char answer[16] = {};
+  Call([&](ThrowStatusWrapper* status) {
+    Attachment(attachment_)->getInfo(status, 1, &item, sizeof answer, answer);
+    return 0;
+  });
+  if (answer[0] != item) throw Error("no answer on the way the database is written");
+  const short length = static_cast<short>(isc_portable_integer(answer + 1, 2));
+  return isc_portable_integer(answer + 3, length) != 0 ? Writes::Through : Writes::Cached;
+}
 
 void Database::Disconnect() {
   if (attachment_ == nullptr) return;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -68,6 +69,11 @@ struct DateTime {
 class Database;
 class Transaction;
 
+// How the engine writes the pages of a database: each through to the disk as it is written (what
+// a database is created with, so that a stop loses nothing committed), or only into the system's
+// cache, whoever wrote the file then flushing it whole (a file nobody relies on until then).
+enum class Writes { Through, Cached };
+
 class Database {
  public:
   Database(std::string path, std::string user, std::string password);
@@ -75,9 +81,13 @@ class Database {
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
 
-  // Creates the file (page size 8192, dialect 3, default character set NONE) and stays connected.
-  void Create();
-  void Connect();
+  // Creates the file (page size 8192, dialect 3, default character set NONE, written as asked)
+  // and stays connected.
+  void Create(Writes writes = Writes::Through);
+  // Connects; given a way of writing, the file is written so from then on.
+  void Connect(std::optional<Writes> writes = std::nullopt);
+  // The way the file is written now.
+  Writes WrittenHow() const;
   bool Connected() const;
   void Disconnect();
   const std::string& Path() const { return path_; }

@@ -6,6 +6,8 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,27 @@ TEST_F(CoucheFirebird, CreationPuisReconnexion) {
   int nombre = 0;
   EXPECT_TRUE(requete->Get(1, nombre));
   EXPECT_EQ(nombre, 2);
+}
+
+// A database is written through to the disk unless its creation asked otherwise; a connection
+// that names a way of writing sets it for good, one that names none keeps the file's.
+TEST_F(CoucheFirebird, LaFaconDEcrireDemandeeResteAcquise) {
+  EXPECT_EQ(Base->WrittenHow(), fb::Writes::Through);
+  Base->Disconnect();
+  const std::vector<std::pair<std::optional<fb::Writes>, fb::Writes>> connexions = {
+      {fb::Writes::Cached, fb::Writes::Cached},
+      {std::nullopt, fb::Writes::Cached},
+      {fb::Writes::Through, fb::Writes::Through},
+      {std::nullopt, fb::Writes::Through}};
+  for (const auto& [demandee, attendue] : connexions) {
+    Base->Connect(demandee);
+    EXPECT_EQ(Base->WrittenHow(), attendue);
+    Base->Disconnect();
+  }
+  fb::Database modele(Dossier.filePath(QStringLiteral("modele.fdb")).toStdString(), "SYSDBA",
+                      "plumbview");
+  modele.Create(fb::Writes::Cached);
+  EXPECT_EQ(modele.WrittenHow(), fb::Writes::Cached);
 }
 
 TEST_F(CoucheFirebird, ChaqueLecteurDeColonne) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "database/BaseNeuve.h"
 #include "platform/Ansi.h"
 #include "tests/commun/DroitsOrdinaires.h"
 #include "tests/database/OutilsProjet.h"
@@ -91,6 +92,8 @@ TEST_F(OuvertureBase, LaBaseNeTientQueLaConfigurationOuverteEtNeGrossitPas) {
     EXPECT_EQ(Base(), chemin);
     EXPECT_EQ(fs::status(Base()).permissions(), droits);
     EXPECT_EQ(Entier("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0;"), 1);
+    // Loaded into the system's cache, the copy writes through to the disk once in place.
+    EXPECT_EQ(BaseConfig->BaseDonnees->WrittenHow(), fb::Writes::Through);
     EXPECT_TRUE(Copies().empty());
   }
   // The backup of the last open holds the large configuration it replaced.
@@ -207,6 +210,25 @@ TEST_F(OuvertureBase, UneSessionPerdueAvantLaPermutationGardeSaBase) {
   BaseConfig = &reprise;
   EXPECT_EQ(LignesInstructions(Configuration()), LignesInstructions(avant));
   BaseConfig = Session.get();
+}
+
+// A stop between the copy's rename and the session's new attachment leaves the database written
+// into the system's cache, as its model: the next start writes it through to the disk again.
+TEST_F(OuvertureBase, LeDemarrageEcritDeNouveauJusquAuDisque) {
+  Remplir();
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  EXPECT_EQ(FireBEmbed(ModeleBaseNeuve(Base()), FireBEmbed::Attachement{}).BaseDonnees->WrittenHow(),
+            fb::Writes::Cached);
+
+  BaseConfig->BaseDonnees->Disconnect();
+  BaseConfig->BaseDonnees->Connect(fb::Writes::Cached);
+  BaseConfig->BaseDonnees->Disconnect();
+  {
+    FireBEmbed reprise(Base());
+    ASSERT_TRUE(reprise.Connecte);
+    EXPECT_EQ(reprise.BaseDonnees->WrittenHow(), fb::Writes::Through);
+  }
+  BaseConfig->BaseDonnees->Connect();
 }
 
 }  // namespace
