@@ -54,6 +54,13 @@ class Ajouts : public TestFenetreMontree {
     }
     return lignes;
   }
+  // Each case of a table starts from an empty configuration, the window showing nothing of the
+  // last one.
+  void Repartir() {
+    Fenetre().LibererPanneaux();
+    ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM adresse;"));
+    Fenetre().CompteurCMSI = 1;
+  }
   static std::vector<int> Numeros(const TAdresse* parent) {
     std::vector<int> numeros;
     for (const TAdresse* enfant : parent->EnfantsDistincts()) numeros.push_back(enfant->Numero);
@@ -313,9 +320,7 @@ TEST_F(Ajouts, SupprimerDeuxRacksOuDeuxModulesQuiSeRenumerotent) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
-    Fenetre().LibererPanneaux();
-    ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM adresse;"));
-    Fenetre().CompteurCMSI = 1;
+    ASSERT_NO_FATAL_FAILURE(Repartir());
     TCMSI* cmsi = AjouterCMSI(1);
     while (c.Enfant(cmsi, c.Nombre) == nullptr) c.Ajouter(cmsi);
     std::vector<int> avant;
@@ -387,9 +392,7 @@ TEST_F(Ajouts, QuestionsDeSuppression) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
-    Fenetre().LibererPanneaux();
-    ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM adresse;"));
-    Fenetre().CompteurCMSI = 1;
+    ASSERT_NO_FATAL_FAILURE(Repartir());
     TCMSI* cmsi = AjouterCMSI(1);
     AjouterModule(cmsi, 1);
     AjouterModule(cmsi, 1);
