@@ -1,5 +1,7 @@
 # Checks the include lines of every source against the layers: a folder may include only itself
 # and the layers below it. Run by the build (target "couches"), so a wrong include fails it.
+# Our headers are named from the source folder: in quotes or in angle brackets (a path that
+# exists in the source folder is ours), and never through "..", which would step round the rule.
 #   platform <- resources <- database <- model + ui <- transfer (image compiler, transfer window)
 #   platform <- transfer/liaison (frames, serial, USB), transfer/fichier (binary files)
 # The program entry (ui/main.cpp, in no library) stands above them all: it puts the layers
@@ -36,9 +38,19 @@ foreach(dossier platform resources database model ui transfer tools)
   file(GLOB_RECURSE fichiers RELATIVE ${RACINE} ${RACINE}/${dossier}/*.h ${RACINE}/${dossier}/*.cpp)
   foreach(fichier ${fichiers})
     couche_de(${fichier} couche)
-    file(STRINGS ${RACINE}/${fichier} inclusions REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]+/")
+    file(STRINGS ${RACINE}/${fichier} inclusions
+         REGEX "^[ \t]*#[ \t]*include[ \t]*(\"[^\"]+/|<[^>]+/)")
     foreach(ligne ${inclusions})
-      string(REGEX REPLACE "^[^\"]*\"([^\"]+)\".*$" "\\1" inclus "${ligne}")
+      string(REGEX REPLACE "^[^\"<]*[\"<]([^\">]+)[\">].*$" "\\1" inclus "${ligne}")
+      if(inclus MATCHES "(^|/)\\.\\.(/|$)")
+        string(APPEND fautes "  ${fichier} includes ${inclus} (a path with .. : name it from the "
+                             "source folder)\n")
+        continue()
+      endif()
+      # In angle brackets, only our own headers: the libraries' are not in the source folder.
+      if(ligne MATCHES "include[ \t]*<" AND NOT EXISTS ${RACINE}/${inclus})
+        continue()
+      endif()
       couche_de(${inclus} cible)
       if(NOT cible IN_LIST permis_${couche})
         string(APPEND fautes "  ${fichier} includes ${inclus} (${couche} may not use ${cible})\n")

@@ -93,3 +93,7 @@ bool VerifierModbusNouvelleSousAdresse(FireBEmbed* base, int numeroCentrale, int
 std::string MessageSousAdresseOccupee(int modbus, const TCheminAdresse& proprietaire) {
   return SousAdresse.Occupee(modbus, proprietaire);
 }
+
+std::string MessageSousAdresseReservee(int modbus) {
+  return " l' adresse MODBUS " + N(modbus) + "  est réservée à un module de cette voie" + FinMessage;
+}

@@ -16,3 +16,5 @@ bool VerifierModbusSousAdresse(FireBEmbed* base, int idSousAdresse, int modbus);
 bool VerifierModbusNouvelleSousAdresse(FireBEmbed* base, int numeroCentrale, int modbus);
 // The refusal of an address that the sub-address at that path holds (or is about to hold).
 std::string MessageSousAdresseOccupee(int modbus, const TCheminAdresse& proprietaire);
+// The refusal of an address set aside for a module of the channel that has no row yet.
+std::string MessageSousAdresseReservee(int modbus);

@@ -2,6 +2,7 @@
 
 #include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
+#include "database/LecturesEnregistrements.h"
 #include "platform/Interaction.h"
 
 namespace {
@@ -100,18 +101,7 @@ TConfigurationLue LireConfiguration(FireBEmbed* base) {
       });
   lue.NumerosKOVA = LireTable<int>(base, "SELECT IDKOVA, NumKOVA FROM KOVA;",
                                    [](fb::Statement& r, int& numero) { r.Get(2, numero); });
-  lue.Centrales = LireTable<TInfoCMSI>(
-      base,
-      "SELECT IDCMSI, Sortie12, BlocETEhiver, CodNiv2, CodNiv3, MaskDgt, MaskAno FROM cmsi;",
-      [](fb::Statement& r, TInfoCMSI& info) {
-        r.Get(1, info.IdCMSI);
-        r.Get(2, info.Sortie12);
-        r.Get(3, info.BlocETEhiver);
-        r.Get(4, info.CodNiv2);
-        r.Get(5, info.CodNiv3);
-        r.Get(6, info.MaskDgt);
-        r.Get(7, info.MaskAno);
-      });
+  lue.Centrales = Attraper(base, [base] { return LireInfosCMSI(base); });
   lue.PortsECS = LireTable<int>(base, "SELECT IdECS, NumPort FROM ecs;",
                                 [](fb::Statement& r, int& port) { r.Get(2, port); });
   lue.Liens =

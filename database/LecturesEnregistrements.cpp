@@ -37,6 +37,24 @@ void LireLigneFonct(fb::Statement& r, TInfoFonct& info) {
   r.Get(12, info.FLAG);
 }
 
+// The same for a panel's own row; its first column is its id. Its slave address (MODBUS) is in
+// its adresse row.
+constexpr const char* ColonnesCMSI =
+    "IDCMSI,Sortie12,BlocETEhiver,CodNiv2,CodNiv3,OptionLogo, ImageLogo,MaskDgt,MaskAno";
+constexpr int NbColonnesCMSI = 9;
+
+void LireLigneCMSI(fb::Statement& r, TInfoCMSI& info) {
+  r.Get(1, info.IdCMSI);
+  r.Get(2, info.Sortie12);
+  r.Get(3, info.BlocETEhiver);
+  r.Get(4, info.CodNiv2);
+  r.Get(5, info.CodNiv3);
+  r.Get(6, info.OptionLogo);
+  r.Get(7, info.ImageLogo);
+  r.Get(8, info.MaskDgt);
+  r.Get(9, info.MaskAno);
+}
+
 // The same for a channel's row; its first column is its id.
 constexpr const char* ColonnesVoie =
     "voietrans.IDVOIETRANS,voietrans.IdMode,voietrans.TypeAdr,voietrans.EntreeNO,"
@@ -111,24 +129,25 @@ std::unordered_map<int, TInfoFonct> LireInfosFonct(FireBEmbed* base) {
 TInfoCMSI LireInfoCMSI(FireBEmbed* base, int idCMSI) {
   TInfoCMSI info;
   info.IdCMSI = -1;
-  LirePremiereLigne(
-      base,
-      "SELECT IDCMSI,Sortie12,BlocETEhiver,CodNiv2,CodNiv3,OptionLogo, ImageLogo, "
-      "MaskDgt,MaskAno,MODBUS FROM cmsi,Adresse WHERE IDCMSI = " +
-          Nombre(idCMSI) + " AND IDADRESSE = " + Nombre(idCMSI) + ";",
-      [&](fb::Statement& r) {
-        r.Get(1, info.IdCMSI);
-        r.Get(2, info.Sortie12);
-        r.Get(3, info.BlocETEhiver);
-        r.Get(4, info.CodNiv2);
-        r.Get(5, info.CodNiv3);
-        r.Get(6, info.OptionLogo);
-        r.Get(7, info.ImageLogo);
-        r.Get(8, info.MaskDgt);
-        r.Get(9, info.MaskAno);
-        r.Get(10, info.MODBUS);
-      });
+  LirePremiereLigne(base,
+                    std::string("SELECT ") + ColonnesCMSI + ",MODBUS FROM cmsi,Adresse WHERE IDCMSI = " +
+                        Nombre(idCMSI) + " AND IDADRESSE = " + Nombre(idCMSI) + ";",
+                    [&](fb::Statement& r) {
+                      LireLigneCMSI(r, info);
+                      r.Get(NbColonnesCMSI + 1, info.MODBUS);
+                    });
   return info;
+}
+
+std::unordered_map<int, TInfoCMSI> LireInfosCMSI(FireBEmbed* base) {
+  std::unordered_map<int, TInfoCMSI> centrales;
+  ParcourirLignes(base, std::string("SELECT ") + ColonnesCMSI + " FROM cmsi;",
+                  [&](fb::Statement& r) {
+                    TInfoCMSI info;
+                    LireLigneCMSI(r, info);
+                    centrales[info.IdCMSI] = std::move(info);
+                  });
+  return centrales;
 }
 
 TInfoVoie LireInfoVoie(FireBEmbed* base, int idVoie) {

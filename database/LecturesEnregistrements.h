@@ -22,6 +22,8 @@ TInfoPortECS LirePortModbusECS(FireBEmbed* base, int idECS);  // no row: both 0
 std::unordered_map<int, TInfoFonct> LireInfosFonct(FireBEmbed* base);
 std::unordered_map<int, TInfoVoie> LireInfosVoie(FireBEmbed* base);
 std::unordered_map<int, TInfoNemro> LireInfosNemro(FireBEmbed* base);
+// The panels' own rows, MODBUS not filled (it is the adresse row's).
+std::unordered_map<int, TInfoCMSI> LireInfosCMSI(FireBEmbed* base);
 
 // The modes of one kind ("entree", "sortie", "commande", "systeme") in id order, from the
 // table's first record on; with voie5Seulement only those allowed on channel 5. The records

@@ -36,6 +36,10 @@
 
 namespace {
 
+bool Poser(const std::string& question) {
+  return PoserQuestion(question, TBoutons::OuiNon, TIcone::Avertissement) == TReponse::Oui;
+}
+
 }  // namespace
 
 int TFormEditFonct::TypeDeIndex(int index) { return index < 8 ? index + 1 : index + 4; }
@@ -275,61 +279,83 @@ void TFormEditFonct::ViderLiens() {
                               Rien<TCMSI, TECS, TBus, TKOVA, TVoieTrans, TRack, TZone, TNEMRO>()});
 }
 
+bool TFormEditFonct::EstTypeCommandeUGA() const {
+  return !EstUGA && !EstRack0 && BoxType->currentIndex() == 4;
+}
+
+bool TFormEditFonct::RearmementCoche() const {
+  return Visible(CheckBoxNoRearmEvac) && CheckBoxNoRearmEvac->isChecked();
+}
+
 void TFormEditFonct::BtnValidClick() {
   const std::string libelle = VersAnsi(LabelFonction->text());
   if (!ControlerTextes({libelle})) return;
   const TCotesScenario cotes = CotesScenario(Fonction);
-  const int index = BoxType->currentIndex();
-  const bool typeCommandeUGA = !EstUGA && !EstRack0 && index == 4;
+  if (!ConfirmerChangement(cotes)) return;
+  ChangerModbus();
+  if (CheckBoxMiroir->isChecked())
+    PoserMiroir(cotes);
+  else
+    OterMiroir();
+  const TAffectations affectations = Affectations();
+  MarquerConformite();
+  Enregistrer(libelle, affectations);
+  EcrireRearmement(cotes);
+  accept();
+}
 
+bool TFormEditFonct::ConfirmerChangement(const TCotesScenario& cotes) {
   // A change of type or of the "fil de l'eau" mode of a linked function removes its links.
   bool accepte = EstUGA || (cotes.Entrees->empty() && cotes.Sorties->empty()) ||
-                 index == IndexTypeCharge;
+                 BoxType->currentIndex() == IndexTypeCharge;
   if (!EstUGA && CheckFDO->isChecked() != FDOChargee && NumFacette(Fonction) == nfMasquee)
     accepte = false;
-  if (!accepte) {
-    if (PoserQuestion(TexteMulti(TexteModificationSupprimeLiens), TBoutons::OuiNon,
-                      TIcone::Avertissement) != TReponse::Oui)
-      return;
-    ViderLiens();
-  }
+  if (accepte) return true;
+  if (PoserQuestion(TexteMulti(TexteModificationSupprimeLiens), TBoutons::OuiNon,
+                    TIcone::Avertissement) != TReponse::Oui)
+    return false;
+  ViderLiens();
+  return true;
+}
 
+void TFormEditFonct::ChangerModbus() {
   auto* cmsi = Comme<TCMSI>(Fonction->LireCentrale());
   ChangerAdresseModbus(Identifiant, Info.MODBUS, ValeurEdit(EditJBus), VerifierModbusFonction,
                        cmsi ? &cmsi->ModbusFonctions : nullptr);
+}
 
-  const std::size_t nbEntrees = cotes.Entrees->size();
-  const std::size_t nbSorties = cotes.Sorties->size();
-  const auto poser = [](const std::string& question) {
-    return PoserQuestion(question, TBoutons::OuiNon, TIcone::Avertissement) == TReponse::Oui;
-  };
-  const std::string questionMiroir =
+void TFormEditFonct::PoserMiroir(const TCotesScenario& cotes) {
+  const std::string question =
       "Une fonction miroir ne peut être associée qu'à une seule fonction. Poursuivre supprimera "
       "la configuration. Continuer ?";
-  if (CheckBoxMiroir->isChecked()) {
-    if (nbEntrees > 1 || nbSorties > 1) {
-      if (poser(questionMiroir)) ViderLiens();
-    } else if (nbEntrees == 1 && nbSorties == 1) {
-      TAdresse* reporte = cotes.Entrees->front();
-      if (reporte == cotes.Sorties->front()) {
-        EcrireProprietesLien(BaseConfig, Identifiant, reporte->Identifiant, lsMiroir);
-        EcrireProprietesLien(BaseConfig, reporte->Identifiant, Identifiant, lsMiroirReporte);
-      } else if (poser(questionMiroir)) {
-        ViderLiens();
-      }
-    } else {
-      AfficherMessage(std::string("La fonction à reporter doit être présente dans la liste "
-                                  "d'entrée et de sortie. Mode miroir non pris en compte."));
+  // The lists as they are now: a confirmed change above may have emptied them.
+  const std::size_t nbEntrees = cotes.Entrees->size();
+  const std::size_t nbSorties = cotes.Sorties->size();
+  if (nbEntrees > 1 || nbSorties > 1) {
+    if (Poser(question)) ViderLiens();
+  } else if (nbEntrees == 1 && nbSorties == 1) {
+    TAdresse* reporte = cotes.Entrees->front();
+    if (reporte == cotes.Sorties->front()) {
+      EcrireProprietesLien(BaseConfig, Identifiant, reporte->Identifiant, lsMiroir);
+      EcrireProprietesLien(BaseConfig, reporte->Identifiant, Identifiant, lsMiroirReporte);
+    } else if (Poser(question)) {
+      ViderLiens();
     }
   } else {
-    TListe miroirs;
-    LireEsclavesDeGenre(Fonction, &miroirs, lsMiroir);
-    if (miroirs.Nombre() > 0 &&
-        poser("La suppression du mode miroir entraine la suppression des liens. Continuer ?"))
-      ViderLiens();
+    AfficherMessage(std::string("La fonction à reporter doit être présente dans la liste "
+                                "d'entrée et de sortie. Mode miroir non pris en compte."));
   }
+}
 
-  const bool caseCochee = Visible(CheckBoxNoRearmEvac) && CheckBoxNoRearmEvac->isChecked();
+void TFormEditFonct::OterMiroir() {
+  TListe miroirs;
+  LireEsclavesDeGenre(Fonction, &miroirs, lsMiroir);
+  if (miroirs.Nombre() > 0 &&
+      Poser("La suppression du mode miroir entraine la suppression des liens. Continuer ?"))
+    ViderLiens();
+}
+
+TAffectations TFormEditFonct::Affectations() const {
   TAffectations affectations;
   affectations.Entier("Temporisation", BarRetard->value())
       .Entier("Synthese",
@@ -338,24 +364,32 @@ void TFormEditFonct::BtnValidClick() {
       .Entier("Duree", Visible(BarDuree) ? BarDuree->value() : 0)
       .Entier("ComUGA", Visible(GroupComUGA) && BtnUGATemp->isChecked() ? 1 : 0)
       .Entier("FDO", Visible(GroupMask) && CheckFDO->isChecked() ? 1 : 0)
-      .Entier("FLAG", (EstUGA || typeCommandeUGA) && caseCochee ? 1 : 0)
-      .Entier("IDTypeFonction", EstUGA ? itfUGA : EstRack0 ? itfMasquee : TypeDeIndex(index));
+      .Entier("FLAG", (EstUGA || EstTypeCommandeUGA()) && RearmementCoche() ? 1 : 0)
+      .Entier("IDTypeFonction", EstUGA     ? itfUGA
+                                : EstRack0 ? itfMasquee
+                                           : TypeDeIndex(BoxType->currentIndex()));
+  return affectations;
+}
 
+void TFormEditFonct::MarquerConformite() {
   if (auto* uga = Comme<TUGA>(Fonction)) uga->NonConforme = BarRetard->value() > LimiteConforme;
+}
 
+void TFormEditFonct::Enregistrer(const std::string& libelle, const TAffectations& affectations) {
   EcrireChampsAdresse(BaseConfig, Identifiant, TAffectations().Texte("Libelle", libelle));
   EcrireChampsFonction(BaseConfig, Identifiant, affectations);
+}
 
+void TFormEditFonct::EcrireRearmement(const TCotesScenario& cotes) {
+  if (EstUGA || EstTypeCommandeUGA()) return;
   // The re-arming bit of the rows from the UGAs that drive the function, the other bits kept.
-  if (!EstUGA && !typeCommandeUGA) {
-    const std::vector<TAdresse*> entrees = *cotes.Entrees;
-    for (TAdresse* entree : entrees) {
-      if (entree->Type != tnUGA && NumFacette(entree) != nfUGAIGH) continue;
-      int proprietes = LireProprietesLien(BaseConfig, entree->Identifiant, Identifiant);
-      if (proprietes < 0) continue;
-      proprietes = caseCochee ? proprietes | lsRearmHorsEvac : proprietes & ~lsRearmHorsEvac;
-      EcrireProprietesLien(BaseConfig, entree->Identifiant, Identifiant, proprietes);
-    }
+  const bool coche = RearmementCoche();
+  const std::vector<TAdresse*> entrees = *cotes.Entrees;
+  for (TAdresse* entree : entrees) {
+    if (entree->Type != tnUGA && NumFacette(entree) != nfUGAIGH) continue;
+    int proprietes = LireProprietesLien(BaseConfig, entree->Identifiant, Identifiant);
+    if (proprietes < 0) continue;
+    proprietes = coche ? proprietes | lsRearmHorsEvac : proprietes & ~lsRearmHorsEvac;
+    EcrireProprietesLien(BaseConfig, entree->Identifiant, Identifiant, proprietes);
   }
-  accept();
 }

@@ -4,6 +4,7 @@
 // option of the links from a UGA. It reads the item's row when it opens and writes only when
 // validated.
 #include <QDialog>
+#include <string>
 
 #include "database/Enregistrements.h"
 
@@ -17,6 +18,8 @@ class QPushButton;
 class QRadioButton;
 class QScrollBar;
 class TAdresse;
+class TAffectations;
+struct TCotesScenario;
 
 class TFormEditFonct : public QDialog {
   Q_OBJECT
@@ -83,6 +86,27 @@ class TFormEditFonct : public QDialog {
   static int IndexDeType(int type);
 
  private:
+  // The steps of the validation, in order.
+  // A change of type, or of the "fil de l'eau" mode of a function of that type, removes the
+  // links of a linked function once confirmed; false: not confirmed, nothing is to be written.
+  bool ConfirmerChangement(const TCotesScenario& cotes);
+  // The address typed, when the check accepts it, with the panel's pool.
+  void ChangerModbus();
+  // The mirror mode ticked: the two link values with the one item reported, or the links go.
+  void PoserMiroir(const TCotesScenario& cotes);
+  // The mirror mode cleared on a mirror function: its links go, once confirmed.
+  void OterMiroir();
+  // The fields of the fonction row as the dialog shows them.
+  TAffectations Affectations() const;
+  // A UGA's delay beyond the standard's limit.
+  void MarquerConformite();
+  void Enregistrer(const std::string& libelle, const TAffectations& affectations);
+  // The re-arming bit of the links from the UGAs that drive a function.
+  void EcrireRearmement(const TCotesScenario& cotes);
+
+  // A function of the UGA-command type (its check box is its own flag, not the links' bit).
+  bool EstTypeCommandeUGA() const;
+  bool RearmementCoche() const;
   // The item's links all go, with the repeaters that show it, so that memory and database agree.
   void ViderLiens();
 };

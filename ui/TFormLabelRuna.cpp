@@ -88,12 +88,13 @@ void TFormLabelRuna::BtnValidClick() {
                                                            modbus);
     // Nor may two rows share an address: the rows before hold their new one, those after their
     // previous one, and the rows beyond the grid the one set aside for them, which raising the
-    // count would write.
+    // count would write. Those have no row to name.
     for (int j = 0; accepte && j < NbMaxRuna; ++j) {
       if (j == i || ModbusRuna[j] != modbus) continue;
       TCheminAdresse autre = voie;
       autre.SousAdresse = j + 1;
-      AfficherMessage(MessageSousAdresseOccupee(modbus, autre));
+      AfficherMessage(j < Nombre ? MessageSousAdresseOccupee(modbus, autre)
+                                 : MessageSousAdresseReservee(modbus));
       accepte = false;
     }
     if (accepte) ModbusRuna[i] = modbus;

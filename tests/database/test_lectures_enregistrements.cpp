@@ -28,14 +28,22 @@ TEST_F(LecturesEnregistrements, LigneDeFonction) {
   EXPECT_EQ(absente.Libelle, "");
 }
 
+// The read of one panel and the read of them all fill each field from the same column.
 TEST_F(LecturesEnregistrements, LigneDeCMSI) {
-  Executer("UPDATE cmsi SET Sortie12 = 1, BlocETEhiver = 0, CodNiv2 = 'ABCD', CodNiv3 = 'DCBA', "
-           "OptionLogo = 2, ImageLogo = '255-0-', MaskDgt = 1, MaskAno = 0 WHERE IdCMSI = " + T(Cmsi) + ";");
-  const TInfoCMSI c = LireInfoCMSI(BaseConfig, Cmsi);
-  EXPECT_EQ(std::vector<int>({c.IdCMSI, c.Sortie12, c.BlocETEhiver, c.OptionLogo, c.MaskDgt, c.MaskAno, c.MODBUS}),
-            std::vector<int>({Cmsi, 1, 0, 2, 1, 0, 2}));
-  EXPECT_EQ(std::vector<std::string>({c.CodNiv2, c.CodNiv3, c.ImageLogo}),
-            std::vector<std::string>({"ABCD", "DCBA", "255-0-"}));
+  Executer("UPDATE cmsi SET Sortie12 = 1, BlocETEhiver = 3, CodNiv2 = 'ABCD', CodNiv3 = 'DCBA', "
+           "OptionLogo = 4, ImageLogo = '255-0-', MaskDgt = 5, MaskAno = 6 WHERE IdCMSI = " + T(Cmsi) + ";");
+  const auto verifier = [this](const TInfoCMSI& c, int modbus) {
+    EXPECT_EQ(std::vector<int>({c.IdCMSI, c.Sortie12, c.BlocETEhiver, c.OptionLogo, c.MaskDgt,
+                                c.MaskAno, c.MODBUS}),
+              std::vector<int>({Cmsi, 1, 3, 4, 5, 6, modbus}));
+    EXPECT_EQ(std::vector<std::string>({c.CodNiv2, c.CodNiv3, c.ImageLogo}),
+              std::vector<std::string>({"ABCD", "DCBA", "255-0-"}));
+  };
+  verifier(LireInfoCMSI(BaseConfig, Cmsi), 2);
+  const auto toutes = LireInfosCMSI(BaseConfig);
+  ASSERT_EQ(toutes.count(Cmsi), 1u);
+  verifier(toutes.at(Cmsi), 0);
+  EXPECT_EQ(toutes.count(Ecs), 0u);
   EXPECT_EQ(LireInfoCMSI(BaseConfig, Ecs).IdCMSI, -1);
 }
 

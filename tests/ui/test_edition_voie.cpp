@@ -375,8 +375,9 @@ TEST_F(EditionVoie, LaGrilleRefuseUneAdresseDejaPrise) {
 }
 
 // The grid shows only the rows of the count, but the dialog has set addresses aside for the rows
-// beyond it: one of those typed in a row shown is refused as it would be for a row shown, so that
-// raising the count afterwards never writes one address twice.
+// beyond it: one of those typed in a row shown is refused, so that raising the count afterwards
+// never writes one address twice. The refusal names the address as reserved: the row it is set
+// aside for does not exist.
 TEST_F(EditionVoie, LaGrilleRefuseLAdresseMiseDeCotePourUneLigneCachee) {
   TVoieTrans* voie = Voie(Kova, 1);
   int miseDeCote = 0;
@@ -400,9 +401,8 @@ TEST_F(EditionVoie, LaGrilleRefuseLAdresseMiseDeCotePourUneLigneCachee) {
 
   EXPECT_EQ(Utilisateur().PrendreTextes(),
             std::vector<QString>{DepuisAnsi(" l' adresse MODBUS " + std::to_string(miseDeCote) +
-                                            "  est déjà occupée par l' adresse 2 voie 1 KOVA 1 "
-                                            "BUS 1\n la modification ne sera pas prise en "
-                                            "compte.")});
+                                            "  est réservée à un module de cette voie\n la "
+                                            "modification ne sera pas prise en compte.")});
   const std::vector<TEnfantAdresse> lignes = Modules(voie);
   ASSERT_EQ(lignes.size(), 2u);
   EXPECT_EQ(lignes[0].Modbus, proposee);

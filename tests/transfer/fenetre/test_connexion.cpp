@@ -70,6 +70,7 @@ TEST_F(Connexion, LaFenetreTelleQuElleSOuvre) {
   EXPECT_FALSE(fenetre.EstConnecte);
   EXPECT_EQ(fenetre.LiaisonSerie->VitesseDemandee, "19200");
   EXPECT_EQ(fenetre.LiaisonSerie->PariteDemandee, "n");
+  EXPECT_EQ(fenetre.LiaisonUsb->IdVendeur, 0x1209);
   EXPECT_EQ(fenetre.LiaisonUsb->IdProduit, 0x0F00);
   EXPECT_FALSE(fenetre.LiaisonSerie->EstOuvert());
 

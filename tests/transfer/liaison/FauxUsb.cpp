@@ -96,9 +96,9 @@ TFauxUsb::TFauxUsb() {
   Peripheriques[1].next = &Peripheriques[2];
   Peripheriques[2].next = &Peripheriques[3];
   const int identifiants[4][2] = {{0x046D, 0xC31C},
-                                  {0x1234, IdProduitCentrale},
-                                  {VendeurFaux, IdProduitCentrale},
-                                  {VendeurFaux, IdProduitCentrale}};
+                                  {0x1234, ProduitFaux},
+                                  {VendeurFaux, ProduitFaux},
+                                  {VendeurFaux, ProduitFaux}};
   for (int i = 0; i < 4; ++i) {
     Peripheriques[i].descriptor.idVendor = static_cast<std::uint16_t>(identifiants[i][0]);
     Peripheriques[i].descriptor.idProduct = static_cast<std::uint16_t>(identifiants[i][1]);

@@ -14,7 +14,10 @@
 #include "platform/BibliothequeUsb.h"
 #include "tools/simulateur/CentraleSimulee.h"
 
+// The identifiers the README gives for the panel, written out, so that a change of the program's
+// own constants makes the panels disappear.
 constexpr int VendeurFaux = 0x1209;
+constexpr int ProduitFaux = 0x0f00;
 
 class TFauxUsb {
  public:

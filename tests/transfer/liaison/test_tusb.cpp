@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -247,26 +246,23 @@ TEST_F(LiaisonUsb, LaDestructionFermeLePeripherique) {
 using VendeurUsb = TestDossier;
 
 TEST_F(VendeurUsb, ReglageOuValeurParDefaut) {
-  EXPECT_EQ(IdVendeurCentrale(), IdVendeurCentraleDefaut);
+  EXPECT_EQ(IdVendeurCentrale(), 0x1209);
   const struct {
     const char* Texte;
     int Attendu;
-  } cas[] = {{"0x04D8", 0x04D8}, {"1234", 1234}, {"vendeur", IdVendeurCentraleDefaut},
-             {"0x10000", IdVendeurCentraleDefaut}};
+  } cas[] = {{"0x04D8", 0x04D8}, {"1234", 1234}, {"vendeur", 0x1209}, {"0x10000", 0x1209}};
   for (const auto& c : cas) {
     ASSERT_TRUE(EcrireReglage(QStringLiteral("UsbIdVendeur"), QString::fromLatin1(c.Texte)));
     EXPECT_EQ(IdVendeurCentrale(), c.Attendu) << c.Texte;
   }
 }
 
-// The udev rule shipped for the panel opens the device the program looks for by default.
+// The udev rule shipped for the panel opens the device the README names, which the program looks
+// for by default.
 TEST(RegleUdev, OuvreLePeripheriqueQueLeProgrammeCherche) {
   std::ifstream fichier(std::string(BRENLOW_SOURCE_DIR) + "/tools/udev/60-brenlow.rules");
   ASSERT_TRUE(fichier.is_open());
-  char identifiants[64];
-  std::snprintf(identifiants, sizeof identifiants,
-                "ATTR{idVendor}==\"%04x\", ATTR{idProduct}==\"%04x\"", IdVendeurCentraleDefaut,
-                IdProduitCentrale);
+  const std::string identifiants = "ATTR{idVendor}==\"1209\", ATTR{idProduct}==\"0f00\"";
   std::vector<std::string> regles;
   for (std::string ligne; std::getline(fichier, ligne);)
     if (!ligne.empty() && ligne[0] != '#') regles.push_back(ligne);

@@ -1,0 +1,2 @@
+// Names a header of the layer above in angle brackets.
+#include <model/Objet.h>

@@ -1,0 +1,2 @@
+// A header of the layer above.
+#pragma once

@@ -1,0 +1,2 @@
+// The layer above may use the one below.
+#include "database/Autre.h"
