@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,7 @@ struct TModeleAbime {
   std::function<void(const fs::path& modele)> Abimer;
   const char* Dit;  // in the log line
 };
+void PrintTo(const TModeleAbime& cas, std::ostream* sortie) { *sortie << cas.Nom; }
 
 // Statements run on the model through an attachment of its own.
 void ChangerModele(const fs::path& modele, const std::vector<std::string>& instructions) {
