@@ -49,12 +49,16 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
 bool EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu, TLien lien) {
   if (lien == TLien::Remplacer) {
     // Under a name of its own, created here (a link planted there is removed first, never
-    // followed), and renamed over the name once on the disk.
+    // followed), and renamed over the name once on the disk, with the access of the file it
+    // replaces.
     auto temporaire = chemin;
     temporaire += ".ecriture-" + std::to_string(::getpid());
     std::error_code ignoree;
     std::filesystem::remove(temporaire, ignoree);
-    if (EcrireNouveauFichier(temporaire, contenu, true) != 0) return false;
+    const std::filesystem::file_status actuel = std::filesystem::symlink_status(chemin, ignoree);
+    std::optional<std::filesystem::perms> droits;
+    if (std::filesystem::is_regular_file(actuel)) droits = actuel.permissions();
+    if (EcrireNouveauFichier(temporaire, contenu, true, droits) != 0) return false;
     if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
       std::filesystem::remove(temporaire, ignoree);
       return false;

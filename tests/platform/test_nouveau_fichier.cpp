@@ -51,6 +51,17 @@ TEST_F(NouveauFichier, NeCreeQueSousUnNomLibre) {
   EXPECT_EQ(Lire(Dossier() / "libre"), "contenu");
 }
 
+// A file replaced keeps the access it was given (a folder shared by a group).
+TEST_F(NouveauFichier, UnFichierRemplaceGardeSesDroits) {
+  const fs::perms droits = fs::perms::owner_read | fs::perms::owner_write |
+                           fs::perms::group_read | fs::perms::group_write;
+  std::ofstream(Dossier() / "partage") << "avant";
+  fs::permissions(Dossier() / "partage", droits);
+  ASSERT_TRUE(EcrireFichier(Dossier() / "partage", "apres", TLien::Remplacer));
+  EXPECT_EQ(Lire(Dossier() / "partage"), "apres");
+  EXPECT_EQ(fs::status(Dossier() / "partage").permissions(), droits);
+}
+
 // Replacing links, a write puts a file of its own in place of a link under the name, and of one
 // under the name it writes beside it first; a copy neither reads through a link nor writes
 // through one.
