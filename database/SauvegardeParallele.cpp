@@ -76,8 +76,8 @@ bool TSauvegardeParallele::Terminer() {
     SignalerErreurBase(base_, *erreur_);
   else if (nonEcrite_)
     // The backup is the user's way back to the configuration: without it nothing replaces it.
-    AfficherMessage(*echec_ + "\nL'ouverture est abandonnée : la configuration en cours est "
-                              "restée telle quelle.",
+    AfficherMessage(*echec_ + "\nSans cette copie de sauvegarde, l'ouverture est abandonnée : la "
+                              "configuration en cours est restée telle quelle.",
                     TIcone::Erreur);
   else if (echec_)
     AfficherMessage(*echec_, TIcone::Erreur);

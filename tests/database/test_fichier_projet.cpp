@@ -379,7 +379,7 @@ TEST_F(TestProjet, UneSauvegardeImpossibleArreteLOuverture) {
       const std::vector<QString> textes = Utilisateur().PrendreTextes();
       ASSERT_EQ(textes.size(), 1u);
       EXPECT_TRUE(textes[0].contains(DepuisAnsi(Nom("oldconfig.bak")))) << textes[0].toStdString();
-      EXPECT_TRUE(textes[0].contains(QStringLiteral(u"L'ouverture est abandonnée")))
+      EXPECT_TRUE(textes[0].contains(QStringLiteral(u"l'ouverture est abandonnée")))
           << textes[0].toStdString();
       EXPECT_EQ(FichierAffiche, "<aucun>");
       EXPECT_FALSE(BaseConfig->ConfigSauvee);
