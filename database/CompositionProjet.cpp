@@ -42,6 +42,7 @@ std::optional<std::string> EcrireProjet(const std::string& fichier, const std::s
     return "Impossible d'écrire la copie de sauvegarde " + AnsiDepuisChemin(copie) +
            " (le disque est peut-être plein) : le fichier " + fichier +
            " n'a pas été enregistré.";
-  if (!EcrireFichier(chemin, contenu, lien)) return "Impossible d'enregistrer le fichier " + fichier;
+  if (!EcrireFichier(chemin, contenu, lien))
+    return "Impossible d'enregistrer le fichier " + fichier;
   return std::nullopt;
 }

@@ -69,7 +69,8 @@ class ModeleVide : public TestProjet {
     std::vector<std::string> restes;
     for (const auto& entree : fs::directory_iterator(Dossier())) {
       const std::string nom = entree.path().filename().string();
-      if (nom.find(".creation") != std::string::npos || nom.find(".ouverture-") != std::string::npos)
+      if (nom.find(".creation") != std::string::npos ||
+          nom.find(".ouverture-") != std::string::npos)
         restes.push_back(nom);
     }
     return restes;
