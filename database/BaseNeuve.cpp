@@ -1,12 +1,20 @@
 #include "database/BaseNeuve.h"
 
 #include <QCoreApplication>
+#include <QtDebug>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 
 #include "database/FireBEmbed.h"
+#include "database/VerificationModele.h"
 #include "platform/Ansi.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
+#include "platform/NouveauFichier.h"
 
 namespace {
 
@@ -21,6 +29,35 @@ QString Impossible(const std::string& fichier, fb::Error::Cause cause, const fs:
                    const std::string& verrous, const QString& texte) {
   return QStringLiteral(u"Le fichier %1 ne peut pas être ouvert : %2")
       .arg(DepuisAnsi(fichier), RaisonRefus(cause, Nom(dossier), verrous, texte));
+}
+
+std::error_code ErreurSysteme(int numero) { return {numero, std::generic_category()}; }
+
+// Why the model cannot serve, naming it (never the name it was being made under).
+QString ModeleImpossible(const fs::path& modele, fb::Error::Cause cause, const std::string& verrous,
+                         const QString& texte) {
+  return QStringLiteral(u"la base vide « %1 » ne peut pas être refaite : %2")
+      .arg(Nom(modele), RaisonRefus(cause, Nom(modele), verrous, texte));
+}
+
+// The copy takes the owner, the group and the access of the database it replaces (a program
+// folder shared by the accounts of a group), through a descriptor of the copy itself, never a
+// link put in its place. The owner only where the system allows it (the administrator), the group
+// where this user belongs to it.
+std::error_code DonnerAcces(const fs::path& copie, const fs::path& base) {
+  struct stat etat {};
+  if (::stat(base.c_str(), &etat) != 0) return ErreurSysteme(errno);
+  const int descripteur = ::open(copie.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (descripteur < 0) return ErreurSysteme(errno);
+  if (::fchown(descripteur, etat.st_uid, etat.st_gid) != 0 &&
+      ::fchown(descripteur, static_cast<uid_t>(-1), etat.st_gid) != 0) {
+    // The copy stays this user's, in this user's group: the access bits still apply.
+  }
+  // After the owner: a change of owner takes the set-id bits away.
+  const std::error_code erreur =
+      ::fchmod(descripteur, etat.st_mode & 07777) == 0 ? std::error_code() : ErreurSysteme(errno);
+  ::close(descripteur);
+  return erreur;
 }
 
 // The copies of earlier opens a stop left behind beside the database, deleted.
@@ -45,33 +82,81 @@ TBaseNeuve::TBaseNeuve(FireBEmbed* base, const std::string& fichier)
   const fs::path session = base->BaseDonnees->Path();
   chemin_ = session.parent_path() /
             (PrefixeCopie(session) + std::to_string(QCoreApplication::applicationPid()));
+  const fs::path modele = ModeleBaseNeuve(session);
   try {
     // Only the process holding the session opens a file: whatever copy is there was left behind.
     SupprimerCopiesAbandonnees(session);
-    const fs::path modele = ModeleBaseNeuve(session);
-    // Another start still making it after a while.
-    if (!fs::exists(modele) && !CreerBaseConfiguration(modele, true))
-      throw fs::filesystem_error("", modele,
-                                 std::make_error_code(std::errc::device_or_resource_busy));
-    fs::copy_file(modele, chemin_, fs::copy_options::overwrite_existing);
-    neuve_ = std::make_unique<FireBEmbed>(chemin_, FireBEmbed::Attachement{});
+    if (!fs::exists(modele)) Refaire(modele, {});
+    if (const std::optional<QString> defaut = Copier(modele)) {
+      Refaire(modele, *defaut);
+      if (const std::optional<QString> encore = Copier(modele))
+        echec_ = QStringLiteral(u"Le fichier %1 ne peut pas être ouvert : la base vide « %2 », "
+                                u"refaite, reste inutilisable : %3.")
+                     .arg(DepuisAnsi(fichier), Nom(modele), *encore);
+    }
+  } catch (const TModeleImpossible& erreur) {
+    echec_ = QStringLiteral(u"Le fichier %1 ne peut pas être ouvert : %2")
+                 .arg(DepuisAnsi(fichier), erreur.Raison);
   } catch (const fb::Error& erreur) {
-    neuve_.reset();
     echec_ = Impossible(fichier, erreur.cause(), session.parent_path(), erreur.place(),
                         QString::fromStdString(erreur.what()));
   } catch (const fs::filesystem_error& erreur) {
-    neuve_.reset();
     echec_ = Impossible(fichier, fb::CauseOfSystemError(erreur.code().value()),
                         session.parent_path(), {}, QString::fromStdString(erreur.code().message()));
   }
+  if (!echec_.isEmpty()) Effacer();
+}
+
+std::optional<QString> TBaseNeuve::Copier(const fs::path& modele) {
+  Effacer();
+  const std::optional<std::string> octets = LireFichier(modele);
+  if (!octets) return QStringLiteral(u"elle ne peut pas être lue");
+  // Under the copy's own name, created here: never written through a link planted there.
+  if (const int erreur = EcrireNouveauFichier(chemin_, *octets, false); erreur != 0)
+    throw fs::filesystem_error("", chemin_, ErreurSysteme(erreur));
+  std::optional<QString> defaut;
+  try {
+    neuve_ = std::make_unique<FireBEmbed>(chemin_, FireBEmbed::Attachement{});
+    defaut = DefautModele(neuve_->BaseDonnees);
+  } catch (const fb::Error& erreur) {
+    // What the system or the engine's lock folder refuses is no fault of the model.
+    const fb::Error::Cause cause = erreur.cause();
+    if (erreur.kind() == fb::Error::Kind::InUse ||
+        (cause != fb::Error::Cause::Damaged && cause != fb::Error::Cause::Other))
+      throw;
+    defaut = ModeleEndommage(erreur);
+  }
+  if (defaut) Effacer();
+  return defaut;
+}
+
+void TBaseNeuve::Refaire(const fs::path& modele, const QString& defaut) {
+  try {
+    // Another start still making it after a while.
+    if (!CreerBaseConfiguration(modele, defaut.isEmpty() ? TBaseACreer::Modele
+                                                         : TBaseACreer::ModeleRefait))
+      throw fs::filesystem_error("", modele,
+                                 std::make_error_code(std::errc::device_or_resource_busy));
+  } catch (const fb::Error& erreur) {
+    throw TModeleImpossible{ModeleImpossible(modele, erreur.cause(), erreur.place(),
+                                             QString::fromStdString(erreur.what()))};
+  } catch (const fs::filesystem_error& erreur) {
+    throw TModeleImpossible{ModeleImpossible(modele, fb::CauseOfSystemError(erreur.code().value()),
+                                             {}, QString::fromStdString(erreur.code().message()))};
+  }
+  if (!defaut.isEmpty())
+    qWarning().noquote() << QStringLiteral(u"La base vide « %1 » a été refaite : %2.")
+                                .arg(Nom(modele), defaut);
+}
+
+void TBaseNeuve::Effacer() {
+  neuve_.reset();
+  std::error_code ignoree;
+  fs::remove(chemin_, ignoree);
 }
 
 TBaseNeuve::~TBaseNeuve() {
-  neuve_.reset();
-  if (!chemin_.empty()) {
-    std::error_code ignoree;
-    fs::remove(chemin_, ignoree);
-  }
+  if (!chemin_.empty()) Effacer();
 }
 
 bool TBaseNeuve::Permuter() {
@@ -98,9 +183,7 @@ bool TBaseNeuve::Permuter() {
   }
   const fs::path session = base->BaseDonnees->Path();
   // The database keeps the access it was given (a folder shared by several accounts).
-  std::error_code erreurRenommage;
-  const fs::perms droits = fs::status(session, erreurRenommage).permissions();
-  if (!erreurRenommage) fs::permissions(chemin_, droits, erreurRenommage);
+  std::error_code erreurRenommage = DonnerAcces(chemin_, session);
   if (!erreurRenommage) fs::rename(chemin_, session, erreurRenommage);
   if (!erreurRenommage) {
     chemin_.clear();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 class FireBEmbed;
@@ -17,8 +18,10 @@ std::filesystem::path ModeleBaseNeuve(const std::filesystem::path& base);
 
 class TBaseNeuve {
  public:
-  // Copies the model (making it first when needed) and attaches a session of its own to the copy;
-  // on failure Session() is null and SignalerEchec tells why the file named cannot be opened.
+  // Copies the model (making it first when needed, and again in its place when it is unfit: made
+  // from another schema, damaged, without tables or holding rows) and attaches a session of its
+  // own to the copy; on failure Session() is null and SignalerEchec tells why the file named
+  // cannot be opened.
   TBaseNeuve(FireBEmbed* base, const std::string& fichier);
   // Detaches and deletes the copy unless it took the session's place.
   ~TBaseNeuve();
@@ -35,6 +38,20 @@ class TBaseNeuve {
   void SignalerEchec() const;
 
  private:
+  // A model that could not be made, why told naming it.
+  struct TModeleImpossible {
+    QString Raison;
+  };
+  // Copies the model under the copy's name and attaches the copy: why the model is unfit (the
+  // copy then deleted), or nothing. What the system refuses of the copy itself passes as its
+  // error.
+  std::optional<QString> Copier(const std::filesystem::path& modele);
+  // Makes the model, under the creation lock: when missing, or again in place of one unfit for the
+  // reason given (which the log tells).
+  void Refaire(const std::filesystem::path& modele, const QString& defaut);
+  // Detaches and deletes the copy.
+  void Effacer();
+
   FireBEmbed* base_;
   std::string fichier_;
   std::filesystem::path chemin_;

@@ -3,7 +3,8 @@
 // configuration it replaces is being written from the session's database (on another); the load
 // is committed only once the whole file was read and accepted, every row inserted, the file's
 // version accepted and the backup whole on disk or its failure told, and only then does the copy
-// take the place of the session's database. A file refused is told once the load is undone.
+// take the place of the session's database. A file refused is told once the load is undone. A
+// backup whose file could not be written stops the open: nothing replaces the configuration.
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -105,13 +106,12 @@ void SignalerRefus(const std::string& fichier, const TVerdictLecture& verdict) {
 }
 
 // What the load's thread does before any message of the open and before the commit: the
-// backup's own word comes first, as when it was written before the load began.
+// backup's own word comes first, as when it was written before the load began. False when the
+// backup could not be written: the open then stops there, with nothing more to say.
 class TAttente {
  public:
   explicit TAttente(TSauvegardeParallele* sauvegarde) : sauvegarde_(sauvegarde) {}
-  void operator()() const {
-    if (sauvegarde_) sauvegarde_->Terminer();
-  }
+  bool operator()() const { return !sauvegarde_ || sauvegarde_->Terminer(); }
 
  private:
   TSauvegardeParallele* sauvegarde_;
@@ -146,7 +146,7 @@ std::optional<std::string> Executer(FireBEmbed* base, TBaseNeuve& neuve,
   const TVerdictLecture verdict = lecture.Verdict();
   if (!verdict.Accepte || erreur || !portee || !portee->Active()) {
     if (portee) portee->Annuler();
-    attendre();
+    if (!attendre()) return std::nullopt;
     if (!verdict.Accepte)
       SignalerRefus(fichier, verdict);
     else if (!chargee)
@@ -159,13 +159,11 @@ std::optional<std::string> Executer(FireBEmbed* base, TBaseNeuve& neuve,
     std::string version = VersionChargee(chargee);
     if (JugerVersion(version, versionProgramme) == TVerdictVersion::Refusee) return std::nullopt;
     // The configuration is replaced only once its backup is whole on disk, or its failure told.
-    attendre();
-    if (!portee->Valider()) return std::nullopt;
+    if (!attendre() || !portee->Valider()) return std::nullopt;
     plusGrand = verdict.PlusGrandIdentifiant;
     return version;
   } catch (const fb::Error& e) {
-    attendre();
-    SignalerErreurCopie(base, e);
+    if (attendre()) SignalerErreurCopie(base, e);
     return std::nullopt;
   }
 }
@@ -175,9 +173,9 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
   // A session whose tables cannot be listed holds no configuration a file could replace.
   std::vector<std::string> tables;
   if (!ListerTables(base, tables)) {
-    attendre();
     // A session lost meanwhile was told in its own box.
-    if (base->Connecte) AfficherMessage(std::string("Version de Fichier incompatible"));
+    if (attendre() && base->Connecte)
+      AfficherMessage(std::string("Version de Fichier incompatible"));
     return false;
   }
   // A file without a CRC line (no "|" at all) is not a project file: nothing of it is read.
@@ -185,10 +183,8 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
   TColonnesConfiguration colonnes;
   if (!LireColonnesConfiguration(base, colonnes)) {
     // A text a "|" cut is named all the same.
-    if (const TFinProjet fin = DecouperFichierProjet(octets); fin.LigneCoupee) {
-      attendre();
+    if (const TFinProjet fin = DecouperFichierProjet(octets); fin.LigneCoupee && attendre())
       SignalerTexteIllisible(fichier, *fin.LigneCoupee, fin.TexteCoupe);
-    }
     return false;
   }
 
@@ -220,8 +216,8 @@ bool Charger(FireBEmbed* base, const std::string& fichier, std::string_view octe
 
 }  // namespace
 
-bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sauvegarde,
-                          const std::string& versionProgramme) {
+TIssueOuverture OuvrirFichierProjet(FireBEmbed* base, const std::string& fichier,
+                                    bool sauvegarde, const std::string& versionProgramme) {
   const CurseurAttente curseur;
   const std::filesystem::path videe = FichierProgramme("000.sql");
   const std::optional<std::string> octets = LireFichier(CheminDepuisAnsi(fichier));
@@ -232,7 +228,8 @@ bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sau
     if (sauvegarde) ancienne.emplace(base, AnsiDepuisChemin(FichierProgramme("oldconfig.bak")));
     const TAttente attendre(ancienne ? &*ancienne : nullptr);
     resultat = Charger(base, fichier, *octets, versionProgramme, attendre);
-    attendre();
+    // Without its backup the configuration stays as it is: not even the empty one replaces it.
+    if (!attendre()) return TIssueOuverture::Arretee;
   }
   const bool configurationVide = MemeFichier(CheminDepuisAnsi(fichier), videe);
   if (!octets && configurationVide)
@@ -247,5 +244,11 @@ bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sau
   // could be loaded the window keeps showing what the database still holds.
   if (resultat && base->FichierOuvert)
     base->FichierOuvert(configurationVide ? std::string() : fichier);
-  return resultat;
+  return resultat ? TIssueOuverture::Chargee : TIssueOuverture::Echouee;
+}
+
+bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sauvegarde,
+                          const std::string& versionProgramme) {
+  return OuvrirFichierProjet(base, fichier, sauvegarde, versionProgramme) ==
+         TIssueOuverture::Chargee;
 }

@@ -33,14 +33,16 @@ std::optional<std::string> ComposerProjet(const std::shared_ptr<fb::Database>& b
   return std::nullopt;
 }
 
-std::optional<std::string> EcrireProjet(const std::string& fichier, const std::string& contenu) {
+std::optional<std::string> EcrireProjet(const std::string& fichier, const std::string& contenu,
+                                        TLien lien) {
   const std::filesystem::path chemin = CheminDepuisAnsi(fichier);
   std::filesystem::path copie = chemin;
   copie += ".sav";
-  if (CopierSiAbsente(chemin, copie) == TCopie::Impossible)
+  if (CopierSiAbsente(chemin, copie, lien) == TCopie::Impossible)
     return "Impossible d'écrire la copie de sauvegarde " + AnsiDepuisChemin(copie) +
            " (le disque est peut-être plein) : le fichier " + fichier +
            " n'a pas été enregistré.";
-  if (!EcrireFichier(chemin, contenu)) return "Impossible d'enregistrer le fichier " + fichier;
+  if (!EcrireFichier(chemin, contenu, lien))
+    return "Impossible d'enregistrer le fichier " + fichier;
   return std::nullopt;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "database/ControleInstruction.h"
+#include "platform/Fichiers.h"
 #include "platform/firebird/Firebird.h"
 
 // The whole text of the file: the rows of the dump views, read through statements of the
@@ -21,5 +22,6 @@ std::optional<std::string> ComposerProjet(const std::shared_ptr<fb::Database>& b
 
 // Writes the text over the file (whole, or not at all), the file as it was first copied once to
 // its ".sav" copy; without that copy the file is not overwritten either. The message to show when
-// it failed.
-std::optional<std::string> EcrireProjet(const std::string& fichier, const std::string& contenu);
+// it failed. A link under either name is followed or replaced as told (Fichiers.h).
+std::optional<std::string> EcrireProjet(const std::string& fichier, const std::string& contenu,
+                                        TLien lien = TLien::Suivre);

@@ -10,8 +10,15 @@
 // Writes the configuration into the file (through a temporary file renamed over it); true when
 // the whole file was written.
 bool SauverFichierProjet(FireBEmbed* base, const std::string& fichier);
-// Loads the file into the database; on failure the empty configuration is loaded and false is
-// returned.
+// What an open did: the file loaded; the file not loaded (the empty configuration loaded in its
+// place when it could be); or stopped before anything was replaced because the backup asked for
+// could not be written (the user told why, the configuration as it was).
+enum class TIssueOuverture { Chargee, Echouee, Arretee };
+// Loads the file into the database, saving the configuration it replaces to "oldconfig.bak" of
+// the program folder first when asked.
+TIssueOuverture OuvrirFichierProjet(FireBEmbed* base, const std::string& fichier,
+                                    bool sauvegarde, const std::string& versionProgramme);
+// The same; true when the file was loaded.
 bool ChargerFichierProjet(FireBEmbed* base, const std::string& fichier, bool sauvegarde,
                           const std::string& versionProgramme);
 bool InitialiserInfoBase(FireBEmbed* base, const std::string& installateur,

@@ -6,6 +6,7 @@
 
 #include "database/ScriptSql.h"
 #include "database/TListe.h"
+#include "platform/Fichiers.h"
 #include "platform/Interaction.h"
 #include "platform/Reglages.h"
 #include "platform/VerrouExclusif.h"
@@ -139,7 +140,7 @@ void SignalerCreationEnCours(const std::filesystem::path& fichier) {
 
 }  // namespace
 
-static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool sansLignes);
+static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool modele);
 
 FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
     : BaseDonnees(std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse())),
@@ -404,46 +405,57 @@ bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste) {
   }
 }
 
-bool CreerBaseConfiguration(const std::filesystem::path& fichier, bool sansLignes) {
+bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer quoi) {
   // One start at a time creates the database; another waits for it.
   auto nomVerrou = fichier;
   nomVerrou += ".verrou";
   TVerrouExclusif verrou(nomVerrou);
   if (!verrou.Prendre(AttenteCreation)) return false;
   // Made by the start that held the claim meanwhile.
-  if (std::filesystem::exists(fichier)) return true;
+  if (quoi != TBaseACreer::ModeleRefait && std::filesystem::exists(fichier)) return true;
   // What a creation cut short left behind (a start killed meanwhile): nobody else is creating.
   const std::string prefixe = fichier.filename().string() + ".creation";
   std::error_code ignoree;
   for (const auto& entree : std::filesystem::directory_iterator(fichier.parent_path(), ignoree))
     if (entree.path().filename().string().rfind(prefixe, 0) == 0)
       std::filesystem::remove(entree.path(), ignoree);
-  // Built under a name of its own and renamed once complete: a half-built file (an error, or the
-  // program stopped meanwhile) is never taken for the database at the next start.
+  // Built under a name of its own and renamed once complete and on the disk: a half-built file
+  // (an error, the program stopped, a power cut meanwhile) is never taken for the database.
   auto enCours = fichier;
   enCours += ".creation-" + std::to_string(QCoreApplication::applicationPid());
   try {
-    RemplirBaseNeuve(enCours, sansLignes);
+    RemplirBaseNeuve(enCours, quoi != TBaseACreer::Configuration);
+    if (const int erreur = SynchroniserSurDisque(enCours); erreur != 0)
+      throw std::filesystem::filesystem_error("", fichier,
+                                              std::error_code(erreur, std::generic_category()));
     std::filesystem::rename(enCours, fichier);
+  } catch (const fb::Error& erreur) {
+    std::filesystem::remove(enCours, ignoree);
+    // The engine names the file it was building: the user knows only the database's name.
+    std::string texte = erreur.what();
+    for (std::size_t position; (position = texte.find(enCours.string())) != std::string::npos;)
+      texte.replace(position, enCours.string().size(), fichier.string());
+    throw fb::Error(texte, erreur.kind(), erreur.cause(), erreur.place());
   } catch (...) {
     std::filesystem::remove(enCours, ignoree);
     throw;
   }
+  SynchroniserSurDisque(fichier.parent_path());
   return true;
 }
 
-static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool sansLignes) {
+static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool modele) {
   auto base = std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse());
-  // The model is written whole by each open that copies it, in the system's cache, and flushed
-  // once before it takes the session's place.
-  base->Create(sansLignes ? fb::Writes::Cached : fb::Writes::Through);
+  base->Create(fb::Writes::Through);
   std::vector<std::string> instructions = DecouperScript(SchemaSql());
-  if (sansLignes) {
+  if (modele) {
     // The reference rows the schema inserts are left out: each file loaded brings its own.
     std::erase_if(instructions, [](const std::string& instruction) {
       return QString::fromStdString(instruction).trimmed().startsWith(QStringLiteral("INSERT"),
                                                                        Qt::CaseInsensitive);
     });
+    // The schema it was made from, so that a model left by another build is known and made again.
+    instructions.push_back(std::string("COMMENT ON DATABASE IS '") + EmpreinteSchema() + "'");
   }
   // Each statement commits on its own: a table must exist before a view or procedure names it.
   for (const std::string& instruction : instructions) {
@@ -455,4 +467,10 @@ static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool sansLign
     transaction->Commit();
   }
   base->Disconnect();
+  // The model is written whole by each open that copies it, in the system's cache, and flushed
+  // once before it takes the session's place.
+  if (modele) {
+    base->Connect(fb::Writes::Cached);
+    base->Disconnect();
+  }
 }

@@ -122,10 +122,17 @@ void ParcourirLignes(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
 QString RaisonRefus(fb::Error::Cause cause, const QString& lieu, const std::string& verrous,
                     const QString& texte);
 
-// Creates a database file holding the configuration schema (the program's first run, the build's
-// fresh database), unless another process made it meanwhile. One process at a time creates it:
-// false when another one was still creating it after a while. The engine's and the system's
-// errors pass to the caller; a creation that fails leaves nothing behind.
-// Without its rows (sansLignes), the schema alone: the model an open copies to load a file into,
-// written into the system's cache (the open flushes its copy whole).
-bool CreerBaseConfiguration(const std::filesystem::path& fichier, bool sansLignes = false);
+// What a creation makes: the configuration database (the program's first run, the build's fresh
+// database); or the empty model an open copies to load a file into, the schema alone without its
+// rows and carrying the schema's fingerprint, set to be written into the system's cache (the open
+// flushes its copy whole); or that model made again in place of one found unsound.
+enum class TBaseACreer { Configuration, Modele, ModeleRefait };
+
+// Creates a database file holding the configuration schema, unless another process made it
+// meanwhile (a model made again replaces the file all the same). One process at a time creates
+// it: false when another one was still creating it after a while. It is built under a name of its
+// own, written through to the disk, and renamed once on the disk. The engine's and the system's
+// errors pass to the caller, naming the file and never the name it was built under; a creation
+// that fails leaves nothing behind.
+bool CreerBaseConfiguration(const std::filesystem::path& fichier,
+                            TBaseACreer quoi = TBaseACreer::Configuration);

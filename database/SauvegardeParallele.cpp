@@ -39,13 +39,18 @@ void TSauvegardeParallele::Composer() {
     std::string contenu;
     echec_ = ComposerProjet(attachement_, instantane_, colonnes_, contenu);
     instantane_->Commit();
-    if (!echec_) echec_ = EcrireProjet(fichier_, contenu);
+    if (!echec_) {
+      // In the program folder, which others may share: never written through a link.
+      echec_ = EcrireProjet(fichier_, contenu, TLien::Remplacer);
+      nonEcrite_ = echec_.has_value();
+    }
     ecrite_ = !echec_;
   } catch (const fb::Error& erreur) {
     erreur_ = erreur;
   } catch (const std::exception&) {
     // Out of memory or a name the system refuses: the file was not written.
     echec_ = "Impossible d'enregistrer le fichier " + fichier_;
+    nonEcrite_ = true;
   }
   Lacher();
 }
@@ -65,12 +70,17 @@ void TSauvegardeParallele::Lacher() noexcept {
 
 bool TSauvegardeParallele::Terminer() {
   if (fil_.joinable()) fil_.join();
-  if (dite_) return ecrite_;
+  if (dite_) return !nonEcrite_;
   dite_ = true;
   if (erreur_)
     SignalerErreurBase(base_, *erreur_);
+  else if (nonEcrite_)
+    // The backup is the user's way back to the configuration: without it nothing replaces it.
+    AfficherMessage(*echec_ + "\nSans cette copie de sauvegarde, l'ouverture est abandonnée : la "
+                              "configuration en cours est restée telle quelle.",
+                    TIcone::Erreur);
   else if (echec_)
     AfficherMessage(*echec_, TIcone::Erreur);
   if (ecrite_) base_->ConfigSauvee = true;
-  return ecrite_;
+  return !nonEcrite_;
 }

@@ -3,9 +3,9 @@
 // while the open goes on: composed on a thread of its own, through an attachment of its own, from
 // a read-only snapshot of the session's database, which the open loads nothing into (it loads a
 // copy of its own) and puts nothing in place of before it has waited for the backup (Terminer):
-// the configuration is never replaced before its backup is whole on disk or its failure told. The thread only reads the
-// database and writes the file: it shows nothing, and what it found is told on the program's own
-// thread.
+// the configuration is never replaced before its backup is whole on disk, nor at all when the
+// backup's file could not be written. The thread only reads the database and writes the file: it
+// shows nothing, and what it found is told on the program's own thread.
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,8 +25,10 @@ class TSauvegardeParallele {
   TSauvegardeParallele(const TSauvegardeParallele&) = delete;
   TSauvegardeParallele& operator=(const TSauvegardeParallele&) = delete;
 
-  // Waits until the file is whole on disk or its failure known, then tells the failure as a save
-  // does, once; true when the file was written.
+  // Waits until the file is whole on disk or its failure known, then tells the failure once; false
+  // when the configuration was read but its file could not be written: the open must then replace
+  // nothing, and the user was told so. A configuration that could not be read (told as a save
+  // tells it) holds nothing a backup could keep: the open may go on.
   bool Terminer();
 
  private:
@@ -45,5 +47,6 @@ class TSauvegardeParallele {
   bool ecrite_ = false;
   std::optional<fb::Error> erreur_;
   std::optional<std::string> echec_;
-  bool dite_ = false;  // the outcome told (or nothing left to tell)
+  bool nonEcrite_ = false;  // composed, and its file not written
+  bool dite_ = false;       // the outcome told (or nothing left to tell)
 };

@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "platform/Ansi.h"
+#include "platform/NouveauFichier.h"
 
 std::filesystem::path CheminDepuisAnsi(const std::string& nom) {
   return std::filesystem::path(DepuisAnsi(nom).toStdU16String());
@@ -44,7 +46,26 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
   return std::move(contenu).str();
 }
 
-bool EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu) {
+bool EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu, TLien lien) {
+  if (lien == TLien::Remplacer) {
+    // Under a name of its own, created here (a link planted there is removed first, never
+    // followed), and renamed over the name once on the disk, with the access of the file it
+    // replaces.
+    auto temporaire = chemin;
+    temporaire += ".ecriture-" + std::to_string(::getpid());
+    std::error_code ignoree;
+    std::filesystem::remove(temporaire, ignoree);
+    const std::filesystem::file_status actuel = std::filesystem::symlink_status(chemin, ignoree);
+    std::optional<std::filesystem::perms> droits;
+    if (std::filesystem::is_regular_file(actuel)) droits = actuel.permissions();
+    if (EcrireNouveauFichier(temporaire, contenu, true, droits) != 0) return false;
+    if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
+      std::filesystem::remove(temporaire, ignoree);
+      return false;
+    }
+    SynchroniserSurDisque(chemin.parent_path());
+    return true;
+  }
   QSaveFile fichier(QString::fromStdU16String(chemin.u16string()));
   if (!fichier.open(QIODevice::WriteOnly)) return false;
   if (fichier.write(contenu.data(), static_cast<qint64>(contenu.size())) !=
@@ -63,11 +84,15 @@ bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view te
   return EcrireFichier(chemin, lignes);
 }
 
-TCopie CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie) {
+TCopie CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie,
+                       TLien lien) {
   std::error_code erreur;
-  if (std::filesystem::exists(copie, erreur) || erreur) return TCopie::Inutile;
+  const bool remplacer = lien == TLien::Remplacer;
+  const bool lienCopie = remplacer && std::filesystem::is_symlink(copie, erreur);
+  if (!lienCopie && (std::filesystem::exists(copie, erreur) || erreur)) return TCopie::Inutile;
+  if (remplacer && std::filesystem::is_symlink(fichier, erreur)) return TCopie::Inutile;
   if (!std::filesystem::is_regular_file(fichier, erreur)) return TCopie::Inutile;
   const std::optional<std::string> octets = LireFichier(fichier);
   if (!octets) return TCopie::Inutile;
-  return EcrireFichier(copie, *octets) ? TCopie::Faite : TCopie::Impossible;
+  return EcrireFichier(copie, *octets, lien) ? TCopie::Faite : TCopie::Impossible;
 }

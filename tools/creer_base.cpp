@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove(fichier);
     std::filesystem::remove(ModeleBaseNeuve(fichier));
     if (!CreerBaseConfiguration(fichier) ||
-        !CreerBaseConfiguration(ModeleBaseNeuve(fichier), true)) {
+        !CreerBaseConfiguration(ModeleBaseNeuve(fichier), TBaseACreer::Modele)) {
       std::fprintf(stderr, "creer-base: another process is creating %s\n", fichier.c_str());
       return 1;
     }

@@ -2,6 +2,8 @@
 // information box (the save commands are with the current file).
 #include "database/FichierProjet.h"
 #include "platform/Ansi.h"
+#include "platform/Dossiers.h"
+#include "platform/Fichiers.h"
 #include "platform/Interaction.h"
 #include "resources/TexteMulti.h"
 #include "ui/TForm1.h"
@@ -9,7 +11,11 @@
 #include "ui/VersionProgramme.h"
 
 void TForm1::Nouveau1Click() {
-  if (!ChargerConfigurationVide(true)) {
+  const TIssueOuverture ouverture = OuvrirFichierProjet(
+      BaseConfig, AnsiDepuisChemin(FichierProgramme("000.sql")), true, VersionBase);
+  // Without its backup nothing was replaced: the window goes on with the configuration it shows.
+  if (ouverture == TIssueOuverture::Arretee) return;
+  if (ouverture != TIssueOuverture::Chargee) {
     // A session lost meanwhile was told in its own box: the window stays, as after any loss.
     if (!BaseConfig->Connecte) return;
     AfficherMessage(TexteMulti(TexteChargementImpossible));
@@ -37,7 +43,11 @@ void TForm1::Ouvrir1Click() {
   }
   const std::string fichier = VersAnsi(*nom);
   const int chargements = ChargementsAnnonces;
-  const bool charge = ChargerFichierProjet(BaseConfig, fichier, true, VersionBase);
+  const TIssueOuverture ouverture = OuvrirFichierProjet(BaseConfig, fichier, true, VersionBase);
+  // Stopped for want of the backup, the configuration on screen stays with its file (the user was
+  // told why).
+  if (ouverture == TIssueOuverture::Arretee) return;
+  const bool charge = ouverture == TIssueOuverture::Chargee;
   // A session lost meanwhile was told in its own box: the window stays as it is, as after any
   // loss.
   if (!charge && !BaseConfig->Connecte) return;

@@ -59,7 +59,7 @@ bool TForm1::OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memo
   return true;
 }
 
-bool TForm1::ChargerConfigurationVide(bool sauvegarde) {
-  return ChargerFichierProjet(BaseConfig, AnsiDepuisChemin(FichierProgramme("000.sql")),
-                              sauvegarde, VersionBase);
+bool TForm1::ChargerConfigurationVide() {
+  return ChargerFichierProjet(BaseConfig, AnsiDepuisChemin(FichierProgramme("000.sql")), false,
+                              VersionBase);
 }

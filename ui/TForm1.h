@@ -342,9 +342,8 @@ class TForm1 : public QMainWindow {
   // and rebuilds the tree behind the please-wait window. A name refused by its ending says why, a
   // failed load shows text 65; true when the file was loaded.
   bool OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser);
-  // Loads the empty configuration "000.sql" of the program folder, saving the open one to
-  // "oldconfig.bak" first when asked.
-  bool ChargerConfigurationVide(bool sauvegarde = false);
+  // Loads the empty configuration "000.sql" of the program folder.
+  bool ChargerConfigurationVide();
 
   // ---- The current file ----
   // The project file the configuration on screen came from or went to; empty when it has none

@@ -15,6 +15,7 @@
 #include "database/LectureProjet.h"
 #include "database/LigneCrc.h"
 #include "platform/Ansi.h"
+#include "tests/commun/DroitsOrdinaires.h"
 #include "tests/database/OutilsProjet.h"
 
 namespace {
@@ -293,8 +294,9 @@ TEST_F(TestProjet, OldconfigBakGardeLaConfigurationAvantLOuverture) {
   EXPECT_NE(LignesInstructions(Octets("oldconfig.bak")), LignesInstructions(avant));
 }
 
-// The backup is written while the file loads: it holds the configuration as it stood, the open
-// lets its attachment go, and what it failed at is told as a save tells it, the open going on.
+// The backup is written while the file loads: it holds the configuration as it stood, and the open
+// lets its attachment go. A configuration it could not read (nothing a backup could keep) is told
+// as a save tells it, the open going on.
 TEST_F(TestProjet, LaSauvegardeSEcritPendantLeChargement) {
   Remplir();
   const std::string avant = Configuration();
@@ -315,12 +317,6 @@ TEST_F(TestProjet, LaSauvegardeSEcritPendantLeChargement) {
     QString dit;  // in the one box shown
   };
   const std::vector<Cas> cas = {
-      {"fichier impossible a ecrire",
-       [&] {
-         std::filesystem::remove(Dossier() / "oldconfig.bak");
-         std::filesystem::create_directory(Dossier() / "oldconfig.bak");
-       },
-       DepuisAnsi(Nom("oldconfig.bak"))},
       {"vue illisible",
        [] { ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP VIEW DUMPKOVA;")); },
        QStringLiteral("DUMPKOVA")},
@@ -338,12 +334,104 @@ TEST_F(TestProjet, LaSauvegardeSEcritPendantLeChargement) {
   }
 }
 
+// A backup that cannot be written stops the open before anything is replaced: the user is told
+// why, naming the backup, and the configuration stays as it was, the empty one not even loaded in
+// its place; whatever the file, accepted or refused. The program folder read-only stands, for an
+// ordinary user, for a disk the backup cannot be written on.
+TEST_F(TestProjet, UneSauvegardeImpossibleArreteLOuverture) {
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("vide.brn")));
+  Remplir();
+  const std::string avant = Configuration();
+  Ecrire("refuse.brn", "DROP TABLE adresse;\r\n|crc=0-0|\r\n");
+  struct Cas {
+    const char* nom;
+    std::function<void()> empecher, retablir;
+  };
+  const std::vector<Cas> cas = {
+      {"un dossier sous son nom",
+       [&] { std::filesystem::create_directory(Dossier() / "oldconfig.bak"); },
+       [&] { std::filesystem::remove(Dossier() / "oldconfig.bak"); }},
+      {"dossier du programme en lecture seule",
+       [&] {
+         std::filesystem::permissions(Dossier(), std::filesystem::perms::owner_write |
+                                                     std::filesystem::perms::group_write |
+                                                     std::filesystem::perms::others_write,
+                                      std::filesystem::perm_options::remove);
+       },
+       [&] {
+         std::filesystem::permissions(Dossier(), std::filesystem::perms::owner_write,
+                                      std::filesystem::perm_options::add);
+       }},
+  };
+  for (const Cas& c : cas) {
+    for (const char* fichier : {"vide.brn", "refuse.brn"}) {
+      SCOPED_TRACE(std::string(c.nom) + " " + fichier);
+      FichierAffiche = "<aucun>";
+      BaseConfig->ConfigSauvee = false;
+      c.empecher();
+      TIssueOuverture issue = TIssueOuverture::Chargee;
+      {
+        const TDroitsOrdinaires ordinaire;
+        issue = OuvrirFichierProjet(BaseConfig, Nom(fichier), true, Version);
+      }
+      c.retablir();
+      EXPECT_EQ(issue, TIssueOuverture::Arretee);
+      const std::vector<QString> textes = Utilisateur().PrendreTextes();
+      ASSERT_EQ(textes.size(), 1u);
+      EXPECT_TRUE(textes[0].contains(DepuisAnsi(Nom("oldconfig.bak")))) << textes[0].toStdString();
+      EXPECT_TRUE(textes[0].contains(QStringLiteral(u"l'ouverture est abandonnée")))
+          << textes[0].toStdString();
+      EXPECT_EQ(FichierAffiche, "<aucun>");
+      EXPECT_FALSE(BaseConfig->ConfigSauvee);
+      EXPECT_EQ(Configuration(), avant);
+      EXPECT_FALSE(Existe("oldconfig.bak"));
+    }
+  }
+}
+
+// A link planted under the backup's name, or under its copy's, in a program folder others share:
+// nothing is written where it leads, the link itself is replaced, and the backup holds the
+// configuration the open replaced.
+TEST_F(TestProjet, LaSauvegardeNEcritJamaisAuTraversDUnLien) {
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("vide.brn")));
+  Remplir();
+  const std::string avant = Configuration();
+  const std::filesystem::path dehors = Dossier() / "dehors";
+  std::filesystem::create_directory(dehors);
+  struct Cas {
+    const char* lien;
+    const char* cible;
+    std::string sauvegarde;  // "oldconfig.bak" before the open, when there is one
+  };
+  for (const Cas& c : {Cas{"oldconfig.bak", "cible", ""},
+                       Cas{"oldconfig.bak.sav", "ailleurs", "ancienne sauvegarde"}}) {
+    SCOPED_TRACE(c.lien);
+    for (const char* nom : {"oldconfig.bak", "oldconfig.bak.sav"})
+      std::filesystem::remove(Dossier() / nom);
+    std::filesystem::remove(dehors / "cible");
+    Ecrire("dehors/cible", "intact");
+    if (!c.sauvegarde.empty()) Ecrire("oldconfig.bak", c.sauvegarde);
+    std::filesystem::create_symlink(dehors / c.cible, Dossier() / c.lien);
+    ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("etat.brn"), false, Version));
+
+    ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("vide.brn"), true, Version));
+
+    EXPECT_EQ(Octets("dehors/cible"), "intact");
+    EXPECT_FALSE(std::filesystem::exists(dehors / "ailleurs"));
+    EXPECT_FALSE(std::filesystem::is_symlink(Dossier() / "oldconfig.bak"));
+    EXPECT_EQ(LignesInstructions(Octets("oldconfig.bak")), LignesInstructions(avant));
+    if (!c.sauvegarde.empty()) {
+      EXPECT_FALSE(std::filesystem::is_symlink(Dossier() / "oldconfig.bak.sav"));
+      EXPECT_EQ(Octets("oldconfig.bak.sav"), c.sauvegarde);
+    }
+  }
+}
+
 // The backup's word comes before what the open has to say of the file, as when the backup was
 // written before the load began; and a file refused is told as such even when one of the rows
 // loaded before its refused statement had failed.
 TEST_F(TestProjet, LaSauvegardeParleAvantLeRefusDuFichier) {
   Remplir();
-  std::filesystem::create_directory(Dossier() / "oldconfig.bak");
   std::vector<std::string> lignes = LignesInstructions(Configuration());
   const auto bus = std::find_if(lignes.begin(), lignes.end(), [](const std::string& ligne) {
     return ligne.find("'Bus 50% \xB0'") != std::string::npos;
@@ -353,11 +441,13 @@ TEST_F(TestProjet, LaSauvegardeParleAvantLeRefusDuFichier) {
   lignes.insert(bus + 1, noeud);  // the same key twice
   lignes.push_back(Remplacer(noeud, "'Bus 50% \xB0'", "'Bus \"B\"'"));
   Ecrire("refuse.brn", AvecCrc(lignes));
+  // A configuration the backup cannot read.
+  ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP VIEW DUMPKOVA;"));
 
   EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("refuse.brn"), true, Version));
   const std::vector<QString> textes = Utilisateur().PrendreTextes();
   ASSERT_EQ(textes.size(), 2u);
-  EXPECT_TRUE(textes[0].contains(DepuisAnsi(Nom("oldconfig.bak")))) << textes[0].toStdString();
+  EXPECT_TRUE(textes[0].contains(QStringLiteral("DUMPKOVA"))) << textes[0].toStdString();
   EXPECT_TRUE(textes[1].contains(QStringLiteral("Bus \"B"))) << textes[1].toStdString();
   EXPECT_EQ(Nombre("adresse"), 0);
 }

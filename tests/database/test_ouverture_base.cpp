@@ -2,11 +2,15 @@
 // session's: the session's file then holds the new configuration alone, its size that of the file
 // loaded into an empty database, the engine has let the old file go, and no copy stays behind;
 // whatever stops the open before the swap leaves the session's database as it stood.
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <filesystem>
 #include <string>
@@ -182,6 +186,42 @@ TEST_F(OuvertureBase, UneCopieImpossibleNeRemplaceRien) {
     EXPECT_EQ(Configuration(), avant) << c.Nom;
     EXPECT_TRUE(Copies().empty()) << c.Nom;
   }
+}
+
+// A program folder shared by the accounts of a group: the database an open puts in place keeps the
+// owner, the group and the access of the one it replaces. The administrator gives both; another
+// user, who cannot give a file away, still gives the group it belongs to, the access bits
+// following (the supplementary group added here stands for that user's membership).
+TEST_F(OuvertureBase, LaBaseGardeSonProprietaireEtSonGroupe) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  constexpr uid_t Proprietaire = 12345;
+  constexpr gid_t Groupe = 12346;
+  const fs::perms droits = fs::perms::owner_read | fs::perms::owner_write |
+                           fs::perms::group_read | fs::perms::group_write;
+  std::vector<gid_t> groupes(static_cast<std::size_t>(getgroups(0, nullptr)));
+  getgroups(static_cast<int>(groupes.size()), groupes.data());
+  std::vector<gid_t> avecGroupe = groupes;
+  avecGroupe.push_back(Groupe);
+  ASSERT_EQ(setgroups(avecGroupe.size(), avecGroupe.data()), 0);
+  for (const bool administrateur : {true, false}) {
+    SCOPED_TRACE(administrateur ? "administrateur" : "autre utilisateur");
+    ASSERT_EQ(chown(Base().c_str(), Proprietaire, Groupe), 0);
+    fs::permissions(Base(), droits);
+    bool charge = false;
+    {
+      std::optional<TDroitsOrdinaires> ordinaire;
+      if (!administrateur) ordinaire.emplace();
+      charge = ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version);
+    }
+    EXPECT_TRUE(charge);
+    struct stat etat {};
+    ASSERT_EQ(stat(Base().c_str(), &etat), 0);
+    EXPECT_EQ(etat.st_uid, administrateur ? Proprietaire : geteuid());
+    EXPECT_EQ(etat.st_gid, Groupe);
+    EXPECT_EQ(fs::status(Base()).permissions(), droits);
+  }
+  setgroups(groupes.size(), groupes.data());
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
 }
 
 // The session lost once the file is loaded into the copy, while the user reads that the backup

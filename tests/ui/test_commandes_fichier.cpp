@@ -200,6 +200,33 @@ INSTANTIATE_TEST_SUITE_P(Fenetre, SessionPerdueEnOuvrant,
                            return "";
                          });
 
+// An open or a new configuration whose backup cannot be written: the one box says why, and the
+// window goes on with the configuration it showed and its file; "new" does not end the
+// program.
+TEST_F(TestFenetre, SansSauvegardeLaFenetreGardeSaConfiguration) {
+  TForm1& fenetre = Fenetre();
+  fenetre.show();
+  ASSERT_TRUE(fenetre.OuvrirAuDemarrage(Chemin("plan 2.brn"), true, true));
+  fenetre.Enregistrer1->setEnabled(true);
+  std::filesystem::create_directory(Dossier() / "oldconfig.bak");
+  for (QAction* commande : {fenetre.Ouvrir1, fenetre.Nouveau1}) {
+    SCOPED_TRACE(commande->objectName().toStdString());
+    if (commande == fenetre.Ouvrir1) Utilisateur().Fichiers.push_back(Chemin("casse.brn"));
+
+    commande->trigger();
+
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_TRUE(textes[0].contains(Chemin("oldconfig.bak"))) << textes[0].toStdString();
+    EXPECT_TRUE(fenetre.isVisible());
+    EXPECT_EQ(ConfigurationChargee(), "Plan");
+    EXPECT_TRUE(fenetre.Enregistrer1->isEnabled());
+    EXPECT_EQ(fenetre.FichierCourant, VersAnsi(Chemin("plan 2.brn")));
+    EXPECT_EQ(fenetre.windowTitle(), QStringLiteral("Brenlow-PC : ") + Chemin("plan 2.brn"));
+  }
+  EXPECT_EQ(Utilisateur().DialoguesMontres, 0);
+}
+
 TEST_F(TestFenetre, UnEnregistrementSousRateNeChangeRienDAutre) {
   TForm1& fenetre = Fenetre();
   ASSERT_TRUE(fenetre.OuvrirAuDemarrage(Chemin("plan 2.brn"), true, true));

@@ -1,0 +1,12 @@
+#pragma once
+// A file created under a name that nothing holds yet: never an existing file, nor wherever a
+// link planted under that name (in a folder others may write in) would lead.
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+// Creates the file (with the access given, else the usual one) and writes the bytes into it,
+// then, when asked, onto the disk. 0, or the system's error number (EEXIST when the name is
+// taken, by a link too); a file that could not be written whole is removed.
+int EcrireNouveauFichier(const std::filesystem::path& chemin, std::string_view contenu,
+                         bool surDisque, std::optional<std::filesystem::perms> droits = {});
