@@ -33,6 +33,7 @@
 #include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "platform/Interaction.h"
+#include "platform/LignesNommees.h"
 #include "resources/TexteMulti.h"
 #include "ui/NomsLignes.h"
 #include "ui/TForm1.h"
@@ -136,17 +137,14 @@ void VerifierBasesModbus(TTableObjets& table) {
 }
 
 // The report of what the rebuild left out or replaced: each row left out by what the user knows
-// of it, one a line, at most twenty so the box stays within the screen.
+// of it.
 std::string Rapport(const TTableObjets& table) {
   std::string rapport;
   if (!table.Ignores.empty()) {
-    constexpr std::size_t Nommes = 20;
     const TNomsLignes noms(table.Lignes);
-    rapport = "Des lignes incohérentes de la configuration ont été ignorées :";
-    for (std::size_t i = 0; i < table.Ignores.size() && i < Nommes; ++i)
-      rapport += "\n" + noms.Nom(table.Ignores[i]);
-    if (table.Ignores.size() > Nommes)
-      rapport += "\net " + std::to_string(table.Ignores.size() - Nommes) + " autres.";
+    rapport = "Des lignes incohérentes de la configuration ont été ignorées :" +
+              LignesNommees(table.Ignores.size(),
+                            [&](std::size_t i) { return noms.Nom(table.Ignores[i]); });
   }
   for (const std::string& panneau : table.Recreees)
     rapport += (rapport.empty() ? "" : "\n") + ("Les options " + panneau +
