@@ -45,6 +45,9 @@ class TCMSI : public TAdresse {
   // Slots of racks 1 to 30 in use (a function counts 1, a UGA 4).
   int NbCasesFonction = 0;
 
+  // The panel's access codes written into its cmsi row, which is made without any: a new panel's
+  // default codes, so that the image of a reopened file carries them. True when written.
+  bool EcrireCodesAcces() const;
   bool AjouterBus(int numero);
   // The next rack number; refused after rack 30 and while the four buses and the place of rack 0
   // are not all there.

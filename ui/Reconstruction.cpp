@@ -84,12 +84,12 @@ bool FixerGenre(TVoieTrans* voie, int id, const TConfigurationLue& lignes) {
 }
 
 // The CMSI's options and access codes; false when its table could not be read. A panel without
-// its cmsi row has the default options.
+// its cmsi row keeps a new panel's options and codes.
 bool LireOptions(TCMSI* cmsi, const TNoeudLu& ligne, const TConfigurationLue& lignes) {
   if (!lignes.Centrales) return false;
   const TInfoCMSI* info = Trouver(lignes.Centrales, ligne.Id);
-  const TInfoCMSI vide;
-  const TInfoCMSI& options = info ? *info : vide;
+  if (info == nullptr) return true;
+  const TInfoCMSI& options = *info;
   cmsi->CodeNiveau2 = options.CodNiv2;
   cmsi->CodeNiveau3 = options.CodNiv3;
   cmsi->OctetOptions =
@@ -292,9 +292,10 @@ bool ConstruirePanneau(TForm1& fenetre, std::array<T*, N>& panneaux, int& compte
 void CompleterCMSI(TCMSI& cmsi, const TNoeudLu& ligne, TTableObjets& table) {
   // A table that could not be read repairs nothing: its message was shown.
   if (!LireOptions(&cmsi, ligne, table.Lignes)) return;
-  // A panel without its cmsi row gets it back once, with the default options; its slave address
-  // is its node row's.
-  if (!Trouver(table.Lignes.Centrales, ligne.Id) && InsererLigneCMSI(BaseConfig, ligne.Id))
+  // A panel without its cmsi row gets it back once, with a new panel's options and access codes;
+  // its slave address is its node row's.
+  if (!Trouver(table.Lignes.Centrales, ligne.Id) && InsererLigneCMSI(BaseConfig, ligne.Id) &&
+      cmsi.EcrireCodesAcces())
     table.Recreees.push_back("du CMSI n°" + std::to_string(ligne.Numero));
   if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(&cmsi);
 }

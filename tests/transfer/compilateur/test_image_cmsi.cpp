@@ -17,6 +17,7 @@
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
 #include "database/Lectures.h"
+#include "database/LecturesEnregistrements.h"
 #include "database/Liens.h"
 #include "database/TInfoBase.h"
 #include "model/LiensScenario.h"
@@ -696,6 +697,28 @@ TEST_F(ImageCMSI, LesCodesDUneCentraleNeuveSurviventALaReouverture) {
   Reconstruire();
   EXPECT_EQ(CMSI(1)->CodeNiveau2, "DACB");
   EXPECT_EQ(CMSI(1)->CodeNiveau3, "BDAC");
+  const TResultatCompil resultat = Compiler(CMSI(1));
+  EXPECT_TRUE(resultat.SansMessage());
+  EXPECT_EQ(Extrait(164, 8), Joindre({Champ("DACB", 4), Champ("BDAC", 4)}));
+}
+
+// A panel whose cmsi row is missing gets it back with a new panel's options and access codes: in
+// the row, in the panel, and in the image.
+TEST_F(ImageCMSI, UneLigneCMSIRecreeePorteLesCodesDUneCentraleNeuve) {
+  const TCMSI* cmsi = AjouterCMSI(1);
+  Sql("DELETE FROM cmsi WHERE IdCMSI = " + std::to_string(cmsi->Identifiant) + ";");
+  Reconstruire();
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral(u"Les options du CMSI n°1 manquaient")));
+  cmsi = CMSI(1);
+  const TInfoCMSI ligne = LireInfoCMSI(BaseConfig, cmsi->Identifiant);
+  EXPECT_EQ(ligne.CodNiv2, "DACB");
+  EXPECT_EQ(ligne.CodNiv3, "BDAC");
+  EXPECT_EQ(ligne.OptionLogo, 0);
+  EXPECT_EQ(cmsi->CodeNiveau2, "DACB");
+  EXPECT_EQ(cmsi->CodeNiveau3, "BDAC");
+  EXPECT_EQ(cmsi->OctetOptions, 0);
   const TResultatCompil resultat = Compiler(CMSI(1));
   EXPECT_TRUE(resultat.SansMessage());
   EXPECT_EQ(Extrait(164, 8), Joindre({Champ("DACB", 4), Champ("BDAC", 4)}));
