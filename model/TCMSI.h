@@ -2,7 +2,6 @@
 // A CMSI panel: four buses, racks 0 to 30, up to 32 repeaters and the Modbus address pools of
 // its functions, channels and field-module sub-addresses.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -80,9 +79,6 @@ class TCMSI : public TAdresse {
   int CompterUGAIGH() const;
   int CompterCatB() const;
   int CompterAT() const;
-  // The field-module sub-addresses of the panel; nothing when the database could not count them
-  // (the primitive showed its error): the image cannot be laid out without that count.
-  std::optional<int> CompterRuna() const;
 
   // The compile list: the functions and UGAs of racks 1 to 30, then of rack 0, slot by slot, each
   // once; each gets its position as IndexCompil. The list is emptied first; the number listed.

@@ -15,6 +15,7 @@
 #include "database/EcrituresEntites.h"
 #include "database/InsertionsNoeuds.h"
 #include "database/LectureConfiguration.h"
+#include "database/LignesReference.h"
 #include "database/Suppressions.h"
 #include "database/TIdTypeAdresse.h"
 #include "database/Transactions.h"
@@ -146,6 +147,12 @@ std::string Rapport(const TTableObjets& table) {
               LignesNommees(table.Ignores.size(),
                             [&](std::size_t i) { return noms.Nom(table.Ignores[i]); });
   }
+  if (!table.Retablies.empty())
+    rapport += (rapport.empty() ? "" : "\n") +
+               ("Des lignes de référence manquaient à la configuration : elles ont été "
+                "rétablies avec les valeurs du programme :" +
+                LignesNommees(table.Retablies.size(),
+                              [&](std::size_t i) { return table.Retablies[i]; }));
   for (const std::string& panneau : table.Recreees)
     rapport += (rapport.empty() ? "" : "\n") + ("Les options " + panneau +
                                                 " manquaient : elles ont été recréées avec leurs "
@@ -443,6 +450,8 @@ bool TForm1::ReconstruireDepuisBase() {
   {
     // Every read and every repair of the rebuild in one transaction.
     TPorteeTransaction portee(BaseConfig);
+    // Before the rows are read: the channels take their kind from their mode's row.
+    table.Retablies = RetablirLignesReference(BaseConfig);
     table.Lignes = LireConfiguration(BaseConfig);
     VerifierBasesModbus(table);
     ConstruireSousArbre(0, nullptr, table, nullptr);
