@@ -25,6 +25,7 @@
 #include "platform/Dossiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
+#include "platform/LignesNommees.h"
 
 namespace {
 
@@ -84,16 +85,11 @@ void SignalerTexteIllisible(const std::string& fichier, int ligne, const std::st
                   TIcone::Erreur);
 }
 
-// The reference values out of their range, a hundred of them named.
+// The reference values out of their range, one a line.
 void SignalerHorsLimites(const std::string& fichier, const std::vector<std::string>& valeurs) {
-  constexpr std::size_t Nommees = 100;
-  std::string liste;
-  for (std::size_t i = 0; i < valeurs.size() && i < Nommees; ++i)
-    liste += (i ? " ; " : "") + valeurs[i];
-  if (valeurs.size() > Nommees)
-    liste += " et " + std::to_string(valeurs.size() - Nommees) + " autres";
   AfficherMessage("Le fichier " + fichier + " ne peut pas être ouvert : des valeurs de ses tables "
-                  "de référence sont hors limites (" + liste + ").",
+                  "de référence sont hors limites :" +
+                      LignesNommees(valeurs.size(), [&](std::size_t i) { return valeurs[i]; }),
                   TIcone::Erreur);
 }
 

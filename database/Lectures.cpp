@@ -114,10 +114,6 @@ int LireModeVoie(FireBEmbed* base, int idVoie) {
                         " AND voietrans.IdMode = modedas.IDModeDas;");
 }
 
-int LireNombreRuna(FireBEmbed* base, int idCMSI) {
-  return LireEntier(base, "SELECT NB_RUNA FROM COUNT_RUNA (" + Nombre(idCMSI) + "); ");
-}
-
 int LireNumeroKOVA(FireBEmbed* base, int idModule) {
   const int numero =
       LireEntier(base, "SELECT NumKOVA FROM KOVA WHERE IDKOVA = " + Nombre(idModule) + ";");

@@ -36,8 +36,6 @@ bool LireTempoZone(FireBEmbed* base, int idZone);
 std::string LireEntreeSortieVoie(FireBEmbed* base, int idVoie);
 std::string LireModeSortieVoie(FireBEmbed* base, int idVoie);
 int LireModeVoie(FireBEmbed* base, int idVoie);
-// The field-module sub-addresses of the CMSI.
-int LireNombreRuna(FireBEmbed* base, int idCMSI);
 // The module's display number; for a module without KOVA row its number in its bus.
 int LireNumeroKOVA(FireBEmbed* base, int idModule);
 // The rows two levels below the bus's modules: the field-module sub-addresses of its channels.

@@ -5,6 +5,7 @@
 #include "database/FireBEmbed.h"
 #include "database/LectureConfiguration.h"
 #include "database/LecturesEnregistrements.h"
+#include "database/TIdTypeAdresse.h"
 
 namespace {
 
@@ -24,9 +25,9 @@ TLecturesImage::TLecturesImage(FireBEmbed* base)
   for (const TNoeudLu& noeud : LireLignesNoeuds(base)) {
     const TEnfantAdresse ligne{noeud.Libelle, noeud.Id, noeud.Numero, noeud.Modbus};
     Noeuds.emplace(noeud.Id, ligne);
-    EnfantsParParent[noeud.Parent].push_back(ligne);
+    if (noeud.Type == itaSousAdresse) SousAdressesParVoie[noeud.Parent].push_back(ligne);
   }
-  for (auto& [parent, enfants] : EnfantsParParent)
+  for (auto& [voie, enfants] : SousAdressesParVoie)
     std::stable_sort(enfants.begin(), enfants.end(),
                      [](const TEnfantAdresse& a, const TEnfantAdresse& b) {
                        return a.Adresse < b.Adresse;
@@ -58,13 +59,13 @@ const std::string& TLecturesImage::Libelle(int id) const {
   return Trouver(Noeuds, id, absent).Libelle;
 }
 
-const std::vector<TEnfantAdresse>& TLecturesImage::Enfants(int parent) const {
-  static const std::vector<TEnfantAdresse> aucun;
-  return Trouver(EnfantsParParent, parent, aucun);
+const std::vector<TEnfantAdresse>& TLecturesImage::SousAdresses(int voie) const {
+  static const std::vector<TEnfantAdresse> aucune;
+  return Trouver(SousAdressesParVoie, voie, aucune);
 }
 
-int TLecturesImage::ModbusEnfant(int parent, int numero) const {
-  for (const TEnfantAdresse& enfant : Enfants(parent))
+int TLecturesImage::ModbusSousAdresse(int voie, int numero) const {
+  for (const TEnfantAdresse& enfant : SousAdresses(voie))
     if (enfant.Adresse == numero) return enfant.Modbus;
   return -1;
 }

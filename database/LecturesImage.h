@@ -19,10 +19,11 @@ class TLecturesImage {
   // (empty without row).
   int Modbus(int id) const;
   const std::string& Libelle(int id) const;
-  // The children rows of a node in number order (a channel's field modules).
-  const std::vector<TEnfantAdresse>& Enfants(int parent) const;
-  // MODBUS of the child numbered numero; -1 when there is none (as LireModbusEnfant).
-  int ModbusEnfant(int parent, int numero) const;
+  // A channel's field-module sub-address rows in number order: only the rows of that type, as
+  // the rebuild takes them (a row of another type under a channel is none of its field modules).
+  const std::vector<TEnfantAdresse>& SousAdresses(int voie) const;
+  // MODBUS of the sub-address numbered numero; -1 when there is none (as LireModbusEnfant).
+  int ModbusSousAdresse(int voie, int numero) const;
 
   // A function's or UGA's row joined with its adresse row, as LireInfoFonct (Adresse -1 without
   // row); the NUMFACETTE of its type, -1 without row (as LireNumFacette).
@@ -49,7 +50,7 @@ class TLecturesImage {
                                 int masque, int valeur);
 
   std::unordered_map<int, TEnfantAdresse> Noeuds;
-  std::unordered_map<int, std::vector<TEnfantAdresse>> EnfantsParParent;
+  std::unordered_map<int, std::vector<TEnfantAdresse>> SousAdressesParVoie;
   std::unordered_map<int, TInfoFonct> Fonctions;
   std::unordered_map<int, int> Facettes;
   std::unordered_map<int, TInfoVoie> Voies;

@@ -14,12 +14,12 @@ struct TLimite {
   int Maximum;
 };
 
+// A channel's mode number and its channel-5 flag are taken whatever their value (a mode the panel
+// does not know gets type code 0): only these codes index the program's own tables.
 constexpr TLimite Limites[] = {
     // The image carries a function's type in one byte.
     {"TYPEFONCTION", "IDTYPEFONCTION", 0, 255},
     {"TYPEFONCTION", "NUMFACETTE", 0, 9},
-    {"MODEDAS", "IDMODEDAS", 1, 30},
-    {"MODEDAS", "VOIE5", 0, 1},
 };
 
 // The whole number a value stands for; a text holds one when it is written in decimal and

@@ -1,7 +1,7 @@
 #pragma once
-// The reference rows a project file carries (function types, channel modes) hold codes the
-// program builds on: a function's type code picks its rules and its record in the panel's image,
-// a mode number its channel code. Such a value out of its range refuses the file.
+// The function types a project file carries hold codes the program builds on: a function's type
+// code picks its rules and its record in the panel's image, its type fills one byte of that
+// record. Such a value out of its range refuses the file.
 #include <string>
 #include <vector>
 

@@ -61,13 +61,6 @@ int TCMSI::CompterCatB() const { return CompterFacette(*this, nfCatB); }
 
 int TCMSI::CompterAT() const { return CompterFacette(*this, nfAT); }
 
-std::optional<int> TCMSI::CompterRuna() const {
-  // The procedure always answers one row: -1 can only be a database error.
-  const int n = LireNombreRuna(BaseConfig, Identifiant);
-  if (n < 0) return std::nullopt;
-  return n;
-}
-
 int TCMSI::NumeroterFonctions(TListeCompil& liste) {
   liste.Vider();
   std::vector<TAdresse*> racks = Racks(*this);

@@ -235,12 +235,12 @@ int TVoieTrans::EcrireBloc(std::uint8_t* blocs, int indexCompil, const TListeCom
 
 int TVoieTrans::EcrireSousAdresses(TFichier& fichier, int& offsetLibelle,
                                    const TLecturesImage& lectures) const {
-  const std::vector<TEnfantAdresse>& enfants = lectures.Enfants(Identifiant);
+  const std::vector<TEnfantAdresse>& enfants = lectures.SousAdresses(Identifiant);
   const int nombre = static_cast<int>(enfants.size());
   for (int i = 1; i <= nombre; ++i) {
     fichier.EcrireLong(static_cast<std::uint32_t>(offsetLibelle));
     // Record i gives the address of the field module numbered i, and the label that comes i-th.
-    fichier.EcrireMot(static_cast<std::uint16_t>(lectures.ModbusEnfant(Identifiant, i)));
+    fichier.EcrireMot(static_cast<std::uint16_t>(lectures.ModbusSousAdresse(Identifiant, i)));
     fichier.Remplir(0, 4);
     offsetLibelle += TFichier::TailleChamp(enfants[i - 1].Libelle);
   }

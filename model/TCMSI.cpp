@@ -2,6 +2,8 @@
 
 #include <QPushButton>
 
+#include "database/Affectations.h"
+#include "database/EcrituresEntites.h"
 #include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
@@ -57,6 +59,12 @@ TCMSI::~TCMSI() {
     if (nemro) static_cast<TAdresse*>(nemro)->DetruireAdresse();
   // Racks and items go while the panel is still whole: they update its function slot count.
   LibererEnfants();
+}
+
+bool TCMSI::EcrireCodesAcces() const {
+  return EcrireChampsCMSI(
+      BaseConfig, Identifiant,
+      TAffectations().Texte("CodNiv2", CodeNiveau2).Texte("CodNiv3", CodeNiveau3));
 }
 
 bool TCMSI::AjouterBus(int numero) {

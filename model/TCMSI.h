@@ -2,7 +2,6 @@
 // A CMSI panel: four buses, racks 0 to 30, up to 32 repeaters and the Modbus address pools of
 // its functions, channels and field-module sub-addresses.
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +44,9 @@ class TCMSI : public TAdresse {
   // Slots of racks 1 to 30 in use (a function counts 1, a UGA 4).
   int NbCasesFonction = 0;
 
+  // The panel's access codes written into its cmsi row, which is made without any: a new panel's
+  // default codes, so that the image of a reopened file carries them. True when written.
+  bool EcrireCodesAcces() const;
   bool AjouterBus(int numero);
   // The next rack number; refused after rack 30 and while the four buses and the place of rack 0
   // are not all there.
@@ -77,9 +79,6 @@ class TCMSI : public TAdresse {
   int CompterUGAIGH() const;
   int CompterCatB() const;
   int CompterAT() const;
-  // The field-module sub-addresses of the panel; nothing when the database could not count them
-  // (the primitive showed its error): the image cannot be laid out without that count.
-  std::optional<int> CompterRuna() const;
 
   // The compile list: the functions and UGAs of racks 1 to 30, then of rack 0, slot by slot, each
   // once; each gets its position as IndexCompil. The list is emptied first; the number listed.

@@ -95,7 +95,7 @@ class TCompilation {
   bool Compiler(TFichier& image, int aleatoire);
 
  private:
-  bool Rassembler();
+  void Rassembler();
   int EcrireLabels();
   void EcrireItems();
   void EcrireVoiesMultiLiens();
@@ -169,15 +169,11 @@ void TCompilation::VerifierEntree(int entree) {
                  OffsetEntree(Repertoire, entree));
 }
 
-bool TCompilation::Rassembler() {
+void TCompilation::Rassembler() {
   Lectures.emplace(BaseConfig);
   Comptes.F = Cmsi.NumeroterFonctions(Compil);
   Comptes.M = Cmsi.ListerModules(Modules);
   Comptes.V = Cmsi.ListerVoiesMultiLiens(MultiLiens);
-  const std::optional<int> runa = Cmsi.CompterRuna();
-  if (!runa)
-    return Echouer("Nombre de modules de terrain illisible : l'image ne peut pas être construite");
-  Comptes.R = *runa;
   // More repeaters than the image holds are reported and none is compiled.
   Comptes.N = Cmsi.ListerNemros(NomsNemros, Comptes.B, Messages);
   for (TECS* ecs : Form1->TabECS)
@@ -203,10 +199,10 @@ bool TCompilation::Rassembler() {
   TComparerProprietaireNumero comparer;
   Distants.Noeuds.Trier(std::ref(comparer));
   Comptes.P = static_cast<int>(AutresCentrales(&Cmsi).size());
-  return true;
 }
 
-// "CompileLabel" whole, in the order in which the records step over the names; its size.
+// "CompileLabel" whole, in the order in which the records step over the names; its size. The
+// field modules (R) are counted on the way.
 int TCompilation::EcrireLabels() {
   TFichier& label = Sections.Label;
   const auto nom = [&label](const std::string& texte) {
@@ -217,11 +213,15 @@ int TCompilation::EcrireLabels() {
   TailleNomCentrale = nomDe(&Cmsi);
   int taille = TailleNomCentrale;
   for (const TAdresse* item : Compil) taille += nomDe(item);
+  // The field modules counted are those whose records the module records write: the
+  // sub-address rows of the channels in use, whatever else the panel's rows hold.
   for (const TAdresse* module : Modules)
     for (const TVoieTrans* voie : VoiesUtilisees(module)) {
       taille += nomDe(voie);
-      for (const TEnfantAdresse& enfant : Lectures->Enfants(voie->Identifiant))
-        taille += nom(enfant.Libelle);
+      for (const TEnfantAdresse& sousAdresse : Lectures->SousAdresses(voie->Identifiant)) {
+        taille += nom(sousAdresse.Libelle);
+        ++Comptes.R;
+      }
     }
   for (const TECS* ecs : ListeECS) {
     TaillesNomsECS.push_back(nomDe(ecs));
@@ -419,7 +419,7 @@ bool TCompilation::Compiler(TFichier& image, int aleatoire) {
     return Echouer("Dossier temporaire de compilation impossible à créer : " +
                    Sections.Dossier.errorString().toStdString());
   Etape("listes, noms et comptes");
-  if (!Rassembler()) return false;
+  Rassembler();
 
   Repertoire = CalculerRepertoire(Comptes);
   OffsetLibelle = OffsetEntree(Repertoire, 14) + TailleNomCentrale;

@@ -67,6 +67,7 @@ void TFormTelech::CompilerEtEnvoyer(bool envoyer) {
   RetablirFondJournal();
   int envoi = -1;
   bool envoye = false;
+  bool echec = false;
   if (ConfirmerBus()) {
     const std::filesystem::path dossier = DossierProgramme();
     TFichier image(dossier / "Config.hex");
@@ -77,7 +78,8 @@ void TFormTelech::CompilerEtEnvoyer(bool envoyer) {
       compil.Issue = TIssueCompil::Echec;
     }
     // A compile that failed left nothing that may be sent.
-    if (!compil.ImageUtilisable()) Journal(QStringLiteral("ERREUR DE COMPILATION !!!"));
+    echec = !compil.ImageUtilisable();
+    if (echec) Journal(QStringLiteral("ERREUR DE COMPILATION !!!"));
     if (envoyer && compil.ImageUtilisable() && ConfirmerEnvoi(compil)) {
       try {
         envoi = EnvoyerImage(image);
@@ -91,5 +93,6 @@ void TFormTelech::CompilerEtEnvoyer(bool envoyer) {
   if (envoye && envoi == LiaisonOk)
     AfficherEtat(true, TexteTelechargementFait);
   else
-    AfficherEtat(false, envoyer ? TexteRienEnvoye : TexteCompilationSeule);
+    // A compile that failed is not told as finished: its image is not there to be sent.
+    AfficherEtat(false, envoyer || echec ? TexteRienEnvoye : TexteCompilationSeule);
 }

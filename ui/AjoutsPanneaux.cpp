@@ -1,6 +1,4 @@
 // The toolbar's commands that add CMSI and ECS panels in the numbers chosen.
-#include "database/Affectations.h"
-#include "database/EcrituresEntites.h"
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
 #include "model/TCMSI.h"
@@ -19,11 +17,7 @@ TCMSI* TForm1::CreerCMSI(int numero) {
     return nullptr;
   }
   ++CompteurCMSI;
-  // The row is made with empty access codes: the panel's own go into it, or a reopened file
-  // would send the panel none.
-  bool complet = EcrireChampsCMSI(
-      BaseConfig, cmsi->Identifiant,
-      TAffectations().Texte("CodNiv2", cmsi->CodeNiveau2).Texte("CodNiv3", cmsi->CodeNiveau3));
+  bool complet = cmsi->EcrireCodesAcces();
   for (int bus = 1; bus <= NbBus && complet; ++bus) complet = cmsi->AjouterBus(bus);
   cmsi->Enfants.push_back(nullptr);  // the place of rack 0
   // A panel without all its rows goes with what it wrote, so memory and database stay alike.

@@ -38,9 +38,8 @@ void PreparerEditCode(QLineEdit* edit, int texteRefus) {
   });
 }
 
-bool CodesComplets(const QLineEdit* niveau2, const QLineEdit* niveau3, bool sansCodeAdmis) {
+bool CodesComplets(const QLineEdit* niveau2, const QLineEdit* niveau3) {
   if (niveau2->text().size() == LongueurCode && niveau3->text().size() == LongueurCode) return true;
-  if (sansCodeAdmis && niveau2->text().isEmpty() && niveau3->text().isEmpty()) return true;
   AfficherMessage(TexteMulti(TexteCodesDeQuatreLettres));
   return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The access-code fields of the panel and repeater dialogs: four letters among A, B, C and D.
+// The access-code fields of the panel and repeater dialogs: letters among A, B, C and D, four at
+// most (a panel's codes hold exactly four).
 class QLineEdit;
 
 // Makes the edit an access-code field: at most 4 characters, typed letters become capitals, and
@@ -7,6 +8,5 @@ class QLineEdit;
 // shows the text texteRefus.
 void PreparerEditCode(QLineEdit* edit, int texteRefus);
 
-// True when both codes hold 4 letters, or when both are empty and sansCodeAdmis (a repeater is
-// created with no code set); otherwise text 248 is shown.
-bool CodesComplets(const QLineEdit* niveau2, const QLineEdit* niveau3, bool sansCodeAdmis);
+// True when both codes of a panel hold 4 letters; otherwise text 248 is shown.
+bool CodesComplets(const QLineEdit* niveau2, const QLineEdit* niveau3);

@@ -15,6 +15,7 @@
 #include "database/EcrituresEntites.h"
 #include "database/InsertionsNoeuds.h"
 #include "database/LectureConfiguration.h"
+#include "database/LignesReference.h"
 #include "database/Suppressions.h"
 #include "database/TIdTypeAdresse.h"
 #include "database/Transactions.h"
@@ -33,6 +34,7 @@
 #include "model/VisiterNoeud.h"
 #include "platform/Ansi.h"
 #include "platform/Interaction.h"
+#include "platform/LignesNommees.h"
 #include "resources/TexteMulti.h"
 #include "ui/NomsLignes.h"
 #include "ui/TForm1.h"
@@ -83,12 +85,12 @@ bool FixerGenre(TVoieTrans* voie, int id, const TConfigurationLue& lignes) {
 }
 
 // The CMSI's options and access codes; false when its table could not be read. A panel without
-// its cmsi row has the default options.
+// its cmsi row keeps a new panel's options and codes.
 bool LireOptions(TCMSI* cmsi, const TNoeudLu& ligne, const TConfigurationLue& lignes) {
   if (!lignes.Centrales) return false;
   const TInfoCMSI* info = Trouver(lignes.Centrales, ligne.Id);
-  const TInfoCMSI vide;
-  const TInfoCMSI& options = info ? *info : vide;
+  if (info == nullptr) return true;
+  const TInfoCMSI& options = *info;
   cmsi->CodeNiveau2 = options.CodNiv2;
   cmsi->CodeNiveau3 = options.CodNiv3;
   cmsi->OctetOptions =
@@ -136,18 +138,21 @@ void VerifierBasesModbus(TTableObjets& table) {
 }
 
 // The report of what the rebuild left out or replaced: each row left out by what the user knows
-// of it, one a line, at most twenty so the box stays within the screen.
+// of it.
 std::string Rapport(const TTableObjets& table) {
   std::string rapport;
   if (!table.Ignores.empty()) {
-    constexpr std::size_t Nommes = 20;
     const TNomsLignes noms(table.Lignes);
-    rapport = "Des lignes incohérentes de la configuration ont été ignorées :";
-    for (std::size_t i = 0; i < table.Ignores.size() && i < Nommes; ++i)
-      rapport += "\n" + noms.Nom(table.Ignores[i]);
-    if (table.Ignores.size() > Nommes)
-      rapport += "\net " + std::to_string(table.Ignores.size() - Nommes) + " autres.";
+    rapport = "Des lignes incohérentes de la configuration ont été ignorées :" +
+              LignesNommees(table.Ignores.size(),
+                            [&](std::size_t i) { return noms.Nom(table.Ignores[i]); });
   }
+  if (!table.Retablies.empty())
+    rapport += (rapport.empty() ? "" : "\n") +
+               ("Des lignes de référence manquaient à la configuration : elles ont été "
+                "rétablies avec les valeurs du programme :" +
+                LignesNommees(table.Retablies.size(),
+                              [&](std::size_t i) { return table.Retablies[i]; }));
   for (const std::string& panneau : table.Recreees)
     rapport += (rapport.empty() ? "" : "\n") + ("Les options " + panneau +
                                                 " manquaient : elles ont été recréées avec leurs "
@@ -294,9 +299,10 @@ bool ConstruirePanneau(TForm1& fenetre, std::array<T*, N>& panneaux, int& compte
 void CompleterCMSI(TCMSI& cmsi, const TNoeudLu& ligne, TTableObjets& table) {
   // A table that could not be read repairs nothing: its message was shown.
   if (!LireOptions(&cmsi, ligne, table.Lignes)) return;
-  // A panel without its cmsi row gets it back once, with the default options; its slave address
-  // is its node row's.
-  if (!Trouver(table.Lignes.Centrales, ligne.Id) && InsererLigneCMSI(BaseConfig, ligne.Id))
+  // A panel without its cmsi row gets it back once, with a new panel's options and access codes;
+  // its slave address is its node row's.
+  if (!Trouver(table.Lignes.Centrales, ligne.Id) && InsererLigneCMSI(BaseConfig, ligne.Id) &&
+      cmsi.EcrireCodesAcces())
     table.Recreees.push_back("du CMSI n°" + std::to_string(ligne.Numero));
   if (ligne.Modbus <= 0) table.SansAdresseEsclave.push_back(&cmsi);
 }
@@ -444,6 +450,8 @@ bool TForm1::ReconstruireDepuisBase() {
   {
     // Every read and every repair of the rebuild in one transaction.
     TPorteeTransaction portee(BaseConfig);
+    // Before the rows are read: the channels take their kind from their mode's row.
+    table.Retablies = RetablirLignesReference(BaseConfig);
     table.Lignes = LireConfiguration(BaseConfig);
     VerifierBasesModbus(table);
     ConstruireSousArbre(0, nullptr, table, nullptr);

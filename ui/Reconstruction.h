@@ -28,6 +28,9 @@ struct TTableObjets {
   // Panels whose entity row was missing, recreated with the default options (reported), each
   // named as the report says it: "du CMSI n°1", "de l'ECS n°2".
   std::vector<std::string> Recreees;
+  // Reference rows the configuration lacked, put back from the program's own (reported), each
+  // named by table and key.
+  std::vector<std::string> Retablies;
   // Panels without a slave address, given one once every panel is built.
   std::vector<TAdresse*> SansAdresseEsclave;
 };

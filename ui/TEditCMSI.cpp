@@ -319,7 +319,7 @@ void TEditCMSI::AppliquerRack0() {
 }
 
 void TEditCMSI::BtnValidClick() {
-  if (!CodesComplets(EditNiv2, EditNiv3, false) || !VerifierAdresseEsclave() ||
+  if (!CodesComplets(EditNiv2, EditNiv3) || !VerifierAdresseEsclave() ||
       !ControlerTextes({VersAnsi(Edit1->text())}) || !ConfirmerRack0() || !Sauver())
     return;
   Centrale->CodeNiveau2 = VersAnsi(EditNiv2->text());

@@ -171,8 +171,8 @@ void TFormEditNemro::CheckBUZZONALARMClick() {
 }
 
 void TFormEditNemro::Button1Click() {
-  if (!CodesComplets(EditNiv2, EditNiv3, true) || !VerifierAdresseEsclave() ||
-      !ControlerTextes({VersAnsi(EditNemro->text())}))
+  // A repeater's codes may hold fewer than four letters, or none: only the letters are checked.
+  if (!VerifierAdresseEsclave() || !ControlerTextes({VersAnsi(EditNemro->text())}))
     return;
   done(Sauver() ? Accepted : Rejected);
 }

@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 
 #include <QDate>
+#include <QStringList>
 #include <algorithm>
 #include <csignal>
 #include <functional>
@@ -634,10 +635,10 @@ TEST_F(TestProjet, LesValeursDuFichierSontDesDonnees) {
   }
 }
 
-// The reference rows carry the codes the program builds on: a function type code out of 0-9, a
-// type beyond the byte the image gives it, a mode number out of 1-30 or a channel-5 flag other
-// than 0 or 1 refuses the file, naming each value with its line. The values at the ends of their
-// ranges, and a number written as a text, open.
+// The function types carry the codes the program builds on: a type code out of 0-9 or a type
+// beyond the byte the image gives it refuses the file, naming each value with its line. The values
+// at the ends of their ranges, a number written as a text, and any mode number or channel-5 flag
+// (the compile gives a mode it does not know type code 0), open.
 TEST_F(TestProjet, LesValeursDeReferenceHorsLimitesRefusentLeFichier) {
   Remplir();
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
@@ -659,11 +660,10 @@ TEST_F(TestProjet, LesValeursDeReferenceHorsLimitesRefusentLeFichier) {
       {"type beyond a byte", masquee, "VALUES (256, 'Fonction masqu\xE9" "e', 7);",
        "IDTYPEFONCTION = 256, attendu de 0 \xE0 255"},
       {"mode 31", mode, "VALUES (31, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 0);",
-       "IDMODEDAS = 31, attendu de 1 \xE0 30"},
-      {"mode 0", mode, "VALUES (0, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 0);",
-       "IDMODEDAS = 0"},
-      {"channel-5 flag 2", mode, "VALUES (30, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 2);",
-       "VOIE5 = 2, attendu de 0 \xE0 1"},
+       ""},
+      {"mode 0", mode, "VALUES (0, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 0);", ""},
+      {"channel-5 flag 2", mode,
+       "VALUES (30, 'Actif sur anomalie PS', 'ANOMALIE PS', 9, 'systeme', 2);", ""},
       {"type code 9", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', 9);", ""},
       {"type code written as a text", masquee, "VALUES (10, 'Fonction masqu\xE9" "e', '7');", ""},
       {"type 255", masquee, "VALUES (255, 'Fonction masqu\xE9" "e', 0);", ""},
@@ -691,6 +691,30 @@ TEST_F(TestProjet, LesValeursDeReferenceHorsLimitesRefusentLeFichier) {
       EXPECT_EQ(Nombre("adresse"), 0);
     }
   }
+}
+
+// Many values out of range: the box names the first twenty, one a line, then how many more.
+TEST_F(TestProjet, LaBoiteDeRefusNommeVingtValeursPuisLeNombreDesAutres) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  std::vector<std::string> lignes = LignesInstructions(Octets("plan.brn"));
+  const std::size_t premiere = lignes.size() + 1;
+  for (int type = 100; type < 123; ++type)
+    lignes.push_back("INSERT INTO typefonction (IDTypeFonction, NOMTYPEFONCTION, NUMFACETTE) "
+                     "VALUES (" + std::to_string(type) + ", 'T', 10);");
+  Ecrire("cas.brn", AvecCrc(lignes));
+
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("cas.brn"), false, Version));
+
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  const QStringList parties = textes[0].split(QLatin1Char('\n'));
+  ASSERT_EQ(parties.size(), 22);
+  EXPECT_TRUE(parties[0].endsWith(DepuisAnsi("sont hors limites :"))) << parties[0].toStdString();
+  for (int i = 0; i < 20; ++i)
+    EXPECT_EQ(parties[i + 1], DepuisAnsi("ligne " + std::to_string(premiere + i) +
+                                         " : NUMFACETTE = 10, attendu de 0 \xE0 9"));
+  EXPECT_EQ(parties[21], QStringLiteral("et 3 autres."));
 }
 
 // A file without a CRC line is no project file: it is refused before its statements are read,

@@ -70,8 +70,6 @@ TEST_F(Lectures, LesLecturesDeTexteDonnentLeTexteOuRien) {
 TEST_F(Lectures, ComptesDesEnfantsEtDesModulesDeTerrain) {
   EXPECT_EQ(CompterEnfants(BaseConfig, Voie), 2);
   EXPECT_EQ(CompterEnfants(BaseConfig, Absent), 0);
-  EXPECT_EQ(LireNombreRuna(BaseConfig, Cmsi), 3);
-  EXPECT_EQ(LireNombreRuna(BaseConfig, AutreCmsi), 0);
   EXPECT_EQ(CompterSousAdressesBus(BaseConfig, Bus), 3);
   EXPECT_EQ(CompterSousAdressesBus(BaseConfig, Absent), 0);
 }

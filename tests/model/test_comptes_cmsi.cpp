@@ -82,25 +82,6 @@ TEST_F(ComptesCMSI, ComptesDesRacks) {
   EXPECT_EQ(cmsi->CompterRangees(), 1 + 2);
 }
 
-// The field modules under the channels of the panel's modules, whichever bus; a database error
-// gives no count at all (the error shown once), so the image cannot be laid out with a wrong one.
-TEST_F(ComptesCMSI, ModulesDeTerrainEtErreurDeBase) {
-  TCMSI* cmsi = NouvelleCMSI(1, 1);
-  TKOVA* premier = AjouterModule(cmsi, 1);
-  TKOVA* second = AjouterModule(cmsi, 3);
-  TKOVA* ailleurs = AjouterModule(NouvelleCMSI(2, 1), 1);
-  EXPECT_EQ(cmsi->CompterRuna(), 0);
-  for (auto [module, voie, numero] : {std::tuple{premier, 1, 1}, std::tuple{premier, 1, 2},
-                                      std::tuple{second, 5, 1}, std::tuple{ailleurs, 1, 1}})
-    ASSERT_GT(InsererRuna(BaseConfig, numero, module->Enfants[voie - 1]->Identifiant, "R", 90),
-              0);
-  EXPECT_EQ(cmsi->CompterRuna(), 3);
-
-  ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP PROCEDURE COUNT_RUNA;"));
-  EXPECT_EQ(cmsi->CompterRuna(), std::nullopt);
-  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);
-}
-
 // Modules bus by bus in slot order, whatever the order they were added in.
 TEST_F(ComptesCMSI, ModulesDesQuatreBus) {
   TCMSI* cmsi = NouvelleCMSI(1, 1);

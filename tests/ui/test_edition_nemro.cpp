@@ -188,13 +188,26 @@ TEST_F(EditionNemro, AnnulerNEcritRien) {
   EXPECT_TRUE(BaseConfig->ConfigSauvee);
 }
 
-// A new repeater has no code set: it is renamed without inventing codes, and its codes stay empty.
-TEST_F(EditionNemro, UnNouveauNemroSansCodeSeRenomme) {
+// A repeater's codes need no length: any code of 0 to 4 letters A to D is saved as typed, one
+// empty beside one set included, and a new repeater (no code set) is renamed without inventing
+// codes.
+struct TCasCodesNemro {
+  const char* Nom;
+  const char* Niveau2;
+  const char* Niveau3;
+};
+
+class CodesNemro : public EditionNemro, public ::testing::WithParamInterface<TCasCodesNemro> {};
+
+TEST_P(CodesNemro, SontEnregistresTelsQuels) {
+  const TCasCodesNemro& cas = GetParam();
   TNEMRO* nemro = NouveauNemro();
-  AuProchainDialogue<TFormEditNemro>([](TFormEditNemro& dialogue) {
+  AuProchainDialogue<TFormEditNemro>([&cas](TFormEditNemro& dialogue) {
     EXPECT_EQ(dialogue.EditNiv2->text(), QString());
     EXPECT_EQ(dialogue.EditNiv3->text(), QString());
     dialogue.EditNemro->setText(QStringLiteral("Hall"));
+    dialogue.EditNiv2->setText(QString::fromLatin1(cas.Niveau2));
+    dialogue.EditNiv3->setText(QString::fromLatin1(cas.Niveau3));
     dialogue.Button1->click();
     EXPECT_EQ(dialogue.result(), QDialog::Accepted);
   });
@@ -202,9 +215,21 @@ TEST_F(EditionNemro, UnNouveauNemroSansCodeSeRenomme) {
   EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
   const TInfoNemro info = LireInfoNemro(BaseConfig, nemro->Identifiant);
   EXPECT_EQ(info.Libelle, "Hall");
-  EXPECT_EQ(info.CODENIV2, "");
-  EXPECT_EQ(info.CODENIV3, "");
+  EXPECT_EQ(info.CODENIV2, cas.Niveau2);
+  EXPECT_EQ(info.CODENIV3, cas.Niveau3);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogues, CodesNemro,
+    ::testing::Values(TCasCodesNemro{"AucunCode", "", ""},
+                      TCasCodesNemro{"UneLettre", "A", "D"},
+                      TCasCodesNemro{"DeuxEtTroisLettres", "AB", "DCB"},
+                      TCasCodesNemro{"TroisLettresEtAucune", "ABC", ""},
+                      TCasCodesNemro{"AucuneEtQuatreLettres", "", "ABCD"},
+                      TCasCodesNemro{"QuatreLettres", "DACB", "BDAC"}),
+    [](const ::testing::TestParamInfo<TCasCodesNemro>& info) {
+      return NomDeCas(info.param.Nom);
+    });
 
 // Typed letters become capitals; any other letter than A to D empties the code with its message.
 TEST_F(EditionNemro, LesCodesNAdmettentQueABCEtD) {
@@ -226,9 +251,8 @@ TEST_F(EditionNemro, LesCodesNAdmettentQueABCEtD) {
             (std::vector<QString>{TexteMulti(249), TexteMulti(250)}));
 }
 
-// Codes of other than 4 letters (one empty beside one set included; both empty is no code set), an
-// address refused or a label that a project file could not hold: the message, the dialog still
-// open with the input, nothing written.
+// An address refused or a label that a project file could not hold: the message, the dialog
+// still open with the input, nothing written.
 
 class RefusNemro : public EditionNemro, public ::testing::WithParamInterface<TCasRefus> {};
 
@@ -256,10 +280,6 @@ TEST_P(RefusNemro, GardeLeDialogueOuvertSansRienEcrire) {
 INSTANTIATE_TEST_SUITE_P(
     Dialogues, RefusNemro,
     ::testing::Values(
-        TCasRefus{"CodeDeTroisLettres", "ABC", "ABCD", QStringLiteral("N"), "5", TexteMulti(248)},
-        TCasRefus{"CodeVide", "ABCD", "", QStringLiteral("N"), "5", TexteMulti(248)},
-        TCasRefus{"CodeDeDeuxLettresEtCodeVide", "", "AB", QStringLiteral("N"), "5",
-                  TexteMulti(248)},
         TCasRefus{"AdresseZero", "ABCD", "ABCD", QStringLiteral("N"), "0",
                   DepuisAnsi("L'adresse esclave ne peut \xEAtre \xE9gale \xE0 0.")},
         TCasRefus{"LibelleAvecPointVirgule", "ABCD", "ABCD", QStringLiteral("A;B"), "5",

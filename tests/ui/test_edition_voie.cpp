@@ -103,7 +103,8 @@ TEST_P(Sauver, EcritLesColonnesDuModeEtSeRelit) {
   EXPECT_EQ(voie->Genre, cas.Genre);
   EXPECT_EQ(voie->SousType, cas.SousType);
   EXPECT_EQ(Modules(voie).size(), static_cast<std::size_t>(cas.Modules));
-  EXPECT_EQ(LireNombreRuna(BaseConfig, Centrale->Identifiant), cas.Modules);
+  // No field-module row anywhere else.
+  EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse WHERE IdType = 10;"), cas.Modules);
 
   Editer<TFormEditVoie>(voie, [](TFormEditVoie& d) { Valider(d); });
   EXPECT_EQ(LigneVoie(voie), cas.Ligne);

@@ -17,6 +17,7 @@
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
 #include "database/Lectures.h"
+#include "database/LecturesEnregistrements.h"
 #include "database/Liens.h"
 #include "database/TInfoBase.h"
 #include "model/LiensScenario.h"
@@ -496,9 +497,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TCasInstallation{"InstallationComplete", &ImageCMSI::ConstruireComplete}),
     [](const auto& info) { return NomDeCas(info.param.Nom); });
 
-// A field module on a channel not in use is counted by the database but has no record: the
-// directory no longer matches the tables, and such an image must not reach the panel.
-TEST_F(ImageCMSI, UneImageIncoherenteNEstPasUtilisable) {
+// A field-module row on a channel not in use has no record, and is not counted either: the
+// directory matches the tables, and the image is offered for download.
+TEST_F(ImageCMSI, UnModuleDeTerrainDUneVoieInutiliseeNEstNiEcritNiCompte) {
   TCMSI* cmsi = AjouterCMSI(1);
   TKOVA* module = AjouterModule(cmsi, 1);
   ASSERT_GT(InsererRuna(BaseConfig, 1, Voie(module, 3)->Identifiant, "orphelin", 600), 0);
@@ -507,41 +508,21 @@ TEST_F(ImageCMSI, UneImageIncoherenteNEstPasUtilisable) {
 
   const TResultatCompil resultat = Compiler(cmsi);
 
-  EXPECT_EQ(resultat.Issue, TIssueCompil::Echec);
-  EXPECT_FALSE(resultat.ImageUtilisable());
-  ASSERT_EQ(resultat.Messages.size(), 1u);
-  EXPECT_TRUE(resultat.Messages[0].starts_with("Image de configuration incoh\xE9rente"))
-      << resultat.Messages[0];
-  EXPECT_EQ(Suivi.Journal.size(), 1);
-  EXPECT_TRUE(Image().empty());
-  EXPECT_TRUE(FichiersTemporaires().empty());
-  EXPECT_TRUE(SectionsDansLeProgramme().empty());
-  // The link row the zone would have recorded is undone with the compile.
-  EXPECT_EQ(Proprietes(cmsi, ecs), -1);
-}
-
-// A count the database cannot give fails the compile: no image is laid out with a wrong count.
-TEST_F(ImageCMSI, UnCompteIllisibleFaitEchouerLaCompilation) {
-  TCMSI* cmsi = AjouterCMSI(1);
-  Sql("DROP PROCEDURE COUNT_RUNA;");
-
-  const TResultatCompil resultat = Compiler(cmsi);
-
-  EXPECT_EQ(resultat.Issue, TIssueCompil::Echec);
-  EXPECT_EQ(resultat.Messages,
-            TMessagesCompil{
-                "Nombre de modules de terrain illisible : l'image ne peut pas être construite"});
-  EXPECT_EQ(Utilisateur().Prendre().size(), 1u);  // the database's own message
-  EXPECT_TRUE(Image().empty());
+  EXPECT_EQ(resultat.Issue, TIssueCompil::SansMessage);
+  EXPECT_EQ(Entree(6), Entree(7));
+  EXPECT_EQ(static_cast<std::size_t>(LireLong(4)), Image().size());
+  const Octets image = Image();
+  EXPECT_EQ(std::string(image.begin(), image.end()).find("orphelin"), std::string::npos);
   EXPECT_TRUE(FichiersTemporaires().empty());
   EXPECT_TRUE(SectionsDansLeProgramme().empty());
 }
 
 // Nothing that could not be written is offered for download: the image, the section files, the
-// ECS's network file.
+// ECS's network file. The link row a zone records is undone with the compile that failed.
 TEST_F(ImageCMSI, UnFichierQuiNePeutEtreEcritFaitEchouerLaCompilation) {
   TCMSI* cmsi = AjouterCMSI(1);
   TECS* ecs = AjouterECS(1);
+  AjouterZone(ecs);
   const auto absent = Dossier() / "absent";
   const auto compiler = [&](TAdresse* centrale, const std::filesystem::path& image,
                             const std::filesystem::path& dossier) {
@@ -554,6 +535,7 @@ TEST_F(ImageCMSI, UnFichierQuiNePeutEtreEcritFaitEchouerLaCompilation) {
   ASSERT_FALSE(resultat.Messages.empty());
   EXPECT_TRUE(resultat.Messages.front().starts_with("Écriture impossible"))
       << resultat.Messages.front();
+  EXPECT_EQ(Proprietes(cmsi, ecs), -1);
 
   // A temporary folder that cannot hold a folder: a plain file stands in its place.
   const auto fichier = Dossier() / "un fichier";
@@ -696,6 +678,28 @@ TEST_F(ImageCMSI, LesCodesDUneCentraleNeuveSurviventALaReouverture) {
   Reconstruire();
   EXPECT_EQ(CMSI(1)->CodeNiveau2, "DACB");
   EXPECT_EQ(CMSI(1)->CodeNiveau3, "BDAC");
+  const TResultatCompil resultat = Compiler(CMSI(1));
+  EXPECT_TRUE(resultat.SansMessage());
+  EXPECT_EQ(Extrait(164, 8), Joindre({Champ("DACB", 4), Champ("BDAC", 4)}));
+}
+
+// A panel whose cmsi row is missing gets it back with a new panel's options and access codes: in
+// the row, in the panel, and in the image.
+TEST_F(ImageCMSI, UneLigneCMSIRecreeePorteLesCodesDUneCentraleNeuve) {
+  const TCMSI* cmsi = AjouterCMSI(1);
+  Sql("DELETE FROM cmsi WHERE IdCMSI = " + std::to_string(cmsi->Identifiant) + ";");
+  Reconstruire();
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_EQ(textes.size(), 1u);
+  EXPECT_TRUE(textes[0].contains(QStringLiteral(u"Les options du CMSI n°1 manquaient")));
+  cmsi = CMSI(1);
+  const TInfoCMSI ligne = LireInfoCMSI(BaseConfig, cmsi->Identifiant);
+  EXPECT_EQ(ligne.CodNiv2, "DACB");
+  EXPECT_EQ(ligne.CodNiv3, "BDAC");
+  EXPECT_EQ(ligne.OptionLogo, 0);
+  EXPECT_EQ(cmsi->CodeNiveau2, "DACB");
+  EXPECT_EQ(cmsi->CodeNiveau3, "BDAC");
+  EXPECT_EQ(cmsi->OctetOptions, 0);
   const TResultatCompil resultat = Compiler(CMSI(1));
   EXPECT_TRUE(resultat.SansMessage());
   EXPECT_EQ(Extrait(164, 8), Joindre({Champ("DACB", 4), Champ("BDAC", 4)}));

@@ -96,4 +96,43 @@ TEST_F(NombresExtremes, NAucunCalculNeDeborde) {
   EXPECT_NE(LireFichier(xml).value_or("").find("21474836470"), std::string::npos);
 }
 
+// Modes the program does not know, as a file may bring them (mode 31, mode 0, a channel-5 flag
+// of 2): the file opens, and a channel of such a mode is in use with type code 0, plus 32 for an
+// input and 64 per filtering step.
+TEST_F(NombresExtremes, UnModeInconnuSOuvreEtSeCompileEnCodeZero) {
+  TCMSI* cmsi = AjouterCMSI(1);
+  TKOVA* module = AjouterModule(cmsi, 1);
+  Sql("INSERT INTO modedas (IDModeDas, NomMode, NomCourt, SousType, ENTREESORTIE, Voie5) VALUES "
+      "(31, 'Mode 31', 'M31', 0, 'sortie', 2);");
+  Sql("INSERT INTO modedas (IDModeDas, NomMode, NomCourt, SousType, ENTREESORTIE, Voie5) VALUES "
+      "(0, 'Mode 0', 'M0', 0, 'entree', 2);");
+  FixerModeVoie(Voie(module, 1), 31);
+  FixerModeVoie(Voie(module, 2), 0);
+  Sql("UPDATE voietrans SET Filtrage = 2 WHERE IDVoieTrans = " + Id(Voie(module, 2)) + ";");
+  const std::string fichier = AnsiDepuisChemin(Dossier() / "modes.brn");
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, fichier));
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, fichier, false, "1.04"));
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
+  Reconstruire();
+  cmsi = CMSI(1);
+  module = Module(cmsi, 1, 1);
+  EXPECT_EQ(Voie(module, 1)->Genre, gvSortie);
+  EXPECT_EQ(Voie(module, 2)->Genre, gvEntree);
+
+  const TResultatCompil resultat = Compiler(cmsi);
+
+  ASSERT_TRUE(resultat.ImageUtilisable());
+  const int blocs = Entree(4) + 1;
+  EXPECT_EQ(LireOctet(blocs), 0);             // output of mode 31
+  EXPECT_EQ(LireOctet(blocs + 8), 32 + 128);  // input of mode 0, filtering 2
+  // Both channels are in use: each has its record with its label, and its lookup-table entry.
+  for (int numero : {1, 2}) {
+    const int enregistrement = Entree(5) + 10 * (numero - 1);
+    EXPECT_NE(LireLong(enregistrement), 0) << numero;
+    const int a = Voie(module, numero)->LireModbus();
+    EXPECT_EQ(Extrait(Entree(8) + 2 * a, 2), (Octets{1, static_cast<std::uint8_t>(numero)}))
+        << numero;
+  }
+}
+
 }  // namespace

@@ -197,6 +197,7 @@ TEST_F(Commandes, DesConstatsSansNonConformiteSontConfirmesOuRienNePart) {
   VerifierEtat(false, 222);
 }
 
+// A compile that fails sends nothing, and is not told as finished, with or without a download.
 TEST_F(Commandes, UneCompilationQuiEchoueNEnvoieRien) {
   ConnecterUsb();
   // A temporary folder that cannot hold the compile's section files: a plain file stands there.
@@ -205,15 +206,18 @@ TEST_F(Commandes, UneCompilationQuiEchoueNEnvoieRien) {
   const char* avant = std::getenv("TMPDIR");
   const std::string ancien = avant ? avant : "";
   setenv("TMPDIR", fichier.c_str(), 1);
-  Fenetre().BtnTelecharge->click();
+  for (QPushButton* bouton : {Fenetre().BtnTelecharge, Fenetre().Button1}) {
+    SCOPED_TRACE(bouton->objectName().toStdString());
+    bouton->click();
+
+    EXPECT_EQ(Journal().back(), QStringLiteral("ERREUR DE COMPILATION !!!"));
+    EXPECT_EQ(TailleImage(), 0u);
+    EXPECT_TRUE(Panneau->Requetes.empty());
+    EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+    VerifierEtat(false, 222);
+  }
   if (avant) setenv("TMPDIR", ancien.c_str(), 1);
   else unsetenv("TMPDIR");
-
-  EXPECT_EQ(Journal().back(), QStringLiteral("ERREUR DE COMPILATION !!!"));
-  EXPECT_EQ(TailleImage(), 0u);
-  EXPECT_TRUE(Panneau->Requetes.empty());
-  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
-  VerifierEtat(false, 222);
 }
 
 // A reply longer than a frame in the middle of a download ends the command: the window is usable
