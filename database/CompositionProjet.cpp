@@ -5,6 +5,7 @@
 
 #include "database/FichierProjet.h"
 #include "database/TablesProjet.h"
+#include "platform/Ansi.h"
 #include "platform/Crc.h"
 #include "platform/Fichiers.h"
 
@@ -37,10 +38,12 @@ std::optional<std::string> EcrireProjet(const std::string& fichier, const std::s
   const std::filesystem::path chemin = CheminDepuisAnsi(fichier);
   std::filesystem::path copie = chemin;
   copie += ".sav";
-  if (CopierSiAbsente(chemin, copie) == TCopie::Impossible)
-    return "Impossible d'écrire la copie de sauvegarde " + AnsiDepuisChemin(copie) +
-           " (le disque est peut-être plein) : le fichier " + fichier +
+  if (const int erreur = CopierSiAbsente(chemin, copie))
+    return "Impossible d'écrire la copie de sauvegarde " + AnsiDepuisChemin(copie) + " : " +
+           VersAnsi(RaisonEcriture(erreur, copie)) + " Le fichier " + fichier +
            " n'a pas été enregistré.";
-  if (!EcrireFichier(chemin, contenu)) return "Impossible d'enregistrer le fichier " + fichier;
+  if (const int erreur = EcrireFichier(chemin, contenu))
+    return "Impossible d'enregistrer le fichier " + fichier + " : " +
+           VersAnsi(RaisonEcriture(erreur, chemin)) + " Il a été laissé tel qu'il était.";
   return std::nullopt;
 }

@@ -1,15 +1,18 @@
 #include "platform/Fichiers.h"
 
-#include <QSaveFile>
 #include <QString>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "platform/Ansi.h"
+#include "platform/RaisonSysteme.h"
 
 std::filesystem::path CheminDepuisAnsi(const std::string& nom) {
   return std::filesystem::path(DepuisAnsi(nom).toStdU16String());
@@ -44,16 +47,75 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
   return std::move(contenu).str();
 }
 
-bool EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu) {
-  QSaveFile fichier(QString::fromStdU16String(chemin.u16string()));
-  if (!fichier.open(QIODevice::WriteOnly)) return false;
-  if (fichier.write(contenu.data(), static_cast<qint64>(contenu.size())) !=
-      static_cast<qint64>(contenu.size()))
-    return false;
-  return fichier.commit();
+namespace {
+
+// Every byte to the descriptor, the writes the system cuts short resumed: 0, or the error number.
+int EcrireTout(int descripteur, std::string_view octets) {
+  while (!octets.empty()) {
+    const ssize_t ecrits = ::write(descripteur, octets.data(), octets.size());
+    if (ecrits < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    octets.remove_prefix(static_cast<std::size_t>(ecrits));
+  }
+  return 0;
 }
 
-bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte) {
+// Closes the descriptor: 0, or the error number of the close (or of a write it completed).
+int Fermer(int descripteur) { return ::close(descripteur) == 0 ? 0 : errno; }
+
+std::filesystem::path Dossier(const std::filesystem::path& chemin) {
+  return chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
+}
+
+// A new file of a name of its own beside the file, created by this call alone (never a link):
+// its descriptor, or -1 with errno set.
+int CreerAuPres(const std::filesystem::path& chemin, std::filesystem::path& provisoire) {
+  static std::atomic<unsigned> compteur{0};
+  for (;;) {
+    provisoire = chemin;
+    provisoire += ".ecriture-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++);
+    const int descripteur =
+        ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (descripteur >= 0 || errno != EEXIST) return descripteur;
+  }
+}
+
+}  // namespace
+
+int EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu) {
+  std::filesystem::path provisoire;
+  const int descripteur = CreerAuPres(chemin, provisoire);
+  if (descripteur < 0) return errno;
+  // The file keeps the access it was given.
+  struct stat ancien {};
+  int erreur = EcrireTout(descripteur, contenu);
+  if (erreur == 0 && ::lstat(chemin.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode) &&
+      ::fchmod(descripteur, ancien.st_mode & 07777) != 0)
+    erreur = errno;
+  // The system may keep the last bytes in its cache and refuse them only now: the file replaces
+  // the old one once they are on the disk.
+  if (erreur == 0 && ::fsync(descripteur) != 0) erreur = errno;
+  if (const int fermeture = Fermer(descripteur); erreur == 0) erreur = fermeture;
+  if (erreur == 0 && ::rename(provisoire.c_str(), chemin.c_str()) != 0) erreur = errno;
+  if (erreur != 0) {
+    ::unlink(provisoire.c_str());
+    return erreur;
+  }
+  // The new name on the disk too. The file is in place whatever this says: a failure here is no
+  // reason to tell the user the file was not written.
+  SynchroniserSurDisque(Dossier(chemin));
+  return 0;
+}
+
+QString RaisonEcriture(int erreur, const std::filesystem::path& chemin) {
+  const bool dossier = erreur == EACCES || erreur == EPERM || erreur == EROFS;
+  return RaisonSysteme(erreur,
+                       QString::fromStdU16String((dossier ? Dossier(chemin) : chemin).u16string()));
+}
+
+int EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte) {
   std::string lignes;
   lignes.reserve(texte.size() + texte.size() / 16);
   for (const char c : texte) {
@@ -63,11 +125,41 @@ bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view te
   return EcrireFichier(chemin, lignes);
 }
 
-TCopie CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie) {
+int CopierFichier(const std::filesystem::path& fichier, const std::filesystem::path& copie) {
+  const int source = ::open(fichier.c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return errno;
+  if (::unlink(copie.c_str()) != 0 && errno != ENOENT) {
+    const int erreur = errno;
+    ::close(source);
+    return erreur;
+  }
+  const int cible =
+      ::open(copie.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (cible < 0) {
+    const int erreur = errno;
+    ::close(source);
+    return erreur;
+  }
+  int erreur = 0;
+  std::vector<char> tampon(1 << 16);
+  while (erreur == 0) {
+    const ssize_t lus = ::read(source, tampon.data(), tampon.size());
+    if (lus < 0 && errno == EINTR) continue;
+    if (lus < 0) erreur = errno;
+    if (lus <= 0) break;
+    erreur = EcrireTout(cible, std::string_view(tampon.data(), static_cast<std::size_t>(lus)));
+  }
+  ::close(source);
+  if (const int fermeture = Fermer(cible); erreur == 0) erreur = fermeture;
+  if (erreur != 0) ::unlink(copie.c_str());
+  return erreur;
+}
+
+int CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie) {
   std::error_code erreur;
-  if (std::filesystem::exists(copie, erreur) || erreur) return TCopie::Inutile;
-  if (!std::filesystem::is_regular_file(fichier, erreur)) return TCopie::Inutile;
+  if (std::filesystem::exists(copie, erreur) || erreur) return 0;
+  if (!std::filesystem::is_regular_file(fichier, erreur)) return 0;
   const std::optional<std::string> octets = LireFichier(fichier);
-  if (!octets) return TCopie::Inutile;
-  return EcrireFichier(copie, *octets) ? TCopie::Faite : TCopie::Impossible;
+  if (!octets) return 0;
+  return EcrireFichier(copie, *octets);
 }
