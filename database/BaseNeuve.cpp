@@ -53,7 +53,9 @@ TBaseNeuve::TBaseNeuve(FireBEmbed* base, const std::string& fichier)
     if (!fs::exists(modele) && !CreerBaseConfiguration(modele, true))
       throw fs::filesystem_error("", modele,
                                  std::make_error_code(std::errc::device_or_resource_busy));
-    fs::copy_file(modele, chemin_, fs::copy_options::overwrite_existing);
+    // The copy tells the system's own refusal (a full disk), not a short copy's.
+    if (const int erreur = CopierFichier(modele, chemin_))
+      throw fs::filesystem_error("", chemin_, std::error_code(erreur, std::generic_category()));
     neuve_ = std::make_unique<FireBEmbed>(chemin_, FireBEmbed::Attachement{});
   } catch (const fb::Error& erreur) {
     neuve_.reset();
