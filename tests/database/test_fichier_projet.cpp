@@ -13,6 +13,7 @@
 #include "database/LectureProjet.h"
 #include "database/LigneCrc.h"
 #include "platform/Ansi.h"
+#include "tests/commun/DroitsOrdinaires.h"
 #include "tests/commun/LimiteTailleFichiers.h"
 #include "tests/database/OutilsProjet.h"
 
@@ -291,6 +292,35 @@ TEST_F(TestProjet, UnPetitFichierSurUnDisquePleinNeRemplaceRien) {
     EXPECT_TRUE(Octets("plan.brn") == ancien) << c.Nom;
     EXPECT_EQ(noms(), c.Restent) << c.Nom;
   }
+}
+
+// A folder the program may not write in: the save says so, naming the folder, and neither the
+// file nor a copy changes.
+TEST_F(TestProjet, UnDossierSansDroitDEcritureEstNomme) {
+  const auto dossier = Dossier() / "partage";
+  std::filesystem::create_directory(dossier);
+  Ecrire("partage/plan.brn", "ancien");
+  const std::string fichier = Nom("partage/plan.brn");
+  std::filesystem::permissions(dossier,
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  std::optional<std::string> echec;
+  {
+    const TDroitsOrdinaires ordinaire;
+    echec = EcrireProjet(fichier, "nouveau");
+  }
+  std::filesystem::permissions(dossier, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_EQ(echec, "Impossible d'écrire la copie de sauvegarde " + fichier +
+                       ".sav : le programme n'a pas les droits d'accès à « " +
+                       AnsiDepuisChemin(dossier) + " ». Le fichier " + fichier +
+                       " n'a pas été enregistré.");
+  EXPECT_EQ(Octets("partage/plan.brn"), "ancien");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier),
+                          std::filesystem::directory_iterator()),
+            1);
 }
 
 TEST_F(TestProjet, UnEnregistrementImpossibleEstSignale) {
