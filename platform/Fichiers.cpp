@@ -47,6 +47,13 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
   return std::move(contenu).str();
 }
 
+std::filesystem::path NomAuPres(const std::filesystem::path& chemin, const std::string& mot) {
+  static std::atomic<unsigned> compteur{0};
+  auto nom = chemin;
+  nom += "." + mot + "-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++);
+  return nom;
+}
+
 namespace {
 
 // Every byte to the descriptor, the writes the system cuts short resumed: 0, or the error number.
@@ -72,10 +79,8 @@ std::filesystem::path Dossier(const std::filesystem::path& chemin) {
 // A new file of a name of its own beside the file, created by this call alone (never a link):
 // its descriptor, or -1 with errno set.
 int CreerAuPres(const std::filesystem::path& chemin, std::filesystem::path& provisoire) {
-  static std::atomic<unsigned> compteur{0};
   for (;;) {
-    provisoire = chemin;
-    provisoire += ".ecriture-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++);
+    provisoire = NomAuPres(chemin, "ecriture");
     const int descripteur =
         ::open(provisoire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (descripteur >= 0 || errno != EEXIST) return descripteur;

@@ -14,6 +14,9 @@ std::string AnsiDepuisChemin(const std::filesystem::path& chemin);
 bool MemeFichier(const std::filesystem::path& a, const std::filesystem::path& b);
 // The file's bytes; nothing when it cannot be read.
 std::optional<std::string> LireFichier(const std::filesystem::path& chemin);
+// A name beside the file that no other call in this process gives: the file's name, the word, the
+// process and a count.
+std::filesystem::path NomAuPres(const std::filesystem::path& chemin, const std::string& mot);
 // Writes the bytes beside the file, forces them to the disk and renames them over it once every
 // write, the flush and the close succeeded, so a failed write leaves the file as it was (or
 // absent). A link under the name is replaced, never written through. 0, or the system's error

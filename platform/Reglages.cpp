@@ -4,9 +4,7 @@
 #include <QSettings>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <filesystem>
 #include <memory>
@@ -56,7 +54,6 @@ std::optional<QString> LireReglage(const QString& nom) {
 
 std::optional<QString> EcrireReglages(const std::vector<std::pair<QString, QVariant>>& valeurs) {
   namespace fs = std::filesystem;
-  static std::atomic<unsigned> compteur{0};
   const auto reglages = OuvrirReglages();
   const fs::path fichier(reglages->fileName().toStdU16String());
   QMap<QString, QString> attendues = Valeurs(*reglages);
@@ -65,10 +62,7 @@ std::optional<QString> EcrireReglages(const std::vector<std::pair<QString, QVari
   // bytes reached the disk, and keeps in memory what it could not write. So it writes a copy
   // under a name of its own, which is read back whole under a name it has never read, put on the
   // disk, and only then renamed over the file.
-  const std::string suffixe = std::to_string(::getpid()) + "-" + std::to_string(compteur++);
-  fs::path copie = fichier, relue = fichier;
-  copie += ".ecriture-" + suffixe;
-  relue += ".relue-" + suffixe;
+  const fs::path copie = NomAuPres(fichier, "reglages"), relue = NomAuPres(fichier, "relus");
   const auto echec = [&](int erreur) -> std::optional<QString> {
     std::error_code ignoree;
     fs::remove(copie, ignoree);
@@ -81,6 +75,9 @@ std::optional<QString> EcrireReglages(const std::vector<std::pair<QString, QVari
   fs::create_directories(fichier.parent_path(), erreur);
   if (const int refus = EcrireFichier(copie, LireFichier(fichier).value_or(std::string())))
     return echec(refus);
+  // The file keeps the access it was given (it may hold the database's password).
+  if (const fs::perms droits = fs::status(fichier, erreur).permissions(); !erreur)
+    fs::permissions(copie, droits, erreur);
   bool ecrite = false;
   {
     QSettings ecriture(QString::fromStdU16String(copie.u16string()), QSettings::IniFormat);

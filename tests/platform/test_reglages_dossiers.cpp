@@ -45,6 +45,16 @@ TEST_F(TestDossier, DesReglagesQuiNeTiennentPasLaissentLeFichierCommeIlEtait) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dossier()),
                           std::filesystem::directory_iterator()),
             1);
+
+  // With room, the values are stored; the file keeps the access it was given (it may hold the
+  // database's password), and a value of the same length replacing another is read back.
+  std::filesystem::permissions(fichier, std::filesystem::perms::owner_read |
+                                            std::filesystem::perms::owner_write);
+  ASSERT_TRUE(EcrireReglage(QStringLiteral("LastFile"), QStringLiteral("/site/nouveau.brn")));
+  ASSERT_TRUE(EcrireReglage(QStringLiteral("LastFile"), QStringLiteral("/site/suivant.brn")));
+  EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), QStringLiteral("/site/suivant.brn"));
+  EXPECT_EQ(std::filesystem::status(fichier).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(TestDossier, LeDossierDuProgramme) {
