@@ -90,6 +90,9 @@ int CreerAuPres(const std::filesystem::path& chemin, std::filesystem::path& prov
 }  // namespace
 
 int EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu) {
+  // A file the user made read-only is not replaced behind his back.
+  if (::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+    return errno;
   std::filesystem::path provisoire;
   const int descripteur = CreerAuPres(chemin, provisoire);
   if (descripteur < 0) return errno;
@@ -115,7 +118,11 @@ int EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu)
 }
 
 QString RaisonEcriture(int erreur, const std::filesystem::path& chemin) {
-  const bool dossier = erreur == EACCES || erreur == EPERM || erreur == EROFS;
+  // The folder refused the new file, unless the file itself may not be written.
+  const bool fichierRefuse =
+      ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
+  const bool dossier =
+      (erreur == EACCES || erreur == EPERM || erreur == EROFS) && !fichierRefuse;
   return RaisonSysteme(erreur,
                        QString::fromStdU16String((dossier ? Dossier(chemin) : chemin).u16string()));
 }

@@ -294,33 +294,49 @@ TEST_F(TestProjet, UnPetitFichierSurUnDisquePleinNeRemplaceRien) {
   }
 }
 
-// A folder the program may not write in: the save says so, naming the folder, and neither the
-// file nor a copy changes.
-TEST_F(TestProjet, UnDossierSansDroitDEcritureEstNomme) {
+// A folder the program may not write in, or a file the user made read-only: the save says so,
+// naming the one that refused, and neither the file nor its copy changes.
+TEST_F(TestProjet, UnRefusDeDroitsNommeCeQuiRefuse) {
+  namespace fs = std::filesystem;
   const auto dossier = Dossier() / "partage";
-  std::filesystem::create_directory(dossier);
-  Ecrire("partage/plan.brn", "ancien");
   const std::string fichier = Nom("partage/plan.brn");
-  std::filesystem::permissions(dossier,
-                               std::filesystem::perms::owner_write |
-                                   std::filesystem::perms::group_write |
-                                   std::filesystem::perms::others_write,
-                               std::filesystem::perm_options::remove);
-  std::optional<std::string> echec;
-  {
-    const TDroitsOrdinaires ordinaire;
-    echec = EcrireProjet(fichier, "nouveau");
+  constexpr fs::perms ecriture =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  struct TCas {
+    const char* Nom;
+    fs::path Refuse;
+    std::string Dit;
+    long Restent;  // files in the folder
+  };
+  const std::vector<TCas> cas = {
+      {"dossier", dossier,
+       "Impossible d'écrire la copie de sauvegarde " + fichier +
+           ".sav : le programme n'a pas les droits d'accès à « " + AnsiDepuisChemin(dossier) +
+           " ». Le fichier " + fichier + " n'a pas été enregistré.",
+       1},
+      {"fichier", dossier / "plan.brn",
+       "Impossible d'enregistrer le fichier " + fichier +
+           " : le programme n'a pas les droits d'accès à « " + fichier +
+           " ». Il a été laissé tel qu'il était.",
+       2},
+  };
+  for (const TCas& c : cas) {
+    fs::remove_all(dossier);
+    fs::create_directory(dossier);
+    Ecrire("partage/plan.brn", "ancien");
+    fs::permissions(c.Refuse, ecriture, fs::perm_options::remove);
+    std::optional<std::string> echec;
+    {
+      const TDroitsOrdinaires ordinaire;
+      echec = EcrireProjet(fichier, "nouveau");
+    }
+    fs::permissions(c.Refuse, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(echec, c.Dit) << c.Nom;
+    EXPECT_EQ(Octets("partage/plan.brn"), "ancien") << c.Nom;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()),
+              c.Restent)
+        << c.Nom;
   }
-  std::filesystem::permissions(dossier, std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::add);
-  EXPECT_EQ(echec, "Impossible d'écrire la copie de sauvegarde " + fichier +
-                       ".sav : le programme n'a pas les droits d'accès à « " +
-                       AnsiDepuisChemin(dossier) + " ». Le fichier " + fichier +
-                       " n'a pas été enregistré.");
-  EXPECT_EQ(Octets("partage/plan.brn"), "ancien");
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dossier),
-                          std::filesystem::directory_iterator()),
-            1);
 }
 
 TEST_F(TestProjet, UnEnregistrementImpossibleEstSignale) {
