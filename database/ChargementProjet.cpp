@@ -114,9 +114,10 @@ class TAttente {
 };
 
 // An error of the copy being loaded: the session's own database is not concerned, so the text is
-// told as it stands (nothing when the session was lost meanwhile, its loss told).
+// told as it stands, or the system's refusal in French (nothing when the session was lost
+// meanwhile, its loss told).
 void SignalerErreurCopie(FireBEmbed* base, const fb::Error& erreur) {
-  if (base->Connecte) AfficherMessage(std::string(erreur.what()));
+  if (base->Connecte) AfficherMessage(TexteErreurBase(base, erreur));
 }
 
 // Inserts the file's rows into the fresh copy in one transaction, committed when the file was

@@ -5,6 +5,7 @@
 
 #include "database/FichierProjet.h"
 #include "database/TablesProjet.h"
+#include "platform/Ansi.h"
 #include "platform/Crc.h"
 #include "platform/Fichiers.h"
 
@@ -38,11 +39,12 @@ std::optional<std::string> EcrireProjet(const std::string& fichier, const std::s
   const std::filesystem::path chemin = CheminDepuisAnsi(fichier);
   std::filesystem::path copie = chemin;
   copie += ".sav";
-  if (CopierSiAbsente(chemin, copie, lien) == TCopie::Impossible)
-    return "Impossible d'écrire la copie de sauvegarde " + AnsiDepuisChemin(copie) +
-           " (le disque est peut-être plein) : le fichier " + fichier +
+  if (const int erreur = CopierSiAbsente(chemin, copie, lien))
+    return "Impossible d'écrire la copie de sauvegarde " + AnsiDepuisChemin(copie) + " : " +
+           VersAnsi(RaisonEcriture(erreur, copie)) + " Le fichier " + fichier +
            " n'a pas été enregistré.";
-  if (!EcrireFichier(chemin, contenu, lien))
-    return "Impossible d'enregistrer le fichier " + fichier;
+  if (const int erreur = EcrireFichier(chemin, contenu, lien))
+    return "Impossible d'enregistrer le fichier " + fichier + " : " +
+           VersAnsi(RaisonEcriture(erreur, chemin)) + " Il a été laissé tel qu'il était.";
   return std::nullopt;
 }

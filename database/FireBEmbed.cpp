@@ -2,12 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <cerrno>
 #include <chrono>
 
 #include "database/ScriptSql.h"
 #include "database/TListe.h"
+#include "platform/Ansi.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
+#include "platform/RaisonSysteme.h"
 #include "platform/Reglages.h"
 #include "platform/VerrouExclusif.h"
 #include "resources/SchemaSql.h"
@@ -87,11 +90,13 @@ QString RaisonRefus(fb::Error::Cause cause, const QString& lieu, const std::stri
                     const QString& texte) {
   switch (cause) {
     case fb::Error::Cause::Permission:
-      return QStringLiteral(u"le programme n'a pas les droits d'accès à « %1 ».").arg(lieu);
+      return RaisonSysteme(EACCES, lieu);
     case fb::Error::Cause::ReadOnly:
-      return QStringLiteral(u"« %1 » est en lecture seule.").arg(lieu);
+      return RaisonSysteme(EROFS, lieu);
     case fb::Error::Cause::DiskFull:
-      return QStringLiteral(u"le disque qui porte « %1 » est plein.").arg(lieu);
+      return RaisonSysteme(ENOSPC, lieu);
+    case fb::Error::Cause::DiskFailure:
+      return RaisonSysteme(EIO, lieu);
     case fb::Error::Cause::LockFolder:
       return QStringLiteral(u"le dossier de verrous de la base de données « %1 » est absent ou "
                             u"ne peut pas être écrit.")
@@ -101,6 +106,19 @@ QString RaisonRefus(fb::Error::Cause cause, const QString& lieu, const std::stri
       break;
   }
   return texte;
+}
+
+QString TexteErreurBase(const FireBEmbed* base, const fb::Error& erreur) {
+  switch (erreur.cause()) {
+    case fb::Error::Cause::Damaged:
+    case fb::Error::Cause::Other:
+      return DepuisAnsi(erreur.what());
+    default:
+      return QStringLiteral(u"La base de données ne peut pas être écrite : %1")
+          .arg(RaisonRefus(erreur.cause(),
+                           Nom(std::filesystem::path(base->BaseDonnees->Path()).parent_path()),
+                           erreur.place(), DepuisAnsi(erreur.what())));
+  }
 }
 
 namespace {
@@ -266,8 +284,7 @@ bool SessionPerdueSur(FireBEmbed* base, const fb::Error& erreur) {
                        u"Les modifications qui n'ont pas été enregistrées dans un fichier de "
                        u"configuration sont perdues. Fermez le programme : au prochain "
                        u"démarrage, la base sera vérifiée et remplacée si elle est endommagée.")
-            .arg(QString::fromStdString(base->BaseDonnees->Path()),
-                 QString::fromStdString(erreur.what())),
+            .arg(QString::fromStdString(base->BaseDonnees->Path()), TexteErreurBase(base, erreur)),
         TIcone::Erreur);
     if (base->SessionPerdue) base->SessionPerdue();
     return true;
@@ -276,7 +293,7 @@ bool SessionPerdueSur(FireBEmbed* base, const fb::Error& erreur) {
 }
 
 void SignalerErreurBase(FireBEmbed* base, const fb::Error& erreur, TIcone icone) {
-  if (!SessionPerdueSur(base, erreur)) AfficherMessage(std::string(erreur.what()), icone);
+  if (!SessionPerdueSur(base, erreur)) AfficherMessage(TexteErreurBase(base, erreur), icone);
 }
 
 bool ExecuterSql(FireBEmbed* base, const std::string& sql) {

@@ -122,6 +122,11 @@ void ParcourirLignes(FireBEmbed* base, const std::string& sql, F&& lireLigne) {
 QString RaisonRefus(fb::Error::Cause cause, const QString& lieu, const std::string& verrous,
                     const QString& texte);
 
+// The engine's error as the user reads it: a refusal of the system while the database is written
+// (a full disk, no rights, a read-only or failing disk) in French, naming the database's folder;
+// any other error in the engine's own words.
+QString TexteErreurBase(const FireBEmbed* base, const fb::Error& erreur);
+
 // What a creation makes: the configuration database (the program's first run, the build's fresh
 // database); or the empty model an open copies to load a file into, the schema alone without its
 // rows and carrying the schema's fingerprint, set to be written into the system's cache (the open

@@ -38,7 +38,7 @@ std::vector<std::string> Lignes(std::string_view octets) {
   return lignes;
 }
 
-bool EcrireLignes(const std::filesystem::path& chemin, const std::vector<std::string>& lignes) {
+int EcrireLignes(const std::filesystem::path& chemin, const std::vector<std::string>& lignes) {
   std::string texte;
   for (const std::string& ligne : lignes) texte += ligne + '\n';
   return EcrireFichierTexte(chemin, texte);
@@ -84,8 +84,9 @@ bool MettreAJourProjet(FireBEmbed* base, const std::string& fichier, std::string
     return false;
   }
   // The copy the message announced must exist before the file is overwritten.
-  if (!EcrireLignes(copie, Lignes(octets))) {
-    AfficherMessage("Impossible d'enregistrer le fichier " + AnsiDepuisChemin(copie),
+  if (const int erreur = EcrireLignes(copie, Lignes(octets))) {
+    AfficherMessage("Impossible d'enregistrer le fichier " + AnsiDepuisChemin(copie) + " : " +
+                        VersAnsi(RaisonEcriture(erreur, copie)),
                     TIcone::Erreur);
     return false;
   }

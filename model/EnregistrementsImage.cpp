@@ -4,12 +4,15 @@
 
 #include "model/LiensScenario.h"
 #include "model/TVoieTrans.h"
+#include "platform/Ansi.h"
 #include "platform/Fichiers.h"
 #include "transfer/fichier/TFichier.h"
 
 void SignalerEchecEcriture(const TFichier& fichier, TMessagesCompil& messages) {
   if (!fichier.Echec()) return;
-  const std::string ligne = "Écriture impossible : " + AnsiDepuisChemin(fichier.LireChemin());
+  std::string ligne = "Écriture impossible : " + AnsiDepuisChemin(fichier.LireChemin());
+  if (fichier.LireErreur() != 0)
+    ligne += " : " + VersAnsi(RaisonEcriture(fichier.LireErreur(), fichier.LireChemin()));
   if (std::find(messages.begin(), messages.end(), ligne) == messages.end())
     messages.push_back(ligne);
 }

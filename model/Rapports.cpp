@@ -4,6 +4,7 @@
 #include "database/Lectures.h"
 #include "database/Transactions.h"
 #include "model/VisiterNoeud.h"
+#include "platform/Ansi.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
 #include "platform/firebird/Firebird.h"
@@ -93,8 +94,11 @@ bool EcrireRapport(const std::string& fichier,
     SignalerErreurBase(BaseConfig, erreur, TIcone::Erreur);
     return false;
   }
-  if (!EcrireFichierTexte(CheminDepuisAnsi(fichier), texte)) {
-    AfficherMessage("Impossible d'enregistrer le fichier " + fichier, TIcone::Erreur);
+  const std::filesystem::path chemin = CheminDepuisAnsi(fichier);
+  if (const int erreur = EcrireFichierTexte(chemin, texte)) {
+    AfficherMessage("Impossible d'enregistrer le fichier " + fichier + " : " +
+                        VersAnsi(RaisonEcriture(erreur, chemin)),
+                    TIcone::Erreur);
     return false;
   }
   return true;

@@ -1,17 +1,18 @@
 #include "platform/Fichiers.h"
 
-#include <QSaveFile>
 #include <QString>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
 
 #include "platform/Ansi.h"
 #include "platform/NouveauFichier.h"
+#include "platform/RaisonSysteme.h"
 
 std::filesystem::path CheminDepuisAnsi(const std::string& nom) {
   return std::filesystem::path(DepuisAnsi(nom).toStdU16String());
@@ -46,35 +47,71 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
   return std::move(contenu).str();
 }
 
-bool EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu, TLien lien) {
-  if (lien == TLien::Remplacer) {
-    // Under a name of its own, created here (a link planted there is removed first, never
-    // followed), and renamed over the name once on the disk, with the access of the file it
-    // replaces.
-    auto temporaire = chemin;
-    temporaire += ".ecriture-" + std::to_string(::getpid());
-    std::error_code ignoree;
-    std::filesystem::remove(temporaire, ignoree);
-    const std::filesystem::file_status actuel = std::filesystem::symlink_status(chemin, ignoree);
-    std::optional<std::filesystem::perms> droits;
-    if (std::filesystem::is_regular_file(actuel)) droits = actuel.permissions();
-    if (EcrireNouveauFichier(temporaire, contenu, true, droits) != 0) return false;
-    if (::rename(temporaire.c_str(), chemin.c_str()) != 0) {
-      std::filesystem::remove(temporaire, ignoree);
-      return false;
-    }
-    SynchroniserSurDisque(chemin.parent_path());
-    return true;
-  }
-  QSaveFile fichier(QString::fromStdU16String(chemin.u16string()));
-  if (!fichier.open(QIODevice::WriteOnly)) return false;
-  if (fichier.write(contenu.data(), static_cast<qint64>(contenu.size())) !=
-      static_cast<qint64>(contenu.size()))
-    return false;
-  return fichier.commit();
+std::filesystem::path NomAuPres(const std::filesystem::path& chemin, const std::string& mot) {
+  static std::atomic<unsigned> compteur{0};
+  auto nom = chemin;
+  nom += "." + mot + "-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++);
+  return nom;
 }
 
-bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte) {
+namespace {
+
+std::filesystem::path Dossier(const std::filesystem::path& chemin) {
+  return chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
+}
+
+// Where the bytes go: the file itself, or where a link under its name leads when it is followed.
+std::filesystem::path Destination(const std::filesystem::path& chemin, TLien lien) {
+  std::error_code erreur;
+  if (lien == TLien::Suivre && std::filesystem::is_symlink(chemin, erreur)) {
+    const auto cible = std::filesystem::weakly_canonical(std::filesystem::absolute(chemin), erreur);
+    if (!erreur) return cible;
+  }
+  return chemin;
+}
+
+}  // namespace
+
+int EcrireFichier(const std::filesystem::path& nom, std::string_view contenu, TLien lien) {
+  const std::filesystem::path chemin = Destination(nom, lien);
+  // A file the user made read-only is not replaced behind his back.
+  if (::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+    return errno;
+  // The file keeps the access it was given.
+  std::optional<std::filesystem::perms> droits;
+  if (struct stat ancien {}; ::lstat(chemin.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode))
+    droits = static_cast<std::filesystem::perms>(ancien.st_mode & 07777);
+  // Under a name of its own, created here (never through a link), and on the disk before it
+  // replaces the file: the system may keep the last bytes in its cache and refuse them only then.
+  std::filesystem::path provisoire;
+  int erreur = EEXIST;
+  while (erreur == EEXIST) {
+    provisoire = NomAuPres(chemin, "ecriture");
+    erreur = EcrireNouveauFichier(provisoire, contenu, true, droits);
+  }
+  if (erreur != 0) return erreur;
+  if (::rename(provisoire.c_str(), chemin.c_str()) != 0) {
+    erreur = errno;
+    ::unlink(provisoire.c_str());
+    return erreur;
+  }
+  // The new name on the disk too. The file is in place whatever this says: a failure here is no
+  // reason to tell the user the file was not written.
+  SynchroniserSurDisque(Dossier(chemin));
+  return 0;
+}
+
+QString RaisonEcriture(int erreur, const std::filesystem::path& chemin) {
+  // The folder refused the new file, unless the file itself may not be written.
+  const bool fichierRefuse =
+      ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
+  const bool dossier =
+      (erreur == EACCES || erreur == EPERM || erreur == EROFS) && !fichierRefuse;
+  return RaisonSysteme(erreur,
+                       QString::fromStdU16String((dossier ? Dossier(chemin) : chemin).u16string()));
+}
+
+int EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte) {
   std::string lignes;
   lignes.reserve(texte.size() + texte.size() / 16);
   for (const char c : texte) {
@@ -84,15 +121,15 @@ bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view te
   return EcrireFichier(chemin, lignes);
 }
 
-TCopie CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie,
-                       TLien lien) {
+int CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie,
+                    TLien lien) {
   std::error_code erreur;
   const bool remplacer = lien == TLien::Remplacer;
   const bool lienCopie = remplacer && std::filesystem::is_symlink(copie, erreur);
-  if (!lienCopie && (std::filesystem::exists(copie, erreur) || erreur)) return TCopie::Inutile;
-  if (remplacer && std::filesystem::is_symlink(fichier, erreur)) return TCopie::Inutile;
-  if (!std::filesystem::is_regular_file(fichier, erreur)) return TCopie::Inutile;
+  if (!lienCopie && (std::filesystem::exists(copie, erreur) || erreur)) return 0;
+  if (remplacer && std::filesystem::is_symlink(fichier, erreur)) return 0;
+  if (!std::filesystem::is_regular_file(fichier, erreur)) return 0;
   const std::optional<std::string> octets = LireFichier(fichier);
-  if (!octets) return TCopie::Inutile;
-  return EcrireFichier(copie, *octets, lien) ? TCopie::Faite : TCopie::Impossible;
+  if (!octets) return 0;
+  return EcrireFichier(copie, *octets, lien);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // File names travel through the program as Windows-1252 text (the model's strings); the file
 // system gets them as paths. The one conversion each way, and whole-file reads and writes.
+#include <QString>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,23 +19,31 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin);
 // never writing through it.
 enum class TLien { Suivre, Remplacer };
 
-// Writes the bytes beside the file and renames them over it once complete, so a failed write
-// leaves the file as it was (or absent). False when the file could not be written.
-bool EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu,
-                   TLien lien = TLien::Suivre);
+// A name beside the file that no other call in this process gives: the file's name, the word, the
+// process and a count.
+std::filesystem::path NomAuPres(const std::filesystem::path& chemin, const std::string& mot);
+// Writes the bytes beside the file, forces them to the disk and renames them over it once every
+// write, the flush and the close succeeded, so a failed write leaves the file as it was (or
+// absent). A file that may not be written (made read-only) is refused. 0, or the system's error
+// number (RaisonSysteme tells it).
+int EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu,
+                  TLien lien = TLien::Suivre);
 // The same for a text whose lines end with "\n": the files the program writes end their lines
 // with CR LF.
-bool EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte);
+int EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte);
+// Why the file could not be written (RaisonSysteme), naming it, or its folder when the folder
+// refused the new file.
+QString RaisonEcriture(int erreur, const std::filesystem::path& chemin);
 
 // Returns once what was written to the file, or the names changed in the folder, is on the disk: 0,
 // or the system's error number.
 int SynchroniserSurDisque(const std::filesystem::path& chemin);
 
-enum class TCopie { Faite, Inutile, Impossible };
 // A copy of the file under the other name, unless that name exists (an existing copy is never
-// replaced) or the file cannot be read (Inutile). The copy is written like any file of the
-// program: whole, or not at all (Impossible).
+// replaced) or the file cannot be read (nothing to copy). The copy is written like any file of
+// the program: whole, or not at all. 0, or the system's error number when the copy could not be
+// written.
 // Replacing links (the program's own files), a link under either name is none of them: nothing is
 // read through it, and one under the copy's name is replaced like a missing copy.
-TCopie CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie,
-                       TLien lien = TLien::Suivre);
+int CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie,
+                    TLien lien = TLien::Suivre);

@@ -47,9 +47,10 @@ bool Compiler(TAdresse* centrale, TFichier& image, const std::filesystem::path& 
   try {
     if (centrale->Type == tnECS) {
       const auto& ecs = static_cast<const TECS&>(*centrale);
-      if (!EcrireReseauECS(ecs, dossier)) {
-        messages.push_back("Écriture impossible : " +
-                           AnsiDepuisChemin(FichierReseauECS(ecs, dossier)));
+      if (const int erreur = EcrireReseauECS(ecs, dossier)) {
+        const std::filesystem::path fichier = FichierReseauECS(ecs, dossier);
+        messages.push_back("Écriture impossible : " + AnsiDepuisChemin(fichier) + " : " +
+                           VersAnsi(RaisonEcriture(erreur, fichier)));
         return false;
       }
       return true;

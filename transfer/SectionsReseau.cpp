@@ -186,7 +186,7 @@ std::filesystem::path FichierReseauECS(const TECS& ecs, const std::filesystem::p
   return dossier / ("CompilECSn" + std::to_string(ecs.Numero) + ".net");
 }
 
-bool EcrireReseauECS(const TECS& ecs, const std::filesystem::path& dossier) {
+int EcrireReseauECS(const TECS& ecs, const std::filesystem::path& dossier) {
   const std::vector<TAdresse*> autres = AutresCentrales(&ecs);
   std::string texte;
   const auto ligne = [&texte](int valeur) { texte += std::to_string(valeur) + "\n"; };

@@ -60,8 +60,8 @@ void EcrireScenarioExterne(const TCMSI& cmsi, const TLiensDistants& distants,
 void EcrireConfigReseau(const TCMSI& cmsi, TFichier& fichier, int offsetPanneaux,
                         const TLecturesImage& lectures);
 
-// The ECS's network file in the folder, replacing any earlier one; false when it could not be
-// written. Reads only.
-bool EcrireReseauECS(const TECS& ecs, const std::filesystem::path& dossier);
+// The ECS's network file in the folder, replacing any earlier one: 0, or the system's error number
+// when it could not be written. Reads only.
+int EcrireReseauECS(const TECS& ecs, const std::filesystem::path& dossier);
 // Its name: "CompilECSn" and the ECS's number, ".net".
 std::filesystem::path FichierReseauECS(const TECS& ecs, const std::filesystem::path& dossier);

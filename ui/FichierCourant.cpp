@@ -35,10 +35,12 @@ class TSauvegardeEnCours {
 void TForm1::MemoriserDernierFichier(const std::string& chemin) {
   const TInfoBase info = LireInfoBase(BaseConfig);
   const QString fichier = DepuisAnsi(chemin);
-  EcrireReglage(QStringLiteral("LastNameConf"), DepuisAnsi(info.NomConfig));
-  EcrireReglage(QStringLiteral("LastVersConf"), DepuisAnsi(info.VersionConfig));
-  EcrireReglage(QStringLiteral("LastNameFile"), QFileInfo(fichier).fileName());
-  EcrireReglage(QStringLiteral("LastFile"), fichier);
+  if (const std::optional<QString> echec =
+          EcrireReglages({{QStringLiteral("LastNameConf"), DepuisAnsi(info.NomConfig)},
+                          {QStringLiteral("LastVersConf"), DepuisAnsi(info.VersionConfig)},
+                          {QStringLiteral("LastNameFile"), QFileInfo(fichier).fileName()},
+                          {QStringLiteral("LastFile"), fichier}}))
+    AfficherMessage(*echec, TIcone::Erreur);
 }
 
 bool TForm1::Enregistrer1Click() {

@@ -176,6 +176,8 @@ Error::Cause CauseOf(const Reading& reading) {
   if (const Error::Cause cause = CauseOfSystemError(reading.systemError);
       cause != Error::Cause::Other)
     return cause;
+  // No room left for the engine's sort files.
+  if (Holds(reading, isc_out_of_temp_space)) return Error::Cause::DiskFull;
   // The file opened for reading only, when the engine needs to write it.
   if (Holds(reading, isc_no_priv)) return Error::Cause::ReadOnly;
   if (std::any_of(reading.codes.begin(), reading.codes.end(), DamageCode))
@@ -241,6 +243,8 @@ Error::Cause CauseOfSystemError(int code) {
     case EDQUOT:
     case EFBIG:
       return Error::Cause::DiskFull;
+    case EIO:
+      return Error::Cause::DiskFailure;
     default:
       return Error::Cause::Other;
   }

@@ -37,6 +37,8 @@ class Error : public std::runtime_error {
     // The file or its disk can be read and not written.
     ReadOnly,
     DiskFull,
+    // The disk fails to read or write.
+    DiskFailure,
     // The engine's lock folder (place()) is missing or cannot be written.
     LockFolder
   };

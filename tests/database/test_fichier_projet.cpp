@@ -2,21 +2,20 @@
 // whole, the backups and the failures a caller must see.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <iterator>
 #include <set>
 #include <utility>
 
+#include "database/CompositionProjet.h"
 #include "database/LectureProjet.h"
 #include "database/LigneCrc.h"
 #include "platform/Ansi.h"
 #include "tests/commun/DroitsOrdinaires.h"
+#include "tests/commun/LimiteTailleFichiers.h"
 #include "tests/database/OutilsProjet.h"
 
 namespace {
@@ -216,31 +215,8 @@ TEST_F(TestProjet, LaCopieSavEstFaiteUneFois) {
   EXPECT_NE(Octets("plan.brn").find("'Autre'"), std::string::npos);
 }
 
-// A disk that fills up while the backup is written. The process's file-size limit stands for
-// the full disk: past it the system refuses every write, as it does on a full disk. It is set
-// above the database file, which the save also writes, and below the file saved over.
-class LimiteTailleFichiers {
- public:
-  explicit LimiteTailleFichiers(rlim_t octets) {
-    getrlimit(RLIMIT_FSIZE, &Avant);
-    // The refusal comes as an error, not as the signal that would end the process.
-    SignalAvant = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limite = Avant;
-    limite.rlim_cur = octets;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limite), 0);
-  }
-  ~LimiteTailleFichiers() {
-    setrlimit(RLIMIT_FSIZE, &Avant);
-    std::signal(SIGXFSZ, SignalAvant);
-  }
-  LimiteTailleFichiers(const LimiteTailleFichiers&) = delete;
-  LimiteTailleFichiers& operator=(const LimiteTailleFichiers&) = delete;
-
- private:
-  rlimit Avant{};
-  void (*SignalAvant)(int) = SIG_DFL;
-};
-
+// A disk that fills up while the backup is written: the limit is set above the database file,
+// which the save also writes, and below the file saved over.
 // The save stops before the file, naming the backup; the file stays as it was and no piece of
 // a copy is left to pass for a backup. The next save, with room, makes the whole copy.
 TEST_F(TestProjet, UneCopieSavImpossibleArreteLEnregistrement) {
@@ -271,6 +247,97 @@ TEST_F(TestProjet, UneCopieSavImpossibleArreteLEnregistrement) {
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
   EXPECT_TRUE(Octets("plan.brn.sav") == ancien);
   EXPECT_EQ(LignesInstructions(Octets("plan.brn")), LignesInstructions(Configuration()));
+}
+
+// A small file on a disk that fills up: the system takes its bytes into its cache and refuses them
+// only when they are pushed to the disk. Neither the file nor its ".sav" copy replaces anything
+// then: the failure names the one that did not fit and says the disk is full, and the file saved
+// over stays as it was. (The backup an open makes is written the same way.)
+TEST_F(TestProjet, UnPetitFichierSurUnDisquePleinNeRemplaceRien) {
+  const std::string fichier = Nom("plan.brn");
+  const std::string copie = fichier + ".sav";
+  const std::string contenu(8000, 'N');
+  struct TCas {
+    const char* Nom;
+    std::size_t Ancien;  // bytes of the file saved over
+    std::string Dit;
+    std::set<std::string> Restent;
+  };
+  const std::vector<TCas> cas = {
+      {"le fichier", 100,
+       "Impossible d'enregistrer le fichier " + fichier + " : le disque qui porte « " + fichier +
+           " » est plein. Il a été laissé tel qu'il était.",
+       {"plan.brn", "plan.brn.sav"}},
+      {"sa copie", 6000,
+       "Impossible d'écrire la copie de sauvegarde " + copie + " : le disque qui porte « " +
+           copie + " » est plein. Le fichier " + fichier + " n'a pas été enregistré.",
+       {"plan.brn"}},
+  };
+  for (const TCas& c : cas) {
+    std::filesystem::remove(Dossier() / "plan.brn.sav");
+    const std::string ancien(c.Ancien, 'A');
+    Ecrire("plan.brn", ancien);
+    const auto noms = [this] {
+      std::set<std::string> noms;
+      for (const auto& entree : std::filesystem::directory_iterator(Dossier()))
+        if (entree.path().filename().string().starts_with("plan.brn"))
+          noms.insert(entree.path().filename().string());
+      return noms;
+    };
+    std::optional<std::string> echec;
+    {
+      const LimiteTailleFichiers disquePlein(4096);
+      echec = EcrireProjet(fichier, contenu);
+    }
+    EXPECT_EQ(echec, std::optional<std::string>(c.Dit)) << c.Nom;
+    EXPECT_TRUE(Octets("plan.brn") == ancien) << c.Nom;
+    EXPECT_EQ(noms(), c.Restent) << c.Nom;
+  }
+}
+
+// A folder the program may not write in, or a file the user made read-only: the save says so,
+// naming the one that refused, and neither the file nor its copy changes.
+TEST_F(TestProjet, UnRefusDeDroitsNommeCeQuiRefuse) {
+  namespace fs = std::filesystem;
+  const auto dossier = Dossier() / "partage";
+  const std::string fichier = Nom("partage/plan.brn");
+  constexpr fs::perms ecriture =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  struct TCas {
+    const char* Nom;
+    fs::path Refuse;
+    std::string Dit;
+    long Restent;  // files in the folder
+  };
+  const std::vector<TCas> cas = {
+      {"dossier", dossier,
+       "Impossible d'écrire la copie de sauvegarde " + fichier +
+           ".sav : le programme n'a pas les droits d'accès à « " + AnsiDepuisChemin(dossier) +
+           " ». Le fichier " + fichier + " n'a pas été enregistré.",
+       1},
+      {"fichier", dossier / "plan.brn",
+       "Impossible d'enregistrer le fichier " + fichier +
+           " : le programme n'a pas les droits d'accès à « " + fichier +
+           " ». Il a été laissé tel qu'il était.",
+       2},
+  };
+  for (const TCas& c : cas) {
+    fs::remove_all(dossier);
+    fs::create_directory(dossier);
+    Ecrire("partage/plan.brn", "ancien");
+    fs::permissions(c.Refuse, ecriture, fs::perm_options::remove);
+    std::optional<std::string> echec;
+    {
+      const TDroitsOrdinaires ordinaire;
+      echec = EcrireProjet(fichier, "nouveau");
+    }
+    fs::permissions(c.Refuse, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(echec, c.Dit) << c.Nom;
+    EXPECT_EQ(Octets("partage/plan.brn"), "ancien") << c.Nom;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dossier), fs::directory_iterator()),
+              c.Restent)
+        << c.Nom;
+  }
 }
 
 TEST_F(TestProjet, UnEnregistrementImpossibleEstSignale) {

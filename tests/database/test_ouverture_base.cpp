@@ -19,6 +19,7 @@
 #include "database/BaseNeuve.h"
 #include "platform/Ansi.h"
 #include "tests/commun/DroitsOrdinaires.h"
+#include "tests/commun/LimiteTailleFichiers.h"
 #include "tests/database/OutilsProjet.h"
 
 namespace {
@@ -222,6 +223,44 @@ TEST_F(OuvertureBase, LaBaseGardeSonProprietaireEtSonGroupe) {
   }
   setgroups(groupes.size(), groupes.data());
   EXPECT_TRUE(Utilisateur().Prendre().empty());
+}
+
+// A disk that fills up during an open, while the model is copied or while the file loads into the
+// copy, is told in French as a full disk holding the program's folder, not in the system's or the
+// engine's words, and no copy stays behind. The size limit stands for the full
+// disk: below the model's size, then a little above it, under a file that makes the copy grow.
+TEST_F(OuvertureBase, UnDisquePleinPendantLOuvertureEstDitEnFrancais) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
+  EcrireGrande("grande.brn", 20000);
+  const auto modele = fs::file_size(ModeleBaseNeuve(Base()));
+  const QString plein = QStringLiteral(u"le disque qui porte « %1 » est plein.")
+                            .arg(QString::fromStdString(Dossier().string()));
+  struct TCas {
+    const char* Nom;
+    rlim_t Limite;
+    QString Dit;
+  };
+  const std::vector<TCas> cas = {
+      {"copie du modele", modele / 2,
+       QStringLiteral(u"Le fichier %1 ne peut pas être ouvert : ")
+               .arg(DepuisAnsi(Nom("grande.brn"))) + plein},
+      {"chargement", modele + (64u << 10),
+       QStringLiteral(u"La base de données ne peut pas être écrite : ") + plein},
+  };
+  for (const TCas& c : cas) {
+    bool charge = true;
+    {
+      const LimiteTailleFichiers disquePlein(c.Limite);
+      charge = ChargerFichierProjet(BaseConfig, Nom("grande.brn"), false, Version);
+    }
+    EXPECT_FALSE(charge) << c.Nom;
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    ASSERT_FALSE(textes.empty()) << c.Nom;
+    EXPECT_EQ(textes[0].toStdString(), c.Dit.toStdString()) << c.Nom;
+    EXPECT_TRUE(Copies().empty()) << c.Nom;
+  }
 }
 
 // The session lost once the file is loaded into the copy, while the user reads that the backup

@@ -687,7 +687,8 @@ TEST_F(EnregFonctions, EcritureImpossibleSignalee) {
   int libelle = 0;
   EXPECT_EQ(Ecrire(fichier, fonction, 1, libelle, 0, 0, 0), 0);
   Ecrire(fichier, uga, 2, libelle, 0, 0, 0);
-  const std::string ligne = "Écriture impossible : " + AnsiDepuisChemin(chemin);
+  const std::string ligne = "Écriture impossible : " + AnsiDepuisChemin(chemin) +
+                            " : le dossier de « " + AnsiDepuisChemin(chemin) + " » n'existe pas.";
   EXPECT_EQ(std::count(Messages.begin(), Messages.end(), ligne), 1);
   EXPECT_TRUE(fichier.Echec());
 }

@@ -565,9 +565,12 @@ TEST_F(EnregModules, EcritureImpossibleSignaleeUneFoisParFichier) {
                                 lectures, messages);
   second->EcrireEnregistrement(1, module, runa, voies, libelle, sousAdresse, 0, {}, {}, table,
                                lectures, messages);
-  EXPECT_EQ(messages,
-            (TMessagesCompil{"Écriture impossible : " + (absent / "CompileConf.hex").string(),
-                             "Écriture impossible : " + (absent / "CompilRuna").string()}));
+  const auto ligne = [](const std::filesystem::path& chemin) {
+    return "Écriture impossible : " + chemin.string() + " : le dossier de « " + chemin.string() +
+           " » n'existe pas.";
+  };
+  EXPECT_EQ(messages, (TMessagesCompil{ligne(absent / "CompileConf.hex"),
+                                       ligne(absent / "CompilRuna")}));
   EXPECT_EQ(Contenu(voies).size(), 100u);
 }
 

@@ -331,7 +331,7 @@ TEST_F(Rapports, LibellesDesModesDeVoie) {
 // as it was.
 TEST_F(Rapports, FichierImpossibleAEcrireSignaleSansRienLaisser) {
   ConstruireInstallation();
-  ASSERT_TRUE(EcrireFichier(Fichier("fichier"), "pas un dossier"));
+  ASSERT_EQ(EcrireFichier(Fichier("fichier"), "pas un dossier"), 0);
   const std::set<std::filesystem::path> avant = Contenu(Dossier());
   for (const char* nom : {"manquant/cmsi", "fichier/cmsi"}) {
     for (const char* extension : {".txt", ".xml"}) {
@@ -341,7 +341,9 @@ TEST_F(Rapports, FichierImpossibleAEcrireSignaleSansRienLaisser) {
                                                           : Cmsi->RapportXml(cible);
       EXPECT_FALSE(ecrit);
       EXPECT_EQ(Utilisateur().PrendreTextes(),
-                std::vector<QString>{DepuisAnsi("Impossible d'enregistrer le fichier " + cible)});
+                std::vector<QString>{DepuisAnsi("Impossible d'enregistrer le fichier " + cible +
+                                                " : le dossier de « " + cible +
+                                                " » n'existe pas.")});
     }
   }
   EXPECT_EQ(Contenu(Dossier()), avant);
@@ -352,7 +354,7 @@ TEST_F(Rapports, FichierImpossibleAEcrireSignaleSansRienLaisser) {
 TEST_F(Rapports, ErreurDeLaBaseSignaleeFichierIntact) {
   ConstruireInstallation();
   const auto chemin = Fichier("cmsi.txt");
-  ASSERT_TRUE(EcrireFichier(chemin, "rapport précédent"));
+  ASSERT_EQ(EcrireFichier(chemin, "rapport précédent"), 0);
   ASSERT_TRUE(ExecuterSql(BaseConfig, "DROP VIEW DUMPFCT;"));
   ASSERT_TRUE(ExecuterSql(BaseConfig, "ALTER TABLE fonction DROP FDO;"));
   for (const bool texte : {true, false}) {

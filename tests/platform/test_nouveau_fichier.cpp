@@ -57,7 +57,7 @@ TEST_F(NouveauFichier, UnFichierRemplaceGardeSesDroits) {
                            fs::perms::group_read | fs::perms::group_write;
   std::ofstream(Dossier() / "partage") << "avant";
   fs::permissions(Dossier() / "partage", droits);
-  ASSERT_TRUE(EcrireFichier(Dossier() / "partage", "apres", TLien::Remplacer));
+  ASSERT_EQ(EcrireFichier(Dossier() / "partage", "apres", TLien::Remplacer), 0);
   EXPECT_EQ(Lire(Dossier() / "partage"), "apres");
   EXPECT_EQ(fs::status(Dossier() / "partage").permissions(), droits);
 }
@@ -67,27 +67,28 @@ TEST_F(NouveauFichier, UnFichierRemplaceGardeSesDroits) {
 // through one.
 TEST_F(NouveauFichier, UneEcritureRemplaceLeLienSansLeSuivre) {
   fs::create_symlink(Dehors / "cible", Dossier() / "propre");
-  fs::create_symlink(Dehors / "cible",
-                     Dossier() / ("propre.ecriture-" + std::to_string(getpid())));
-  ASSERT_TRUE(EcrireFichier(Dossier() / "propre", "neuf", TLien::Remplacer));
+  // Links under the names the write would take beside it first.
+  for (int n = 0; n < 64; ++n)
+    fs::create_symlink(Dehors / "cible", Dossier() / ("propre.ecriture-" + std::to_string(getpid()) +
+                                                      "-" + std::to_string(n)));
+  ASSERT_EQ(EcrireFichier(Dossier() / "propre", "neuf", TLien::Remplacer), 0);
   EXPECT_FALSE(fs::is_symlink(Dossier() / "propre"));
   EXPECT_EQ(Lire(Dossier() / "propre"), "neuf");
   EXPECT_EQ(Lire(Dehors / "cible"), "intact");
 
   // The copy of a link is none; a link under the copy's name is replaced.
   fs::create_symlink(Dehors / "cible", Dossier() / "lien");
-  EXPECT_EQ(CopierSiAbsente(Dossier() / "lien", Dossier() / "copie", TLien::Remplacer),
-            TCopie::Inutile);
+  EXPECT_EQ(CopierSiAbsente(Dossier() / "lien", Dossier() / "copie", TLien::Remplacer), 0);
   EXPECT_FALSE(fs::exists(Dossier() / "copie"));
   fs::create_symlink(Dehors / "ailleurs", Dossier() / "propre.sav");
-  EXPECT_EQ(CopierSiAbsente(Dossier() / "propre", Dossier() / "propre.sav", TLien::Remplacer),
-            TCopie::Faite);
+  EXPECT_EQ(CopierSiAbsente(Dossier() / "propre", Dossier() / "propre.sav", TLien::Remplacer), 0);
   EXPECT_FALSE(fs::is_symlink(Dossier() / "propre.sav"));
   EXPECT_EQ(Lire(Dossier() / "propre.sav"), "neuf");
   EXPECT_FALSE(fs::exists(Dehors / "ailleurs"));
-  // Nothing is left beside the files.
-  EXPECT_FALSE(fs::exists(Dossier() / ("propre.ecriture-" + std::to_string(getpid()))));
-  EXPECT_FALSE(fs::exists(Dossier() / ("propre.sav.ecriture-" + std::to_string(getpid()))));
+  // Nothing is left beside the files but the links planted there.
+  for (const auto& entree : fs::directory_iterator(Dossier()))
+    if (entree.path().filename().string().find(".ecriture-") != std::string::npos)
+      EXPECT_TRUE(entree.is_symlink()) << entree.path();
 }
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include <cstdlib>
 
 #include "platform/Dossiers.h"
+#include "platform/Fichiers.h"
 #include "platform/Interaction.h"
 #include "platform/Reglages.h"
 #include "tests/commun/Environnement.h"
+#include "tests/commun/LimiteTailleFichiers.h"
 
 namespace {
 
@@ -18,6 +20,41 @@ TEST_F(TestDossier, UnReglageEcritSeRelit) {
   EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), fichier);
   EXPECT_EQ(LireReglage(QStringLiteral("LastVersConf")), QStringLiteral("1004"));
   EXPECT_FALSE(LireReglage(QStringLiteral("LastNameFile")));
+}
+
+// Values that do not fit on a disk filling up: the settings file keeps what it held and the
+// failure names it. The values are small, as the settings always are: the system takes them into
+// its cache and refuses them only when they are pushed to the disk.
+TEST_F(TestDossier, DesReglagesQuiNeTiennentPasLaissentLeFichierCommeIlEtait) {
+  ASSERT_TRUE(EcrireReglage(QStringLiteral("LastFile"), QStringLiteral("/site/ancien.brn")));
+  const auto fichier = Dossier() / "reglages.ini";
+  const std::optional<std::string> avant = LireFichier(fichier);
+  ASSERT_TRUE(avant);
+  std::optional<QString> echec;
+  {
+    const LimiteTailleFichiers disquePlein(avant->size() + 100);
+    echec = EcrireReglages({{QStringLiteral("LastFile"), QStringLiteral("/site/nouveau.brn")},
+                            {QStringLiteral("LastNameConf"), QString(2000, QLatin1Char('x'))}});
+  }
+  ASSERT_TRUE(echec);
+  EXPECT_EQ(*echec, QStringLiteral(u"Les réglages du programme ne peuvent pas être enregistrés "
+                                   u"dans « %1 » : le disque qui porte « %1 » est plein.")
+                        .arg(QString::fromStdString(fichier.string())));
+  EXPECT_EQ(LireFichier(fichier), avant);
+  EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), QStringLiteral("/site/ancien.brn"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dossier()),
+                          std::filesystem::directory_iterator()),
+            1);
+
+  // With room, the values are stored; the file keeps the access it was given (it may hold the
+  // database's password), and a value of the same length replacing another is read back.
+  std::filesystem::permissions(fichier, std::filesystem::perms::owner_read |
+                                            std::filesystem::perms::owner_write);
+  ASSERT_TRUE(EcrireReglage(QStringLiteral("LastFile"), QStringLiteral("/site/nouveau.brn")));
+  ASSERT_TRUE(EcrireReglage(QStringLiteral("LastFile"), QStringLiteral("/site/suivant.brn")));
+  EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), QStringLiteral("/site/suivant.brn"));
+  EXPECT_EQ(std::filesystem::status(fichier).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(TestDossier, LeDossierDuProgramme) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <fstream>
 #include <vector>
 
@@ -23,7 +24,7 @@ constexpr int LargeurMaxTexte = 40;
 
 TFichier::TFichier(const std::filesystem::path& chemin) : Chemin(chemin) {
   Flux = std::fopen(Chemin.c_str(), "wb");
-  EnEchec = Flux == nullptr;
+  if (Flux == nullptr) Echouer();
 }
 
 TFichier::~TFichier() {
@@ -34,10 +35,15 @@ bool TFichier::Ecrire(const void* octets, std::size_t nombre) {
   if (EnEchec) return false;
   if (Flux == nullptr) Flux = std::fopen(Chemin.c_str(), "ab");
   if (Flux == nullptr || std::fwrite(octets, 1, nombre, Flux) != nombre) {
-    EnEchec = true;
+    Echouer();
     return false;
   }
   return true;
+}
+
+void TFichier::Echouer() {
+  if (!EnEchec) Erreur = errno;
+  EnEchec = true;
 }
 
 int TFichier::EcrireOctet(std::uint8_t octet) {
@@ -101,14 +107,14 @@ bool TFichier::AjouterFichier(const std::filesystem::path& chemin) {
 }
 
 int TFichier::LireTaille() {
-  if (Flux != nullptr && std::fflush(Flux) != 0) EnEchec = true;
+  if (Flux != nullptr && std::fflush(Flux) != 0) Echouer();
   std::error_code erreur;
   const auto taille = std::filesystem::file_size(Chemin, erreur);
   return erreur ? -1 : static_cast<int>(taille);
 }
 
 bool TFichier::Lire(std::uint8_t* tampon, int position, int nombre) {
-  if (Flux != nullptr && std::fflush(Flux) != 0) EnEchec = true;
+  if (Flux != nullptr && std::fflush(Flux) != 0) Echouer();
   std::ifstream entree(Chemin, std::ios::binary);
   if (!entree) return false;
   std::fill(tampon, tampon + std::max(nombre, 0), std::uint8_t{0});
@@ -119,7 +125,7 @@ bool TFichier::Lire(std::uint8_t* tampon, int position, int nombre) {
 
 bool TFichier::Fermer() {
   if (Flux != nullptr) {
-    if (std::fclose(Flux) != 0) EnEchec = true;
+    if (std::fclose(Flux) != 0) Echouer();
     Flux = nullptr;
   }
   return !EnEchec;

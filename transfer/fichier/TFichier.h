@@ -45,6 +45,8 @@ class TFichier {
   bool Fermer();
   // True once a write (or the creation) has failed.
   bool Echec() const { return EnEchec; }
+  // The system's error number of the first failure (0 when it gave none).
+  int LireErreur() const { return Erreur; }
   const std::filesystem::path& LireChemin() const { return Chemin; }
 
   // Windows-1252 to code page 437, byte for byte: the letters the panel can show, a blank for
@@ -57,9 +59,12 @@ class TFichier {
  private:
   // The bytes go to the open file (reopened for appending when closed); false on failure.
   bool Ecrire(const void* octets, std::size_t nombre);
+  // Keeps the failure and the system's error number of the first one.
+  void Echouer();
 
   std::FILE* Flux = nullptr;
   std::filesystem::path Chemin;
   int Compteur = 0;
   bool EnEchec = false;
+  int Erreur = 0;
 };

@@ -539,7 +539,7 @@ TEST_F(ImageCMSI, UnFichierQuiNePeutEtreEcritFaitEchouerLaCompilation) {
 
   // A temporary folder that cannot hold a folder: a plain file stands in its place.
   const auto fichier = Dossier() / "un fichier";
-  ASSERT_TRUE(EcrireFichier(fichier, "x"));
+  ASSERT_EQ(EcrireFichier(fichier, "x"), 0);
   setenv("TMPDIR", fichier.c_str(), 1);
   resultat = compiler(cmsi, Dossier() / "Config.hex", Dossier());
   EXPECT_EQ(resultat.Issue, TIssueCompil::Echec);
@@ -550,8 +550,10 @@ TEST_F(ImageCMSI, UnFichierQuiNePeutEtreEcritFaitEchouerLaCompilation) {
 
   resultat = compiler(ecs, Dossier() / "Config.hex", absent);
   EXPECT_EQ(resultat.Issue, TIssueCompil::Echec);
-  EXPECT_EQ(resultat.Messages, TMessagesCompil{"Écriture impossible : " +
-                                               AnsiDepuisChemin(absent / "CompilECSn1.net")});
+  const std::string reseau = AnsiDepuisChemin(absent / "CompilECSn1.net");
+  EXPECT_EQ(resultat.Messages,
+            TMessagesCompil{"Écriture impossible : " + reseau + " : le dossier de « " + reseau +
+                            " » n'existe pas."});
   EXPECT_TRUE(SectionsDansLeProgramme().empty());
 }
 

@@ -95,7 +95,7 @@ TEST_F(LignesIgnorees, LesLignesDeReferenceManquantesSontRetabliesALOuverture) {
     return de("INSERT INTO modedas", "VALUES (9,") || de("INSERT INTO typefonction", "VALUES (4,");
   });
   ASSERT_EQ(lignes.size(), avant - 2);
-  ASSERT_TRUE(EcrireFichier(Dossier() / "sans.brn", AvecCrc(lignes)));
+  ASSERT_EQ(EcrireFichier(Dossier() / "sans.brn", AvecCrc(lignes)), 0);
   ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Fichier("sans.brn"), false, "1.04"));
   Reconstruire();
 

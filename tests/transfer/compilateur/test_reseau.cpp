@@ -74,7 +74,7 @@ TEST_F(Reseau, FichierDUnECSSeulAvecUneCMSI) {
   TCMSI* cmsi = AjouterCMSI(1);
   TECS* ecs = AjouterECS(1);
   Lien(ecs, cmsi, 12);
-  ASSERT_TRUE(EcrireFichierTexte(Dossier() / "CompilECSn1.net", "ancien\n"));
+  ASSERT_EQ(EcrireFichierTexte(Dossier() / "CompilECSn1.net", "ancien\n"), 0);
   BaseConfig->ConfigSauvee = true;
   const int lignesMatricage = LireEntier(BaseConfig, "SELECT COUNT(*) FROM matricage;");
 

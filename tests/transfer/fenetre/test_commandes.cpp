@@ -202,7 +202,7 @@ TEST_F(Commandes, UneCompilationQuiEchoueNEnvoieRien) {
   ConnecterUsb();
   // A temporary folder that cannot hold the compile's section files: a plain file stands there.
   const fs::path fichier = Dossier() / "pas un dossier";
-  ASSERT_TRUE(EcrireFichier(fichier, "x"));
+  ASSERT_EQ(EcrireFichier(fichier, "x"), 0);
   const char* avant = std::getenv("TMPDIR");
   const std::string ancien = avant ? avant : "";
   setenv("TMPDIR", fichier.c_str(), 1);
