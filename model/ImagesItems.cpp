@@ -19,6 +19,7 @@
 #include "platform/Ansi.h"
 #include "resources/ImagesMateriel.h"
 #include "resources/TexteMulti.h"
+#include "ui/LegendesImages.h"
 #include "ui/TForm1.h"
 
 namespace {
@@ -39,10 +40,17 @@ QPixmap BitmapItem(const TFonction& fonction) {
 }
 QPixmap BitmapItem(const TUGA&) { return BitmapRessource("ImageUGA"); }
 
+// The caption as the label shows it, in the font of its kind.
 template <class T>
-std::string Legende(const T& item) {
-  return std::string(EstUGA(item) ? "UGA " : "Fonction") + std::to_string(Rack(item)->Numero) + "-" +
-         std::to_string(item.NumeroAffiche) + " ";
+void Legender(T& item) {
+  const TIHM& g = *Form1->Ihm;
+  const bool uga = EstUGA(item);
+  const std::string legende = uga ? LegendeUGA(Rack(item)->Numero, item.NumeroAffiche)
+                                  : LegendeFonction(Rack(item)->Numero, item.NumeroAffiche);
+  const QFont& police = uga ? g.PoliceLibelleUGA : g.PoliceLibelleFonction;
+  item.Etiquette->setFont(police);
+  item.Etiquette->setText(
+      LegendeAffichee(legende, police, uga ? g.LargeurLibelleUGA : g.LargeurLibelleFonction));
 }
 
 // A refresh brings the item's rack up only when the pane does not show another current object's
@@ -126,7 +134,7 @@ void Construire(T& item) {
   item.Glisse = false;
   // A new picture carries no selection mark: the next selection draws it.
   item.Selectionne = false;
-  item.Etiquette->setText(DepuisAnsi(Legende(item)));
+  Legender(item);
   Placer(item);
   item.ImageConstruite = true;
   item.Image->show();
@@ -211,8 +219,8 @@ void Rafraichir(T& item) {
     }
     item.Glisse = false;
     if (item.Selectionne) item.DessinerCadre();
+    Legender(item);
     Placer(item);
-    item.Etiquette->setText(DepuisAnsi(Legende(item)));
     item.Image->setToolTip(DepuisAnsi(item.LireNomBase()));
   }
   item.Intitule = TexteMultiAnsi(EstUGA(item) ? TexteIntituleUGA : TexteIntituleFonction) +

@@ -14,6 +14,7 @@
 #include "platform/Ansi.h"
 #include "platform/CouleurWindows.h"
 #include "resources/ImagesMateriel.h"
+#include "ui/LegendesImages.h"
 #include "ui/ObjectLabel.h"
 #include "ui/TForm1.h"
 
@@ -24,8 +25,10 @@ constexpr unsigned Vert = 32768;
 
 TBus* BusDe(const TKOVA& module) { return static_cast<TBus*>(module.Parent); }
 
-std::string Legende(const TKOVA& module) {
-  return std::to_string(module.Numero) + " n°" + std::to_string(module.NumeroAffiche);
+QString Legende(const TKOVA& module) {
+  const TIHM& g = *Form1->Ihm;
+  return LegendeAffichee(LegendeModule(module.Numero, module.NumeroAffiche),
+                         g.PoliceLibelleModule, g.LargeurLibelleModule);
 }
 
 }  // namespace
@@ -92,7 +95,7 @@ void TKOVA::RafraichirNoeud() {
     Image->move(place);
     Etiquette->move(place.x() + Form1->Ihm->GaucheLibelleModule,
                     place.y() + Form1->Ihm->HautLibelleModule);
-    Etiquette->setText(DepuisAnsi(Legende(*this)));
+    Etiquette->setText(Legende(*this));
   } else if (BusDe(*this)->LireModulesAffiches()) {
     ConstruireImage();
   }
@@ -127,10 +130,7 @@ void TKOVA::ConstruireImage() {
   Image->setScaledContents(true);
   Image->setPixmap(Bitmap);
   Image->setGeometry(place.x(), place.y(), g.LargeurModule, g.HauteurModule);
-  // A small font: the caption ("17 n°417") fits the width of the module it is laid over.
-  QFont police = Etiquette->font();
-  police.setPixelSize(8);
-  Etiquette->setFont(police);
+  Etiquette->setFont(g.PoliceLibelleModule);
   Etiquette->setGeometry(place.x() + g.GaucheLibelleModule, place.y() + g.HautLibelleModule,
                          g.LargeurLibelleModule, Etiquette->sizeHint().height());
   for (ObjectLabel* controle : {Image, Etiquette}) {
@@ -149,7 +149,7 @@ void TKOVA::ConstruireImage() {
   }
   Glisse = false;
   Selectionne = false;
-  Etiquette->setText(DepuisAnsi(Legende(*this)));
+  Etiquette->setText(Legende(*this));
   ImageConstruite = true;
   Image->show();
   Etiquette->show();

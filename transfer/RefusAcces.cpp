@@ -1,11 +1,10 @@
 #include "transfer/RefusAcces.h"
 
-#include <algorithm>
 #include <cerrno>
-#include <utility>
 
 #include "platform/DroitsPeripherique.h"
 #include "platform/PortSerie.h"
+#include "resources/TexteMulti.h"
 #include "transfer/liaison/TUSB.h"
 
 namespace {
@@ -18,6 +17,12 @@ QString LigneRefus(const QString& nom, const QString& remede) {
 
 QString AvecPeripherique(const QString& nom, const QString& peripherique) {
   return QStringLiteral("%1 (%2)").arg(nom, peripherique);
+}
+
+// The port is free again once the program holding it has let it go.
+QString RemedeOccupe() {
+  return QStringLiteral(u"fermez le programme qui l'utilise, puis cliquez de nouveau sur %1.")
+      .arg(TexteMulti(TexteConnecter));
 }
 
 // A device opens for the members of its group when that group may read and write it; any other
@@ -40,46 +45,26 @@ QString Identifiant(int valeur) {
 
 }  // namespace
 
-std::optional<TRefusAcces> RefusPortSerie(const std::string& nomPort, int erreur) {
+std::optional<QString> RefusPortSerie(const std::string& nomPort, int erreur) {
   const bool refuse = AccesRefuse(erreur);
   if (!refuse && !PortOccupe(erreur)) return std::nullopt;
   const std::optional<std::filesystem::path> chemin = CheminPortSerie(nomPort);
   if (!chemin) return std::nullopt;
   const TDroitsPeripherique droits = DroitsPeripherique(*chemin);
-  const QString nom = QString::fromStdString(nomPort);
+  const QString port = AvecPeripherique(QString::fromStdString(nomPort), Texte(droits.Chemin));
   if (!refuse)
-    return TRefusAcces{QStringLiteral(u"Port %1 occupé par un autre programme.")
-                           .arg(AvecPeripherique(nom, Texte(droits.Chemin))),
-                       nom, {}};
-  const QString remede = RemedeSerie(droits);
-  return TRefusAcces{LigneRefus(AvecPeripherique(nom, Texte(droits.Chemin)), remede), nom, remede};
+    return QStringLiteral(u"Port %1 occupé par un autre programme : %2").arg(port, RemedeOccupe());
+  return LigneRefus(port, RemedeSerie(droits));
 }
 
-TRefusAcces RefusCentraleUsb(const TRefusUsb& refus, int idVendeur, int idProduit) {
+QString RefusCentraleUsb(const TRefusUsb& refus, int idVendeur, int idProduit) {
   const QString peripherique = QString::fromStdString(refus.Peripherique);
   if (refus.Code == -EBUSY)
-    return {QStringLiteral(u"Centrale USB (%1) occupée par un autre programme.").arg(peripherique),
-            QStringLiteral("la centrale USB"), {}};
+    return QStringLiteral(u"Centrale USB (%1) occupée par un autre programme : %2")
+        .arg(peripherique, RemedeOccupe());
   const QString remede =
       QStringLiteral(u"installez la règle udev de Brenlow-PC pour les identifiants %1:%2 "
                      u"(./brenlow.sh run l'installe), puis débranchez et rebranchez la centrale.")
           .arg(Identifiant(idVendeur), Identifiant(idProduit));
-  const QString nom = QStringLiteral("la centrale USB");
-  return {LigneRefus(AvecPeripherique(nom, peripherique), remede), nom, remede};
-}
-
-QStringList ConclusionRefus(const std::vector<TRefusAcces>& refus) {
-  // Each remedy with the ports it concerns, in the order met.
-  std::vector<std::pair<QString, QStringList>> parRemede;
-  for (const TRefusAcces& r : refus) {
-    if (r.Remede.isEmpty()) continue;
-    auto groupe = std::find_if(parRemede.begin(), parRemede.end(),
-                               [&](const auto& g) { return g.first == r.Remede; });
-    if (groupe == parRemede.end()) groupe = parRemede.insert(parRemede.end(), {r.Remede, {}});
-    if (!groupe->second.contains(r.Nom)) groupe->second.append(r.Nom);
-  }
-  QStringList lignes;
-  for (const auto& [remede, noms] : parRemede)
-    lignes.append(LigneRefus(noms.join(QStringLiteral(", ")), remede));
-  return lignes;
+  return LigneRefus(AvecPeripherique(QStringLiteral("la centrale USB"), peripherique), remede);
 }

@@ -24,6 +24,7 @@
 #include "platform/TraiterMessage.h"
 #include "resources/TexteMulti.h"
 #include "transfer/IdentificationCentrale.h"
+#include "transfer/RefusAcces.h"
 #include "transfer/fichier/TFichier.h"
 #include "transfer/liaison/Protocole.h"
 #include "transfer/liaison/TUSB.h"
@@ -250,14 +251,7 @@ void TFormTelech::BtnConnectClick() {
 bool TFormTelech::Connecter() {
   if (ChercherCentrale()) return true;
   Journal(TexteMulti(TexteAucuneCentrale));
-  // The search may have failed only because this user may not open the ports it found.
-  for (const QString& ligne : ConclusionRefus(Refus)) Journal(ligne);
   return false;
-}
-
-void TFormTelech::SignalerRefus(const TRefusAcces& refus) {
-  Journal(refus.Ligne);
-  Refus.push_back(refus);
 }
 
 bool TFormTelech::ChercherCentrale() {
@@ -268,14 +262,13 @@ bool TFormTelech::ChercherCentrale() {
     Journal(TexteMulti(TexteRechercheCentrale));
     Journal(QStringLiteral("Test ->USB"));
     ViaUsb = false;
-    Refus.clear();
     if (LiaisonUsb->Ouvrir()) {
       ViaUsb = true;
       trouvee = IdentifierCentrale();
       if (!trouvee) ViaUsb = false;
     } else {
       for (const TRefusUsb& refus : LiaisonUsb->Refus)
-        SignalerRefus(RefusCentraleUsb(refus, LiaisonUsb->IdVendeur, LiaisonUsb->IdProduit));
+        Journal(RefusCentraleUsb(refus, LiaisonUsb->IdVendeur, LiaisonUsb->IdProduit));
       Journal(QStringLiteral(u"Test Port série"));
       LiaisonSerie->DelaiReception = DelaiSondage;
       // A window closed meanwhile stops the search.
@@ -285,9 +278,9 @@ bool TFormTelech::ChercherCentrale() {
         Journal(QStringLiteral("Test ->") + QString::fromStdString(LiaisonSerie->NomPort));
         if (LiaisonSerie->Ouvrir())
           trouvee = IdentifierCentrale();
-        else if (const std::optional<TRefusAcces> refus =
+        else if (const std::optional<QString> refus =
                      RefusPortSerie(LiaisonSerie->NomPort, LiaisonSerie->ErreurOuverture))
-          SignalerRefus(*refus);
+          Journal(*refus);
       }
       LiaisonSerie->DelaiReception = DelaiConnecte;
     }

@@ -23,10 +23,8 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "transfer/CompilateurImage.h"
-#include "transfer/RefusAcces.h"
 #include "transfer/RequetesCentrale.h"
 #include "transfer/liaison/CodeLiaison.h"
 
@@ -78,8 +76,6 @@ class TFormTelech : public QDialog {
   std::unique_ptr<com232> LiaisonSerie;
   std::unique_ptr<TUSB> LiaisonUsb;
   bool EstConnecte = false;
-  // The ports and devices the last search found but could not open.
-  std::vector<TRefusAcces> Refus;
 
   // The time the clock request gives the panel: the local time unless a test fixes it.
   std::function<std::tm()> HeureLocale;
@@ -142,7 +138,6 @@ class TFormTelech : public QDialog {
   void PasserConnecte();
   void PasserDeconnecte();
   void ViderJournal();
-  void SignalerRefus(const TRefusAcces& refus);
   // The log's background in the system's colour again (a non-conformity turns it red).
   void RetablirFondJournal();
   // A reply longer than a frame: the link is closed.

@@ -45,3 +45,11 @@ QHBoxLayout* RangeeBoutons(std::initializer_list<QPushButton*> boutons) {
   for (QPushButton* bouton : boutons) rangee->addWidget(bouton);
   return rangee;
 }
+
+void GarderPlaceCachee(std::initializer_list<QWidget*> controles) {
+  for (QWidget* controle : controles) {
+    QSizePolicy place = controle->sizePolicy();
+    place.setRetainSizeWhenHidden(true);
+    controle->setSizePolicy(place);
+  }
+}

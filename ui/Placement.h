@@ -1,5 +1,6 @@
 #pragma once
-// Where the program's dialogs open, and the row of their closing buttons.
+// Where the program's dialogs open, the row of their closing buttons, and controls that keep
+// their place while hidden.
 #include <QPoint>
 #include <initializer_list>
 
@@ -19,3 +20,7 @@ void PlacerSurEcran(QWidget* fenetre, QPoint coin);
 
 // The buttons at the right end of a row (validate first, then cancel).
 QHBoxLayout* RangeeBoutons(std::initializer_list<QPushButton*> boutons);
+
+// Each control keeps its place in its layout while hidden: what is around it never moves when it
+// is shown or hidden.
+void GarderPlaceCachee(std::initializer_list<QWidget*> controles);

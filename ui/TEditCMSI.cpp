@@ -108,9 +108,7 @@ TEditCMSI::TEditCMSI(QWidget* owner, TCMSI* panneau) : QDialog(owner), Centrale(
   Logo = new QLabel(GroupLogo);
   Logo->setFixedSize(LargeurLogo, HauteurLogo);
   // Hidden, the picture keeps its place: the groups do not move when the choice changes.
-  QSizePolicy place = Logo->sizePolicy();
-  place.setRetainSizeWhenHidden(true);
-  Logo->setSizePolicy(place);
+  GarderPlaceCachee({Logo});
   Logo->hide();
   RadioLogoDef = new QRadioButton(TexteMulti(TexteLogoParDefaut), GroupLogo);
   RadioNoLogo = new QRadioButton(TexteMulti(TexteAucunLogo), GroupLogo);

@@ -23,6 +23,7 @@
 #include "resources/TexteMulti.h"
 #include "ui/ListeLiens.h"
 #include "ui/LumiereBase.h"
+#include "ui/Placement.h"
 #include "ui/TForm2.h"
 
 TForm1* Form1 = nullptr;
@@ -41,6 +42,10 @@ constexpr int LargeurVolet = 805;
 constexpr int HauteurVolet = 675;
 const QColor FondFenetre(58, 110, 165);
 const QColor FondRack(85, 197, 159);
+// The rack's frame: four rails around GroupRack (701 x 286), below the rack's heading.
+constexpr int EpaisseurCadreRack = 16;
+constexpr int LargeurCadreRack = 701 + 2 * EpaisseurCadreRack;
+constexpr int HautCadreRack = 36;
 
 // A rail of the rack's frame, shaded across its width.
 QPixmap RailRack(Qt::Orientation sens, int longueur, int epaisseur) {
@@ -178,9 +183,10 @@ void SignalerNomRefuse(const QString& nom) {
                   TIcone::Avertissement);
 }
 
-int HauteurBarreTaches() {
-  // The taskbar is what the screen keeps out of the windows' reach, above or below them.
-  const QScreen* ecran = QGuiApplication::primaryScreen();
+int HauteurBarreTaches(const QScreen* ecran) {
+  // The taskbar is what the screen keeps out of the windows' reach, above or below them: the
+  // panels of the desktop, which the screen's available area leaves out.
+  if (ecran == nullptr) ecran = QGuiApplication::primaryScreen();
   if (ecran == nullptr) return -1;
   const int hauteur = ecran->geometry().height() - ecran->availableGeometry().height();
   return hauteur > 0 ? hauteur : -1;
@@ -202,6 +208,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   const int titreBus = GroupBus->contentsRect().top();
   Ihm = std::make_unique<TIHM>(this, GroupRack->size(),
                                QSize(GroupBus->width(), GroupBus->height() - titreBus), titreBus);
+  Ihm->AjusterPolices(GroupRack->font(), GroupBus->font());
   // The session outlives the window: the hooks do nothing once the window is gone.
   if (BaseConfig != nullptr) {
     BaseConfig->FichierOuvert = [fenetre = QPointer<TForm1>(this)](const std::string& fichier) {
@@ -288,10 +295,8 @@ void TForm1::ConstruireFormulaire() {
   int largeurAjout = 0;
   for (const QString& legende : LegendesAjout())
     largeurAjout = std::max(largeurAjout, LargeurBouton(BtnAjouter, legende));
+  GarderPlaceCachee({BtnAjouter, BtnAjouter2, BtnAjouter3});
   for (QPushButton* bouton : {BtnAjouter, BtnAjouter2, BtnAjouter3}) {
-    QSizePolicy place = bouton->sizePolicy();
-    place.setRetainSizeWhenHidden(true);
-    bouton->setSizePolicy(place);
     bouton->setMinimumWidth(largeurAjout);
     ajouts->addWidget(bouton);
   }
@@ -321,16 +326,13 @@ void TForm1::ConstruireFormulaire() {
   // below.
   ScrollBox2 = NouveauVolet(ZoneVolets);
   QWidget* rack = ScrollBox2->widget();
-  constexpr int Cadre = 16;
-  constexpr int GaucheCadre = (LargeurVolet - 701 - 2 * Cadre) / 2;
-  constexpr int HautCadre = 36;
   LabelNumRack = new QLabel(QStringLiteral("-"), rack);
   ImageRackTop = new QLabel(rack);
-  ImageRackTop->setGeometry(GaucheCadre, HautCadre, 701 + 2 * Cadre, Cadre);
+  ImageRackTop->resize(LargeurCadreRack, EpaisseurCadreRack);
   ImageRackLeft = new QLabel(rack);
-  ImageRackLeft->setGeometry(GaucheCadre, HautCadre + Cadre, Cadre, 286);
+  ImageRackLeft->resize(EpaisseurCadreRack, 286);
   GroupRack = new QFrame(rack);
-  GroupRack->setGeometry(GaucheCadre + Cadre, HautCadre + Cadre, 701, 286);
+  GroupRack->resize(701, 286);
   GroupRack->setAutoFillBackground(true);
   QPalette fondRack = GroupRack->palette();
   fondRack.setColor(QPalette::Window, FondRack);
@@ -338,18 +340,15 @@ void TForm1::ConstruireFormulaire() {
   GroupRack->setAcceptDrops(true);
   GroupRack->installEventFilter(this);
   ImageRackRight = new QLabel(rack);
-  ImageRackRight->setGeometry(GaucheCadre + Cadre + 701, HautCadre + Cadre, Cadre, 286);
+  ImageRackRight->resize(EpaisseurCadreRack, 286);
   ImageRackBottom = new QLabel(rack);
-  ImageRackBottom->setGeometry(GaucheCadre, HautCadre + Cadre + 286, 701 + 2 * Cadre, Cadre);
+  ImageRackBottom->resize(LargeurCadreRack, EpaisseurCadreRack);
   for (QLabel* bord : {ImageRackTop, ImageRackLeft, ImageRackRight, ImageRackBottom}) {
     const Qt::Orientation sens = bord->width() > bord->height() ? Qt::Horizontal : Qt::Vertical;
-    bord->setPixmap(RailRack(sens, std::max(bord->width(), bord->height()), Cadre));
+    bord->setPixmap(RailRack(sens, std::max(bord->width(), bord->height()), EpaisseurCadreRack));
   }
   BtnRackImprim = new QPushButton(QStringLiteral("Imprimer le Rack"), rack);
   BtnRackImprim->adjustSize();
-  BtnRackImprim->move(GaucheCadre + 701 + 2 * Cadre - BtnRackImprim->width(), 6);
-  // The rack's heading runs up to the print button: a panel's and a rack's labels both fit.
-  LabelNumRack->setGeometry(GaucheCadre, 8, BtnRackImprim->x() - 8 - GaucheCadre, 24);
   connect(BtnRackImprim, &QPushButton::clicked, this, &TForm1::BtnRackImprimClick);
   LabelFonction = new QLabel(rack);
   Label1 = new QLabel(rack);
@@ -426,33 +425,41 @@ QMargins TForm1::MargesCadre() const {
 }
 
 void TForm1::AjusterAEcran() {
-  const QScreen* ecran = QGuiApplication::primaryScreen();
-  if (ecran == nullptr || isMaximized() || isFullScreen()) return;
+  const QScreen* ecran = screen();
+  if (ecran == nullptr || EtatGereParLeBureau()) return;
   // The design's sizes are outer sizes: the frame, title bar included, must fit the screen area
   // left by the taskbar.
   const QMargins cadre = MargesCadre();
   const QRect place = PlacerDansZone(ecran->availableGeometry(), cadre, size());
   // The design's minimum gives way to a smaller screen.
   setMinimumSize(std::min(MinimumLargeur, place.width()), std::min(MinimumHauteur, place.height()));
-  if (place.size() != size()) {
-    resize(place.size());
-    FormResize();
-  }
+  FormResize();
+  if (place.size() != size()) resize(place.size());
   // A top-level window is moved by its frame's corner.
   move(place.topLeft() - QPoint(cadre.left(), cadre.top()));
 }
 
+bool TForm1::EtatGereParLeBureau() const {
+  return (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) != 0;
+}
+
 int TForm1::HauteurMaximale() const {
-  const QScreen* ecran = QGuiApplication::primaryScreen();
+  const QScreen* ecran = screen();
   if (ecran == nullptr) return QWIDGETSIZE_MAX;
+  // The whole window, its frame and title bar included, within the screen less its taskbar.
   const QMargins cadre = MargesCadre();
-  return ecran->geometry().height() - HauteurBarreTaches() - cadre.top() - cadre.bottom();
+  return ecran->geometry().height() - std::max(0, HauteurBarreTaches(ecran)) - cadre.top() -
+         cadre.bottom();
 }
 
 void TForm1::moveEvent(QMoveEvent* evenement) {
   QMainWindow::moveEvent(evenement);
-  // The frame is known once the window system has put it around the shown window: the window is
-  // fitted again, once, with it.
+  AjusterAuCadre();
+}
+
+void TForm1::AjusterAuCadre() {
+  // The frame is known once the window system has put it around the shown window (at once on
+  // some, at its first move on others): the window is fitted again, once, with it.
   if (!CadreAjuste && isVisible() && !MargesCadre().isNull()) {
     CadreAjuste = true;
     AjusterAEcran();
@@ -464,15 +471,37 @@ void TForm1::resizeEvent(QResizeEvent* evenement) {
   FormResize();
 }
 
-void TForm1::FormResize() { setMaximumHeight(HauteurMaximale()); }
+void TForm1::FormResize() {
+  // A maximised, full-screen or minimised window is the window manager's to size: a new size
+  // limit meanwhile would have it take the window out of that state, back to a stale place.
+  if (EtatGereParLeBureau()) return;
+  setMaximumHeight(HauteurMaximale());
+}
 
 void TForm1::PlacerVolets() {
   for (QScrollArea* volet : {ScrollBox1, ScrollBox2, ScrollBox3, ScrollBox4})
     volet->setGeometry(0, 0, ZoneVolets->width(), ZoneVolets->height());
+  // The contents follow the width the tree leaves them.
+  const int largeur = LargeurUtileVolets();
+  if (largeur != LargeurControlesVolets) PlacerControlesVolets(largeur);
+}
+
+int TForm1::LargeurUtileVolets() const {
+  // What a pane shows across: its width less its frame, and less the vertical scroll bar when it
+  // is lower than its contents (or made so by the horizontal bar of a rack wider than it).
+  const QScrollArea* volet = ScrollBox2;
+  const int cadre = 2 * volet->frameWidth();
+  const int barre = volet->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, volet);
+  int largeur = volet->width() - cadre;
+  int hauteur = volet->height() - cadre;
+  if (largeur < LargeurCadreRack + 2 * (largeur / 40)) hauteur -= barre;
+  if (hauteur < HauteurVolet) largeur -= barre;
+  return std::max(0, largeur);
 }
 
 void TForm1::showEvent(QShowEvent* evenement) {
   QMainWindow::showEvent(evenement);
+  AjusterAuCadre();
   // The start menu was left without a choice: the program ends.
   if (FermerAuDemarrage) QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
 }
@@ -549,74 +578,97 @@ void TForm1::AfficherTextes() {
 }
 
 void TForm1::CreerPanneauxBus() {
-  // W and H are the size of a pane's contents (805 x 675), which scroll in a smaller pane.
+  // The five channel panels of the bus pane.
+  QFont police(QStringLiteral("Verdana"), 8);
+  QPalette blanc;
+  blanc.setColor(QPalette::WindowText, Qt::white);
+  for (int i = 0; i < 5; ++i) {
+    auto* panneau = new QGroupBox(ScrollBox1->widget());
+    panneau->setFont(police);
+    panneau->setPalette(blanc);
+    panneau->hide();
+    GroupBoxBus[i] = panneau;
+    ImageBus[i] = new ObjectLabel(panneau);
+    ImageBus[i]->setScaledContents(true);
+    LabelImageBus[i] = new ObjectLabel(panneau);
+    LabelImageBus[i]->raise();
+    LabelImageBus[i]->setAutoFillBackground(true);
+    QPalette noir = LabelImageBus[i]->palette();
+    noir.setColor(QPalette::Window, Qt::black);
+    LabelImageBus[i]->setPalette(noir);
+    LabelBus[i] = new QLabel(TexteMulti(TexteElementsLies), panneau);
+    LabelBus[i]->adjustSize();
+    auto* liste = NouvelleListe(*this, panneau, false, false, i);
+    QFont policeListe(QStringLiteral("Verdana"), 8);
+    liste->setFont(policeListe);
+    QPalette texteNoir = liste->palette();
+    texteNoir.setColor(QPalette::Text, Qt::black);
+    liste->setPalette(texteNoir);
+    ListViewBus[i] = liste;
+  }
+  // The design's places; they follow the panes' width afterwards.
+  PlacerControlesVolets(LargeurVolet);
+}
+
+void TForm1::PlacerControlesVolets(int W) {
+  // W is the width the panes show and H their design height (675), which the contents keep,
+  // scrolling in a lower pane. The pictures keep their sizes: a pane narrower than its pictures scrolls them,
+  // while its titles, lists and buttons stay within W.
+  constexpr int H = HauteurVolet;
+  const int gauche = W / 40;
+
   // Bus pane: the module strip on top, the five channel panels below it.
   {
-    const int W = ScrollBox1->widget()->width();
-    const int H = ScrollBox1->widget()->height();
-    const int gauche = W / 40;
-    // The group's title comes above the design's area of the module pictures.
-    GroupBus->setGeometry(gauche, H / 40, W - 2 * gauche, H / 7);
+    // The group's title comes above the design's area of the module pictures, which sixteen
+    // modules fill across.
+    const int bande =
+        Ihm ? Ihm->EcartModuleX + 16 * (Ihm->EcartModuleX + Ihm->LargeurModule) : 0;
+    GroupBus->setGeometry(gauche, H / 40, std::max(W - 2 * gauche, bande), H / 7);
     const int h = (H - GroupBus->y() - GroupBus->height()) / 6;
     GroupBus->resize(GroupBus->width(), H / 7 + GroupBus->contentsRect().top());
-    QFont police(QStringLiteral("Verdana"), 8);
-    QPalette blanc;
-    blanc.setColor(QPalette::WindowText, Qt::white);
+    ScrollBox1->widget()->resize(std::max(W, GroupBus->geometry().right() + gauche), H);
+    const QFontMetrics mesure = LabelImageBus[0]->fontMetrics();
+    // The picture is as wide as the longest description a channel can lay over it.
+    int largeurLegende = 0;
+    for (const std::string& description : DescriptionsVoie())
+      largeurLegende = std::max(largeurLegende, mesure.horizontalAdvance(DepuisAnsi(description)));
+    const int hauteurImage = static_cast<int>(h / 5 * 3.5);
+    const int largeurImage = std::max(static_cast<int>(1.5 * hauteurImage), largeurLegende + 2);
+    const QRect cadreImage(0, h - hauteurImage, largeurImage, hauteurImage);
     for (int i = 0; i < 5; ++i) {
-      auto* panneau = new QGroupBox(ScrollBox1->widget());
-      panneau->setGeometry(gauche, h / 7 * (i + 1) + GroupBus->y() + GroupBus->height() + h * i,
+      QGroupBox* panneau = GroupBoxBus[i];
+      panneau->setGeometry(gauche,
+                           h / 7 * (i + 1) + GroupBus->y() + GroupBus->height() + h * i,
                            W / 4 * 3, h);
-      panneau->setFont(police);
-      panneau->setPalette(blanc);
-      panneau->hide();
-      GroupBoxBus[i] = panneau;
-
-      // The picture is as wide as the longest description a channel can lay over it.
-      LabelImageBus[i] = new ObjectLabel(panneau);
-      const QFontMetrics mesure = LabelImageBus[i]->fontMetrics();
-      int largeurLegende = 0;
-      for (const std::string& description : DescriptionsVoie())
-        largeurLegende =
-            std::max(largeurLegende, mesure.horizontalAdvance(DepuisAnsi(description)));
-      const int hauteurImage = static_cast<int>(h / 5 * 3.5);
-      const int largeurImage =
-          std::max(static_cast<int>(1.5 * hauteurImage), largeurLegende + 2);
-      const QRect cadreImage(0, h - hauteurImage, largeurImage, hauteurImage);
-      ImageBus[i] = new ObjectLabel(panneau);
-      ImageBus[i]->setScaledContents(true);
       ImageBus[i]->setGeometry(cadreImage);
-      LabelImageBus[i]->raise();
       LabelImageBus[i]->setGeometry(cadreImage.x(), cadreImage.y(), largeurImage,
                                     LabelImageBus[i]->sizeHint().height());
-      LabelImageBus[i]->setAutoFillBackground(true);
-      QPalette noir = LabelImageBus[i]->palette();
-      noir.setColor(QPalette::Window, Qt::black);
-      LabelImageBus[i]->setPalette(noir);
-
-      LabelBus[i] = new QLabel(TexteMulti(TexteElementsLies), panneau);
-      LabelBus[i]->adjustSize();
       LabelBus[i]->move(largeurImage + 2, h / 6);
-      auto* liste = NouvelleListe(*this, panneau, false, false, i);
       const int hautListe = LabelBus[i]->y() + LabelBus[i]->height() + 2;
-      liste->setGeometry(LabelBus[i]->x(), hautListe, panneau->width() - LabelBus[i]->x(),
-                         h - hautListe);
-      QFont policeListe(QStringLiteral("Verdana"), 8);
-      liste->setFont(policeListe);
-      QPalette texteNoir = liste->palette();
-      texteNoir.setColor(QPalette::Text, Qt::black);
-      liste->setPalette(texteNoir);
-      RepartirColonnes(liste, {1, 2, 1});
-      ListViewBus[i] = liste;
+      ListViewBus[i]->setGeometry(LabelBus[i]->x(), hautListe,
+                                  std::max(0, panneau->width() - LabelBus[i]->x()),
+                                  h - hautListe);
+      RepartirColonnes(ListViewBus[i], {1, 2, 1});
     }
   }
 
-  // Rack pane: the function title below the frame, the input and output lists side by side.
+  // Rack pane: the rack framed in the middle, its heading and print button above it, the
+  // function title below, the input and output lists side by side.
   {
-    const int W = ScrollBox2->widget()->width();
-    const int H = ScrollBox2->widget()->height();
+    const int gaucheCadre = std::max((W - LargeurCadreRack) / 2, gauche);
+    const int bordDroit = gaucheCadre + LargeurCadreRack;
+    ScrollBox2->widget()->resize(std::max(W, bordDroit + gauche), H);
+    ImageRackTop->move(gaucheCadre, HautCadreRack);
+    ImageRackLeft->move(gaucheCadre, HautCadreRack + EpaisseurCadreRack);
+    GroupRack->move(gaucheCadre + EpaisseurCadreRack, HautCadreRack + EpaisseurCadreRack);
+    ImageRackRight->move(GroupRack->geometry().right() + 1, GroupRack->y());
+    ImageRackBottom->move(gaucheCadre, GroupRack->geometry().bottom() + 1);
+    // The print button ends above the frame's right end, or at the pane's margin when the frame
+    // goes past it; the heading runs up to it: a panel's and a rack's labels both fit.
+    BtnRackImprim->move(std::min(bordDroit, W - gauche) - BtnRackImprim->width(), 6);
+    LabelNumRack->setGeometry(gaucheCadre, 8, BtnRackImprim->x() - 8 - gaucheCadre, 24);
     LabelFonction->move(0, ImageRackBottom->y() + ImageRackBottom->height() + H / 40);
     CentrerTitre(LabelFonction, LabelFonction->text());
-    const int gauche = W / 40;
     Label1->adjustSize();
     Label1->move(gauche, LabelFonction->y() + LabelFonction->height() + H / 40);
     const int haut = Label1->y() + Label1->height();
@@ -632,40 +684,38 @@ void TForm1::CreerPanneauxBus() {
 
   // Zone pane.
   {
-    const int W = ScrollBox3->widget()->width();
-    const int H = ScrollBox3->widget()->height();
+    ScrollBox3->widget()->resize(W, H);
     LabelZone->move(0, H / 20);
     CentrerTitre(LabelZone, LabelZone->text());
     LabelTitreListeZone->adjustSize();
-    LabelTitreListeZone->move(W / 40, LabelZone->y() + LabelZone->height() + H / 40);
+    LabelTitreListeZone->move(gauche, LabelZone->y() + LabelZone->height() + H / 40);
     const int haut = LabelTitreListeZone->y() + LabelTitreListeZone->height();
     const int reste = H - haut;
-    ListViewZone->setGeometry(W / 40, haut, W / 4 * 3, reste - reste / 10);
+    ListViewZone->setGeometry(gauche, haut, W / 4 * 3, reste - reste / 10);
     RepartirColonnes(ListViewZone, {1, 2, 1});
   }
 
   // Repeater pane.
   {
-    const int W = ScrollBox4->widget()->width();
-    const int H = ScrollBox4->widget()->height();
+    ScrollBox4->widget()->resize(W, H);
     TitreNemroScrollBox->move(0, H / 20);
     CentrerTitre(TitreNemroScrollBox, TitreNemroScrollBox->text());
     TitreListeZoneNemro->adjustSize();
-    TitreListeZoneNemro->move(W / 40,
+    TitreListeZoneNemro->move(gauche,
                               TitreNemroScrollBox->y() + TitreNemroScrollBox->height() + H / 40);
-    ListViewZoneNemro->setGeometry(W / 40,
-                                   TitreListeZoneNemro->y() + TitreListeZoneNemro->height(),
+    ListViewZoneNemro->setGeometry(gauche, TitreListeZoneNemro->y() + TitreListeZoneNemro->height(),
                                    W / 4 * 3, H / 3);
     TitreListeFonctionNemro->adjustSize();
     TitreListeFonctionNemro->move(
-        W / 40, ListViewZoneNemro->y() + ListViewZoneNemro->height() + H / 40);
-    ListViewFonctionNemro->setGeometry(W / 40, H / 5 + ListViewZoneNemro->height(), W / 4 * 3,
+        gauche, ListViewZoneNemro->y() + ListViewZoneNemro->height() + H / 40);
+    ListViewFonctionNemro->setGeometry(gauche, H / 5 + ListViewZoneNemro->height(), W / 4 * 3,
                                        H / 3);
     for (QTreeWidget* liste : {ListViewZoneNemro, ListViewFonctionNemro})
       RepartirColonnes(liste, {1.25, 3, 1.25, 0.75, 0.75},
                        {0, 0, 0, LargeurCellule(liste, TexteVoisine(), true),
                         LargeurCellule(liste, TexteLocale(), true)});
   }
+  LargeurControlesVolets = W;
 }
 
 void TForm1::CentrerTitre(QLabel* titre, const QString& texte) {

@@ -44,6 +44,7 @@
 #include "ui/ObjectLabel.h"
 #include "ui/TIHM.h"
 
+class QScreen;
 class TAdresse;
 class TCMSI;
 class TECS;
@@ -196,8 +197,11 @@ class TForm1 : public QMainWindow {
   // Status panel 1 tells the step a long piece of work has reached, painted at once (the work
   // dispatches no messages); a please-wait window that a box took down comes back with it.
   void AfficherEtape(const QString& texte);
+  // Makes the five bus panels and places the controls of the four panes at the design width.
   void CreerPanneauxBus();
-  // Largest height of the window (the screen less the taskbar).
+  // Places the controls of the four panes for panes W pixels wide.
+  void PlacerControlesVolets(int W);
+  // Largest height of the window's client area: the screen less the taskbar and the frame.
   int HauteurMaximale() const;
 
   // ---- The tree, the rack group and the list views: selection, popup, drag and drop ----
@@ -403,7 +407,10 @@ class TForm1 : public QMainWindow {
   void AjusterAEcran();
   // The frame's widths around the client area (title bar on top); none until it is known.
   QMargins MargesCadre() const;
+  // Maximised, full screen or minimised: the window manager sizes the window.
+  bool EtatGereParLeBureau() const;
   bool CadreAjuste = false;
+  void AjusterAuCadre();
   // The auto-repeat of the add button held: its genre and the children it added.
   int GenreRepete = 0;
   unsigned AjoutsRepetes = 0;
@@ -413,8 +420,12 @@ class TForm1 : public QMainWindow {
   void SurveillerBoutonsAjout(QObject* objet, QEvent* evenement);
   // Keeps the window within the screen.
   void FormResize();
-  // The panes fill the room right of the border, up to their own width limit.
+  // The panes fill the room right of the border, up to their own width limit, and their controls
+  // follow.
   void PlacerVolets();
+  int LargeurControlesVolets = 0;
+  // The width the panes show, scroll bars left out.
+  int LargeurUtileVolets() const;
   // The close question; false when the window must stay open.
   bool FormCloseQuery();
   void FormClose();
@@ -429,8 +440,9 @@ void SignalerNomRefuse(const QString& nom);
 // The client rectangle of a window wanting the given client size on a screen area, once its frame
 // is counted: no larger than the area leaves, centred in it.
 QRect PlacerDansZone(const QRect& zone, const QMargins& cadre, const QSize& client);
-// Height of the system's taskbar, -1 when there is none.
-int HauteurBarreTaches();
+// Height of the taskbar of the screen (the primary one when none is given), -1 when there is
+// none.
+int HauteurBarreTaches(const QScreen* ecran = nullptr);
 // Stores the cursor's screen position into the point (where popup menus open); the same pointer.
 QPoint* LirePositionCurseur(QPoint* point);
 

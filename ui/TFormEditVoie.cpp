@@ -140,8 +140,28 @@ TFormEditVoie::TFormEditVoie(QWidget* owner, TVoieTrans* voie) : QDialog(owner),
   BtnSuprimVoie = new QPushButton(TexteMulti(TexteLibererLaVoie), this);
   BtnAnnul = new QPushButton(TexteMulti(TexteAnnuler), this);
 
+  // The groups and fields that the kind and the mode show or hide keep their places, and the
+  // texts that change are given room for their longest: the window keeps its size and its
+  // buttons stay where they are.
+  GarderPlaceCachee({GroupModeCom, RadioEmission, RadioImpulsionnel, RadioRupture, GroupInterface,
+                     RadioNO, RadioNF, GroupFiltre, GroupNbRuna, RadioRUNA, RadioRUNAnocp,
+                     RadioHolv, ComboTypeHolv, RadioDM, GroupTempo, LabelRetard, BarRetard,
+                     LabelPos, LabelDuree, BarDuree, LabelPos2});
+  int nombre = 0;
+  for (int n = 0; n <= BarNbRuna->maximum(); ++n)
+    nombre = std::max(nombre, LabelNbruna->fontMetrics().horizontalAdvance(QString::number(n)));
+  LabelNbruna->setMinimumWidth(nombre);
+  int retard = 0;
+  int duree = 0;
+  for (int position = 0; position <= BarRetard->maximum(); ++position) {
+    retard = std::max(retard, LabelPos->fontMetrics().horizontalAdvance(TexteTemporisation(position)));
+    duree = std::max(duree, LabelPos2->fontMetrics().horizontalAdvance(TexteDuree(position)));
+  }
+  LabelPos->setMinimumWidth(retard);
+  LabelPos2->setMinimumWidth(duree);
+
   auto* disposition = new QVBoxLayout(this);
-  // A dialog border: the window follows the groups that its mode shows, never resized by hand.
+  // A dialog border: the window takes the size its groups ask, never resized by hand.
   disposition->setSizeConstraint(QLayout::SetFixedSize);
   disposition->addWidget(GroupType);
   disposition->addLayout(champs.Grille);

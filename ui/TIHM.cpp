@@ -1,5 +1,7 @@
 #include "ui/TIHM.h"
 
+#include "ui/LegendesImages.h"
+
 namespace {
 // The label offsets were tuned with extended precision: a product such as 175 x 0.2857142857142857
 // x 2 lies just below 100 there and is truncated to 99, where double arithmetic rounds it to 100.
@@ -40,4 +42,11 @@ TIHM::TIHM(TForm1* fenetre, QSize groupRack, QSize groupBus, int hautModules)
   GaucheFond2 = LargeurFond1;
   EcartModuleY = HauteurModule / 3;
   EcartModuleX = LargeurModule / 16;
+}
+
+void TIHM::AjusterPolices(const QFont& rack, const QFont& bus) {
+  PoliceLibelleFonction =
+      PoliceLegendes(rack, LargeurLibelleFonction, LegendesFonctionsPossibles());
+  PoliceLibelleUGA = PoliceLegendes(rack, LargeurLibelleUGA, LegendesUGAPossibles());
+  PoliceLibelleModule = PoliceLegendes(bus, LargeurLibelleModule, LegendesModulesPossibles());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Geometry of the pictures of the bus and rack panes, computed once from the sizes of GroupRack
 // and GroupBus when the main window is built; resizing the window later changes nothing.
+#include <QFont>
 #include <QSize>
 
 class TForm1;
@@ -39,4 +40,12 @@ class TIHM {
   int EcartModuleX;
   // Top of the module pictures' area in GroupBus.
   int HautModules;
+  // The fonts of the captions over the function, UGA and module pictures: the panes' own, made
+  // smaller where the longest caption of the kind would not fit its label.
+  QFont PoliceLibelleFonction;
+  QFont PoliceLibelleUGA;
+  QFont PoliceLibelleModule;
+
+  // Chooses the three fonts from the fonts of GroupRack and GroupBus.
+  void AjusterPolices(const QFont& rack, const QFont& bus);
 };

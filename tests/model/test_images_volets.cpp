@@ -2,7 +2,9 @@
 // mouse on them, their frames, and how they follow renumberings and label edits.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
+#include <QFontInfo>
 #include <QDrag>
 #include <QGroupBox>
 #include <QTreeWidget>
@@ -16,7 +18,9 @@
 #include "resources/ImagesMateriel.h"
 #include "resources/TexteMulti.h"
 #include "tests/commun/Souris.h"
+#include "model/Limites.h"
 #include "tests/model/AvecInstallation.h"
+#include "ui/LegendesImages.h"
 #include "ui/ObjectLabel.h"
 
 namespace {
@@ -139,6 +143,82 @@ TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
   EXPECT_LE(legende->fontMetrics().horizontalAdvance(QStringLiteral(u"17 n°417")), legende->width());
   static_cast<TAdresse*>(Bus(cmsi, 2))->Selectionner(false);
   EXPECT_EQ(Module(cmsi, 2, 3)->Etiquette->text(), QStringLiteral(u"3 n°203"));
+}
+
+// The captions over the pictures show whole and distinct in the font in use, for the widest
+// numbers the panels allow: functions 12-10 to 12-16 and 30-1 to 30-32, the UGAs 29-1 to 29-8,
+// modules 1 to 32 of bus 4.
+TEST_F(ImagesVolets, LesLegendesLesPlusLonguesTiennentEntieres) {
+  TCMSI* cmsi = NouvelleCMSI(1, 1);
+  {
+    UneSeuleTransaction lot;
+    AjouterRacksJusquA(cmsi, 30);
+    Remplir(Rack(cmsi, 12), std::string(16, 'F'));
+    Remplir(Rack(cmsi, 29), "UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU");
+    Remplir(Rack(cmsi, 30), std::string(32, 'F'));
+    for (int i = 0; i < 32; ++i) AjouterModule(cmsi, 4);
+  }
+  const auto verifier = [](const ObjectLabel* etiquette, const std::string& legende,
+                           QStringList& vues) {
+    SCOPED_TRACE(legende);
+    ASSERT_NE(etiquette, nullptr);
+    EXPECT_EQ(etiquette->text(), DepuisAnsi(legende));
+    EXPECT_LE(etiquette->fontMetrics().horizontalAdvance(etiquette->text()),
+              etiquette->contentsRect().width());
+    EXPECT_FALSE(vues.contains(etiquette->text()));
+    vues.append(etiquette->text());
+  };
+  QStringList vues;
+  for (int numero : {12, 29, 30}) {
+    TRack* rack = Rack(cmsi, numero);
+    if (Form1->RackAffiche) Form1->RackAffiche->CacherVue();
+    rack->AfficherVue();
+    for (int emplacement = 1; emplacement <= NbCasesRack; ++emplacement) {
+      TAdresse* item = Item(rack, emplacement);
+      // A UGA once, at its first slot.
+      if (item == nullptr || item->Numero != emplacement) continue;
+      if (item->Type == tnUGA)
+        verifier(static_cast<TUGA*>(item)->Etiquette, LegendeUGA(numero, item->NumeroAffiche),
+                 vues);
+      else
+        verifier(static_cast<TFonction*>(item)->Etiquette,
+                 LegendeFonction(numero, item->NumeroAffiche), vues);
+    }
+  }
+  static_cast<TAdresse*>(Bus(cmsi, 4))->Selectionner(false);
+  for (int numero = 1; numero <= 32; ++numero)
+    verifier(Module(cmsi, 4, numero)->Etiquette, LegendeModule(numero, 400 + numero), vues);
+  EXPECT_EQ(vues.size(), 16 + 8 + 32 + 32);
+
+  // Every caption the panels allow, in the font and width of its kind.
+  const TIHM& g = *Form1->Ihm;
+  const struct {
+    std::vector<std::string> Legendes;
+    const QFont& Police;
+    int Largeur;
+  } genres[] = {{LegendesFonctionsPossibles(), g.PoliceLibelleFonction, g.LargeurLibelleFonction},
+                {LegendesUGAPossibles(), g.PoliceLibelleUGA, g.LargeurLibelleUGA},
+                {LegendesModulesPossibles(), g.PoliceLibelleModule, g.LargeurLibelleModule}};
+  for (const auto& genre : genres)
+    for (const std::string& legende : genre.Legendes)
+      EXPECT_EQ(LegendeAffichee(legende, genre.Police, genre.Largeur), DepuisAnsi(legende));
+}
+
+// A caption that no readable size fits is shortened in its middle: its start and its numbers
+// stay.
+TEST(LegendesImages, UneLegendeTropLongueSeRaccourcitEnSonMilieu) {
+  QFont police = QApplication::font();
+  police.setPixelSize(12);
+  const std::string legende = LegendeFonction(12, 10);
+  const QFont petite = PoliceLegendes(police, 30, {legende});
+  EXPECT_EQ(QFontInfo(petite).pixelSize(), 7);
+  const QString affichee = LegendeAffichee(legende, petite, 30);
+  EXPECT_TRUE(affichee.contains(QChar(0x2026))) << affichee.toStdString();
+  EXPECT_TRUE(affichee.startsWith(QStringLiteral("F"))) << affichee.toStdString();
+  EXPECT_TRUE(affichee.endsWith(QStringLiteral("0 "))) << affichee.toStdString();
+  EXPECT_LE(QFontMetrics(petite).horizontalAdvance(affichee), 30);
+  // Room enough: the base size is kept.
+  EXPECT_EQ(QFontInfo(PoliceLegendes(police, 500, {legende})).pixelSize(), 12);
 }
 
 // What the mouse does on each kind of picture: the left button drags (at once, at the first move

@@ -3,7 +3,9 @@
 // channel out of use, a mode change on a linked channel and channel 5.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -535,6 +537,53 @@ TEST_F(EditionVoie, LeMemeModeDUneVoieLieeNeDemandeRien) {
 }
 
 // ---- Channel 5 ----
+
+// The buttons stay where they are, and the window keeps its size, whatever the kind, the mode,
+// the module kind and the count show or hide.
+TEST_F(EditionVoie, LesBoutonsRestentEnPlace) {
+  Editer<TFormEditVoie>(Voie(Kova, 1), [](TFormEditVoie& d) {
+    d.show();
+    QApplication::processEvents();
+    const auto places = [&d] {
+      d.layout()->activate();
+      return std::vector<QRect>{d.rect(),
+                                QRect(d.BtnValid->mapTo(&d, QPoint()), d.BtnValid->size()),
+                                QRect(d.BtnAnnul->mapTo(&d, QPoint()), d.BtnAnnul->size()),
+                                QRect(d.BtnSuprimVoie->mapTo(&d, QPoint()),
+                                      d.BtnSuprimVoie->size())};
+    };
+    const std::vector<QRect> depart = places();
+    const auto verifier = [&](const std::string& etape) {
+      EXPECT_EQ(places(), depart) << etape;
+    };
+    for (bool entree : {false, true}) {
+      for (bool systeme : {false, true}) {
+        (entree ? d.RadioBtnEntree : d.RadioBtnSortie)->setChecked(true);
+        d.CheckSysteme->setChecked(systeme);
+        for (int mode : ModesOfferts(d)) {
+          ChoisirMode(d, mode);
+          const std::string cas = std::to_string(entree) + std::to_string(systeme) + " mode " +
+                                  std::to_string(mode);
+          for (int nombre : {0, 1, 15}) {
+            d.BarNbRuna->setValue(nombre);
+            verifier(cas + " count " + std::to_string(nombre));
+          }
+          for (QRadioButton* genre : {d.RadioHolv, d.RadioRUNAnocp, d.RadioDM, d.RadioRUNA}) {
+            if (!genre->isVisible()) continue;
+            genre->setChecked(true);
+            verifier(cas + " " + genre->text().toStdString());
+          }
+          d.BarRetard->setValue(d.BarRetard->maximum());
+          d.BarDuree->setValue(d.BarDuree->maximum() - 1);
+          verifier(cas + " delays");
+          d.BarRetard->setValue(0);
+          d.BarDuree->setValue(0);
+        }
+      }
+    }
+    d.reject();
+  });
+}
 
 TEST_F(EditionVoie, LaVoie5NOffreNiSortieNiModeInterdit) {
   TVoieTrans* voie = Voie(Kova, 5);

@@ -101,11 +101,42 @@ INSTANTIATE_TEST_SUITE_P(
                  QSize(997, 724), QRect(1933, 33, 997, 724)}),
     [](const ::testing::TestParamInfo<TCasZone>& info) { return info.param.Nom; });
 
-TEST_F(TestFenetre, SansBarreDesTachesLaHauteurMaximaleDepasseLEcranDeUn) {
+// The whole window, frame and title bar included, stays on the screen's available area (the
+// screen less its panels): shown, maximised, restored and made taller than the area.
+TEST_F(TestFenetre, LaFenetreEntiereResteDansLaZoneDisponible) {
   // The offscreen screen has no taskbar.
   ASSERT_EQ(HauteurBarreTaches(), -1);
   TForm1& fenetre = Fenetre();
-  EXPECT_EQ(fenetre.maximumHeight(), QGuiApplication::primaryScreen()->geometry().height() + 1);
+  fenetre.show();
+  QCoreApplication::processEvents();
+  const QRect zone = fenetre.screen()->availableGeometry();
+  const QMargins cadre(fenetre.geometry().left() - fenetre.frameGeometry().left(),
+                       fenetre.geometry().top() - fenetre.frameGeometry().top(),
+                       fenetre.frameGeometry().right() - fenetre.geometry().right(),
+                       fenetre.frameGeometry().bottom() - fenetre.geometry().bottom());
+  EXPECT_TRUE(zone.contains(fenetre.frameGeometry()))
+      << zone.x() << "," << zone.y() << " " << zone.width() << "x" << zone.height() << " frame "
+      << fenetre.frameGeometry().x() << "," << fenetre.frameGeometry().y() << " "
+      << fenetre.frameGeometry().width() << "x" << fenetre.frameGeometry().height();
+  const int hauteurMaximale = zone.height() - cadre.top() - cadre.bottom();
+  EXPECT_EQ(fenetre.maximumHeight(), hauteurMaximale);
+  const QRect normale = fenetre.geometry();
+
+  fenetre.showMaximized();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(fenetre.isMaximized());
+  EXPECT_TRUE(zone.contains(fenetre.frameGeometry()));
+  // The window manager sizes a maximised window: its limit is left as it was.
+  EXPECT_EQ(fenetre.maximumHeight(), hauteurMaximale);
+
+  fenetre.showNormal();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(fenetre.geometry(), normale);
+
+  fenetre.resize(fenetre.width(), zone.height() * 2);
+  QCoreApplication::processEvents();
+  EXPECT_LE(fenetre.frameGeometry().height(), zone.height());
+  fenetre.hide();
 }
 
 TEST_F(TestFenetre, UnSeulVoletVisible) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -221,8 +222,31 @@ TEST_F(TextesEntiers, LesTitresDesDialogues) {
   verifier(emplacements);
 }
 
+// The rack pane's controls are laid out for the width the pane shows, as the design places them
+// at its own width: the print button ends above the frame's right end or at the margin, the lists
+// share the width, and nothing goes under the pane's edge.
+void VerifierVoletRack(TForm1& f) {
+  QApplication::processEvents();
+  QScrollArea* volet = f.ScrollBox2;
+  ASSERT_EQ(volet->horizontalScrollBar()->value(), 0);
+  const int W = volet->viewport()->width();
+  SCOPED_TRACE(W);
+  const int gauche = W / 40;
+  const QRect vue(0, 0, W, volet->widget()->height());
+  EXPECT_TRUE(vue.contains(f.BtnRackImprim->geometry()));
+  VerifierBouton(f.BtnRackImprim);
+  EXPECT_LE(f.LabelNumRack->geometry().right(), f.BtnRackImprim->x());
+  const int largeur = (W - 3 * gauche) / 2;
+  EXPECT_EQ(f.ListViewEntree->geometry(),
+            QRect(gauche, f.Label1->geometry().bottom() + 1, largeur, f.ListViewEntree->height()));
+  EXPECT_EQ(f.ListViewSortie->x(), gauche + largeur + gauche);
+  EXPECT_EQ(f.ListViewSortie->width(), largeur);
+  EXPECT_TRUE(vue.contains(f.ListViewSortie->geometry()));
+  EXPECT_EQ(f.LabelFonction->x(), (volet->widget()->width() - f.LabelFonction->width()) / 2);
+}
+
 // The tree panel starts at its design width of 194 pixels, or at what its buttons need when they
-// need more; dragging its border widens it, and the panes move over.
+// need more; dragging its border widens it, and the panes move over and give way.
 TEST_F(TextesEntiers, LArbreSElargitEnTirantSaBordure) {
   TForm1& f = Fenetre();
   const int depart = f.Panel1->width();
@@ -231,6 +255,10 @@ TEST_F(TextesEntiers, LArbreSElargitEnTirantSaBordure) {
   ASSERT_TRUE(poignee->isVisible());
   const int gaucheVolets = f.ZoneVolets->mapTo(&f, QPoint(0, 0)).x();
   const int arbre = f.TreeMateriel->width();
+  CliquerNoeud(Item(rack2, 1)->Noeud);
+  ASSERT_TRUE(f.ListViewSortie->isVisible());
+  VerifierVoletRack(f);
+  const int largeurVolet = f.ScrollBox2->viewport()->width();
 
   const QPoint milieu = poignee->rect().center();
   EnvoyerSouris(poignee, QEvent::MouseButtonPress, milieu, Qt::LeftButton, Qt::LeftButton);
@@ -242,9 +270,15 @@ TEST_F(TextesEntiers, LArbreSElargitEnTirantSaBordure) {
   EXPECT_EQ(f.Panel1->width(), depart + 120);
   EXPECT_EQ(f.TreeMateriel->width(), arbre + 120);
   EXPECT_EQ(f.ZoneVolets->mapTo(&f, QPoint(0, 0)).x(), gaucheVolets + 120);
-  CliquerNoeud(rack2->Noeud);
   EXPECT_EQ(f.ScrollBox2->mapTo(&f, QPoint(0, 0)).x(), gaucheVolets + 120);
   EXPECT_EQ(f.ScrollBox2->width(), f.ZoneVolets->width());
+  EXPECT_LT(f.ScrollBox2->viewport()->width(), largeurVolet);
+  VerifierVoletRack(f);
+  // The other panes' lists follow too.
+  const int W = f.ScrollBox2->viewport()->width();
+  for (QTreeWidget* liste : {f.ListViewZone, f.ListViewZoneNemro, f.ListViewFonctionNemro})
+    EXPECT_LE(liste->geometry().right(), W);
+  for (QGroupBox* panneau : f.GroupBoxBus) EXPECT_LE(panneau->geometry().right(), W);
 }
 
 }  // namespace

@@ -41,6 +41,12 @@ class Connexion : public TestFenetreTransfert {
   }
 };
 
+// What the log tells the user to do about a port another program holds.
+QString RemedeOccupe() {
+  return QStringLiteral(u"fermez le programme qui l'utilise, puis cliquez de nouveau sur ") +
+         TexteMulti(188) + QStringLiteral(".");
+}
+
 TCentraleSimulee Panneau(const std::function<void(TCentraleSimulee&)>& reglage) {
   TCentraleSimulee centrale;
   reglage(centrale);
@@ -228,21 +234,22 @@ TEST_F(Connexion, UnPortRefuseOuTenuEstExpliqueEtLaRechercheContinue) {
                                         u"%2), puis fermez votre session et rouvrez-la.")
                              .arg(groupe, compte);
   const QString pts = QString::fromStdString(terminal);
+  // One line for each port, when the search meets it: the port, its device and the remedy.
   EXPECT_EQ(Journal(),
             (QStringList{TexteMulti(197), QStringLiteral("Test ->USB"),
                          QStringLiteral(u"Test Port série"), QStringLiteral("Test ->COM3"),
                          QStringLiteral(u"Accès refusé à COM3 (%1) : ").arg(pts) + remede,
                          QStringLiteral("Test ->COM4"),
-                         QStringLiteral(u"Port COM4 (%1) occupé par un autre programme.")
-                             .arg(QString::fromStdString(tenu.Ligne().Terminal())),
-                         QStringLiteral("Test ->COM5"), TexteMulti(196),
-                         QStringLiteral(u"Accès refusé à COM3 : ") + remede}));
+                         QStringLiteral(u"Port COM4 (%1) occupé par un autre programme : ")
+                                 .arg(QString::fromStdString(tenu.Ligne().Terminal())) +
+                             RemedeOccupe(),
+                         QStringLiteral("Test ->COM5"), TexteMulti(196)}));
   EXPECT_EQ(Identifications(refuse), 0);
   EXPECT_EQ(Identifications(tenu), 0);
   EXPECT_EQ(Identifications(etrangere), 1);
   EXPECT_FALSE(Fenetre().EstConnecte);
 
-  // The search goes past them to a panel further on; its list of refusals is made afresh.
+  // The search goes past them to a panel further on.
   Simulateur(6);
   {
     const TDroitsOrdinaires utilisateur;
@@ -250,9 +257,6 @@ TEST_F(Connexion, UnPortRefuseOuTenuEstExpliqueEtLaRechercheContinue) {
   }
   FermerPortSerie(autre);
   EXPECT_EQ(Journal().first(), QStringLiteral("Port COM6"));
-  ASSERT_EQ(Fenetre().Refus.size(), 2u);
-  EXPECT_EQ(Fenetre().Refus[0].Nom, QStringLiteral("COM3"));
-  EXPECT_EQ(Fenetre().Refus[1].Nom, QStringLiteral("COM4"));
 }
 
 TEST_F(Connexion, UneCentraleUsbRefuseeEstExpliqueeEtLesPortsSerieSontEssayes) {
@@ -270,9 +274,9 @@ TEST_F(Connexion, UneCentraleUsbRefuseeEstExpliqueeEtLesPortsSerieSontEssayes) {
                          QStringLiteral(u"Accès refusé à la centrale USB (/dev/bus/usb/002/003) : ") +
                              remede,
                          QStringLiteral(u"Centrale USB (/dev/bus/usb/002/004) occupée par un autre "
-                                        u"programme."),
-                         QStringLiteral(u"Test Port série"), TexteMulti(196),
-                         QStringLiteral(u"Accès refusé à la centrale USB : ") + remede}));
+                                        u"programme : ") +
+                             RemedeOccupe(),
+                         QStringLiteral(u"Test Port série"), TexteMulti(196)}));
 
   // A panel on a serial port is still found.
   Simulateur(0);
