@@ -22,7 +22,12 @@ if ((${#manquants[@]})); then
 fi
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j"$(nproc)"
+# "run" builds what the program needs: itself, the tools and targets that make its database files,
+# the include check of the layers, and the panel simulator; "test" builds everything.
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, says how many jobs at once.
+cibles=()
+[ "$mode" = run ] && cibles=(--target brenlow-pc base-programme couches simulateur-centrale)
+cmake --build "$build" --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${cibles[@]}"
 
 # Access to the panel for the user who starts the program: the udev rule that opens the panel's
 # USB interface to them, and the group that owns the serial ports.

@@ -2,10 +2,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <set>
 
 #include "database/ScriptSql.h"
+#include "database/TablesProjet.h"
 #include "database/TListe.h"
 #include "platform/Ansi.h"
 #include "platform/Fichiers.h"
@@ -21,9 +25,17 @@ namespace {
 
 const char* const Utilisateur = "SYSDBA";
 
-// How long a start waits for another one that is creating the database (well under a second on
-// an ordinary machine).
+// How long a creation waits for another one of the same file (well under a second on an
+// ordinary machine).
 constexpr std::chrono::seconds AttenteCreation{30};
+// How long a start waits for the program folder: a program that is closing lets it go in that
+// time; one that runs keeps it.
+constexpr std::chrono::seconds AttenteDossier{3};
+
+// The user tables of a database, views excluded, their names filled up with blanks.
+const char* const SqlTables =
+    "select distinct RDB$RELATION_NAME from RDB$RELATIONS where RDB$VIEW_BLR is null and "
+    "coalesce(RDB$SYSTEM_FLAG, 0) = 0;";
 
 // The password is a setting (never shown nor logged) whose default is the delivered database's.
 std::string MotDePasse() {
@@ -36,6 +48,47 @@ std::string Nettoyer(const std::string& texte) {
   while (debut < fin && static_cast<unsigned char>(texte[debut]) <= ' ') ++debut;
   while (fin > debut && static_cast<unsigned char>(texte[fin - 1]) <= ' ') --fin;
   return texte.substr(debut, fin - debut);
+}
+
+// The claim on the database's folder: one claim serves the whole session and the first creation.
+std::filesystem::path VerrouDe(const std::filesystem::path& fichier) {
+  auto verrou = fichier;
+  verrou += ".verrou";
+  return verrou;
+}
+
+// Whether the file is a database of the engine's that lacks one of the program's tables (another
+// program's database placed under its name). The engine writes into every file it attaches (its
+// bookkeeping pages, then the way it is written), so the tables are looked for in a copy in the
+// system's temporary folder. False when the copy cannot be read as a database: the attach of the
+// file itself then tells why.
+bool SansLesTablesDuProgramme(const std::filesystem::path& fichier) {
+  QTemporaryDir dossier;
+  std::error_code erreurCopie;
+  const std::filesystem::path copie =
+      std::filesystem::path(dossier.path().toStdString()) / fichier.filename();
+  if (!dossier.isValid() || !std::filesystem::copy_file(fichier, copie, erreurCopie)) return false;
+  std::set<std::string> tables;
+  try {
+    auto base = std::make_shared<fb::Database>(copie.string(), Utilisateur, MotDePasse());
+    base->Connect();
+    {
+      auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
+      transaction->Start();
+      fb::Statement lecture(base, transaction);
+      lecture.Execute(SqlTables);
+      std::string nom;
+      while (lecture.Fetch())
+        if (lecture.Get(1, nom)) tables.insert(Nettoyer(nom));
+      lecture.Close();
+      transaction->Commit();
+    }
+    base->Disconnect();
+  } catch (const fb::Error&) {
+    return false;
+  }
+  return std::any_of(TablesProjet.begin(), TablesProjet.end(),
+                     [&tables](const TTableProjet& table) { return !tables.contains(table.Table); });
 }
 
 // Attaches the database and reads through its main table and index; false when the engine says
@@ -148,33 +201,79 @@ void SignalerRefus(TEtape etape, const std::filesystem::path& fichier, fb::Error
   }
 }
 
-void SignalerCreationEnCours(const std::filesystem::path& fichier) {
-  AfficherMessage(QStringLiteral(u"La base de configuration « %1 » est en cours de création par un "
-                                 u"autre Brenlow-PC qui démarre.\nRelancez le programme dans un "
-                                 u"instant.")
-                      .arg(Nom(fichier)),
-                  TIcone::Avertissement);
+// The claim on the program folder for the session; false, the user told, when another program
+// holds it or a link stands under its name.
+bool ReclamerDossier(const std::filesystem::path& fichier, std::unique_ptr<TVerrouExclusif>& pris) {
+  const std::filesystem::path nom = VerrouDe(fichier);
+  auto verrou = std::make_unique<TVerrouExclusif>(nom);
+  try {
+    if (!verrou->Prendre(AttenteDossier)) {
+      AfficherMessage(QStringLiteral(u"Brenlow-PC est déjà ouvert dans le dossier « %1 » : un "
+                                     u"seul programme à la fois peut y travailler.\nFermez-le "
+                                     u"avant de relancer le programme.")
+                          .arg(Nom(fichier.parent_path())),
+                      TIcone::Erreur);
+      return false;
+    }
+  } catch (const std::filesystem::filesystem_error& erreur) {
+    // A folder this user may not write in: no open of this program can swap the database there,
+    // and the attach tells what else stands in the way.
+    const fb::Error::Cause cause = fb::CauseOfSystemError(erreur.code().value());
+    if (cause == fb::Error::Cause::Permission || cause == fb::Error::Cause::ReadOnly) return true;
+    if (erreur.code().value() != ELOOP) throw;
+    AfficherMessage(QStringLiteral(u"« %1 » est un lien symbolique : le programme ne le suit pas.\n"
+                                   u"Supprimez ce lien, puis relancez le programme.")
+                        .arg(Nom(nom)),
+                    TIcone::Erreur);
+    return false;
+  }
+  pris = std::move(verrou);
+  return true;
+}
+
+void SignalerBaseEtrangere(const std::filesystem::path& fichier) {
+  AfficherMessage(
+      QStringLiteral(u"Le fichier « %1 » est une base de données qui ne contient pas les tables de "
+                     u"Brenlow-PC : il ne peut pas servir de base de configuration.\n"
+                     u"Déplacez-le hors du dossier « %2 », puis relancez le programme : il créera "
+                     u"alors sa base de configuration.\nLe fichier a été laissé tel quel.")
+          .arg(Nom(fichier), Nom(fichier.parent_path())),
+      TIcone::Erreur);
 }
 
 }  // namespace
 
-static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool modele);
+static void CreerSousLeVerrou(const std::filesystem::path& fichier, TBaseACreer quoi,
+                              TAvancement* avancement);
+static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool modele,
+                             TAvancement* avancement);
 
-FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
+FireBEmbed::FireBEmbed(const std::filesystem::path& fichier,
+                       const TPendantCreation& pendantCreation)
     : BaseDonnees(std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse())),
       // Made even when the connection fails: a read on a session that is not connected then
       // raises the library's error to its caller instead of reaching a missing object.
       Transaction(std::make_shared<fb::Transaction>(BaseDonnees)),
       TransactionLecture(std::make_shared<fb::Transaction>(BaseDonnees, fb::Access::Read)) {
+  // The folder is the session's: the creation needs no claim of its own.
+  auto creer = [&fichier, &pendantCreation] {
+    TAvancement avancement;
+    auto creation = [&] { CreerSousLeVerrou(fichier, TBaseACreer::Configuration, &avancement); };
+    if (pendantCreation)
+      pendantCreation(creation, avancement);
+    else
+      creation();
+  };
   TEtape etape = TEtape::Ouverture;
   try {
+    if (!ReclamerDossier(fichier, Verrou)) return;
     if (!std::filesystem::exists(fichier)) {
       etape = TEtape::Creation;
-      if (!CreerBaseConfiguration(fichier)) {
-        SignalerCreationEnCours(fichier);
-        return;
-      }
+      creer();
       etape = TEtape::Ouverture;
+    } else if (SansLesTablesDuProgramme(fichier)) {
+      SignalerBaseEtrangere(fichier);
+      return;
     }
     if (!Attacher(BaseDonnees)) {
       // A damaged database would fail at every start: it is put aside whole and a new one takes
@@ -187,10 +286,7 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
                           .arg(Nom(fichier), Nom(ecartee)),
                       TIcone::Avertissement);
       etape = TEtape::Creation;
-      if (!CreerBaseConfiguration(fichier)) {
-        SignalerCreationEnCours(fichier);
-        return;
-      }
+      creer();
       etape = TEtape::Ouverture;
       BaseDonnees->Connect(fb::Writes::Through);
     }
@@ -207,7 +303,7 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier)
                     QString::fromStdString(erreur.what()));
     Connecte = false;
   } catch (const std::filesystem::filesystem_error& erreur) {
-    // The file that could not be put aside or put in place, or its claim.
+    // The file that could not be put aside or put in place, or the folder's claim.
     SignalerRefus(etape, fichier, fb::CauseOfSystemError(erreur.code().value()), {},
                   QString::fromStdString(erreur.code().message()));
     Connecte = false;
@@ -237,6 +333,8 @@ FireBEmbed::~FireBEmbed() {
     }
   }
   BaseDonnees.reset();
+  // The folder is let go last, once the database is.
+  Verrou.reset();
 }
 
 fb::Statement& FireBEmbed::NouvelleRequete() {
@@ -407,11 +505,8 @@ bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste) {
   liste.clear();
   if (!base->Connecte) return false;
   // Base tables only: the dump views must never be emptied like a table.
-  static const std::string sql =
-      "select distinct RDB$RELATION_NAME from RDB$RELATIONS where RDB$VIEW_BLR is null and "
-      "coalesce(RDB$SYSTEM_FLAG, 0) = 0;";
   try {
-    ParcourirLignes(base, sql, [&](fb::Statement& r) {
+    ParcourirLignes(base, SqlTables, [&](fb::Statement& r) {
       r.Get(1, base->Tampon, sizeof base->Tampon);
       liste.push_back(Nettoyer(base->Tampon));
     });
@@ -423,13 +518,17 @@ bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste) {
 }
 
 bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer quoi) {
-  // One start at a time creates the database; another waits for it.
-  auto nomVerrou = fichier;
-  nomVerrou += ".verrou";
-  TVerrouExclusif verrou(nomVerrou);
+  // One process at a time creates the file; another waits for it.
+  TVerrouExclusif verrou(VerrouDe(fichier));
   if (!verrou.Prendre(AttenteCreation)) return false;
-  // Made by the start that held the claim meanwhile.
-  if (quoi != TBaseACreer::ModeleRefait && std::filesystem::exists(fichier)) return true;
+  // Made by the process that held the claim meanwhile (a model made again replaces it all the same).
+  if (quoi == TBaseACreer::ModeleRefait || !std::filesystem::exists(fichier))
+    CreerSousLeVerrou(fichier, quoi, nullptr);
+  return true;
+}
+
+static void CreerSousLeVerrou(const std::filesystem::path& fichier, TBaseACreer quoi,
+                              TAvancement* avancement) {
   // What a creation cut short left behind (a start killed meanwhile): nobody else is creating.
   const std::string prefixe = fichier.filename().string() + ".creation";
   std::error_code ignoree;
@@ -441,7 +540,7 @@ bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer qu
   auto enCours = fichier;
   enCours += ".creation-" + std::to_string(QCoreApplication::applicationPid());
   try {
-    RemplirBaseNeuve(enCours, quoi != TBaseACreer::Configuration);
+    RemplirBaseNeuve(enCours, quoi != TBaseACreer::Configuration, avancement);
     if (const int erreur = SynchroniserSurDisque(enCours); erreur != 0)
       throw std::filesystem::filesystem_error("", fichier,
                                               std::error_code(erreur, std::generic_category()));
@@ -458,10 +557,10 @@ bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer qu
     throw;
   }
   SynchroniserSurDisque(fichier.parent_path());
-  return true;
 }
 
-static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool modele) {
+static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool modele,
+                             TAvancement* avancement) {
   auto base = std::make_shared<fb::Database>(fichier.string(), Utilisateur, MotDePasse());
   base->Create(fb::Writes::Through);
   std::vector<std::string> instructions = DecouperScript(SchemaSql());
@@ -474,6 +573,7 @@ static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool modele) 
     // The schema it was made from, so that a model left by another build is known and made again.
     instructions.push_back(std::string("COMMENT ON DATABASE IS '") + EmpreinteSchema() + "'");
   }
+  if (avancement) avancement->Total = static_cast<int>(instructions.size());
   // Each statement commits on its own: a table must exist before a view or procedure names it.
   for (const std::string& instruction : instructions) {
     auto transaction = std::make_shared<fb::Transaction>(base);
@@ -482,6 +582,7 @@ static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool modele) 
     requete.Execute(instruction);
     requete.Close();
     transaction->Commit();
+    if (avancement) ++avancement->Fait;
   }
   base->Disconnect();
   // The model is written whole by each open that copies it, in the system's cache, and flushed

@@ -2,6 +2,7 @@
 // The one session on the configuration database and the primitives through which every SQL text
 // of the program runs. The primitives never let a database error escape: its text is shown in a
 // message box and a fixed failure value is returned.
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -13,12 +14,30 @@
 #include "platform/firebird/Firebird.h"
 
 class TListe;
+class TVerrouExclusif;
+
+// How far the creation of a database has gone: statements run, out of how many. Read from
+// another thread while the creation runs.
+struct TAvancement {
+  std::atomic<int> Fait{0};
+  std::atomic<int> Total{0};
+};
+
+// How a start runs the creation of its database when the folder has none (it takes seconds):
+// given the creation and its progress, it runs it and returns once it has ended, letting the
+// creation's error pass.
+using TPendantCreation =
+    std::function<void(const std::function<void()>& creation, const TAvancement& avancement)>;
 
 class FireBEmbed {
  public:
-  // Connects to the database file, creating it from the schema when it does not exist yet; the
-  // file is written through to the disk, whatever way it was left in.
-  explicit FireBEmbed(const std::filesystem::path& fichier);
+  // Claims the program folder for the whole session (one program at a time works there, an
+  // open's swap of the database included), then connects to the database file, creating it from
+  // the schema when it does not exist yet; the file is written through to the disk, whatever way
+  // it was left in. A creation runs through pendantCreation when one is given, else there and
+  // then. A Firebird database that is not the program's is left as it was, the user told.
+  explicit FireBEmbed(const std::filesystem::path& fichier,
+                      const TPendantCreation& pendantCreation = {});
   // Connects to a database file known sound (an open's fresh copy): nothing is checked, created
   // or told, the engine's error passes to the caller.
   struct Attachement {};
@@ -35,6 +54,8 @@ class FireBEmbed {
   // engine no write.
   std::shared_ptr<fb::Transaction> TransactionLecture;
   std::shared_ptr<fb::Statement> Requete;
+  // The program folder's claim, held until the session ends (none for an open's copy).
+  std::unique_ptr<TVerrouExclusif> Verrou;
   char Tampon[512] = {};
   int BaseModbusFonction = 0;
   int BaseModbusVoie = 0;

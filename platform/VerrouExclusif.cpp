@@ -11,11 +11,12 @@
 
 namespace {
 
-// The claim stands while the descriptor locked is still the file of that name: a holder removes
-// the file before letting go, and whoever waited on the removed one takes a new one.
+// The claim stands while the descriptor locked is still the file of that name (the name itself,
+// not what a link put there meanwhile points to): a holder removes the file before letting go,
+// and whoever waited on the removed one takes a new one.
 bool ToujoursLeFichier(int descripteur, const std::filesystem::path& fichier) {
   struct stat ouvert {}, nomme {};
-  return fstat(descripteur, &ouvert) == 0 && stat(fichier.c_str(), &nomme) == 0 &&
+  return fstat(descripteur, &ouvert) == 0 && lstat(fichier.c_str(), &nomme) == 0 &&
          ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino;
 }
 
@@ -33,7 +34,11 @@ bool TVerrouExclusif::Prendre(std::chrono::milliseconds attente) {
   if (Descripteur >= 0) return true;
   const auto limite = std::chrono::steady_clock::now() + attente;
   for (;;) {
-    const int descripteur = ::open(Fichier.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A link planted under the name is not followed: the claim never creates nor locks a file
+    // elsewhere (ELOOP). Read access is enough to lock, so the users sharing a folder share the
+    // claim whoever made its file.
+    const int descripteur =
+        ::open(Fichier.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
     if (descripteur < 0)
       throw std::filesystem::filesystem_error("cannot create the claim", Fichier,
                                               std::error_code(errno, std::generic_category()));

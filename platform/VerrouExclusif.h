@@ -14,7 +14,8 @@ class TVerrouExclusif {
   TVerrouExclusif& operator=(const TVerrouExclusif&) = delete;
 
   // Waits at most that long for the claim; false when another process still holds it. A file
-  // that cannot be created raises std::filesystem::filesystem_error.
+  // that cannot be created, or a symbolic link standing under its name (ELOOP), raises
+  // std::filesystem::filesystem_error.
   bool Prendre(std::chrono::milliseconds attente);
 
  private:

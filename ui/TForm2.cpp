@@ -100,9 +100,11 @@ TForm2::~TForm2() {
   Courante = Precedente;
 }
 
-std::unique_ptr<TForm2> TForm2::Montrer(int texte) {
+std::unique_ptr<TForm2> TForm2::Montrer(int texte) { return Montrer(TexteMulti(texte)); }
+
+std::unique_ptr<TForm2> TForm2::Montrer(const QString& texte) {
   auto attente = std::make_unique<TForm2>();
-  attente->Label1->setText(TexteMulti(texte));
+  attente->Label1->setText(texte);
   auto* sousLesBoites = new TSousLesBoites(*attente);
   attente->SousLesBoites = sousLesBoites;
   sousLesBoites->Suivante = InstallerInteraction(std::unique_ptr<TInteraction>(sousLesBoites));

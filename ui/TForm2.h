@@ -19,6 +19,7 @@ class TForm2 : public QFrame {
 
   // Shows the window with the text of that number and paints it before returning.
   static std::unique_ptr<TForm2> Montrer(int texte);
+  static std::unique_ptr<TForm2> Montrer(const QString& texte);
   // The work goes on: the window shown last comes back when a box took it down.
   static void Reprendre();
 

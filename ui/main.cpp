@@ -6,13 +6,15 @@
 #include "platform/Dossiers.h"
 #include "platform/Interaction.h"
 #include "transfer/TFormTelech.h"
+#include "ui/CreationBase.h"
 #include "ui/TForm1.h"
 
 int main(int argc, char** argv) {
   TApplication application(argc, argv);
   // Before anything can show a box, so that every box of the start ends on a stop request too.
   application.IntercepterArret();
-  FireBEmbed session(FichierProgramme(NomBaseConfiguration));
+  // A first start shows its window at once: the database is made behind it.
+  FireBEmbed session(FichierProgramme(NomBaseConfiguration), CreerBaseDerriereUneAttente);
   BaseConfig = &session;
   try {
     TForm1 fenetre;

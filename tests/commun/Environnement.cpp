@@ -61,6 +61,14 @@ void TestAvecBase::SetUp() {
   BaseConfig = Session.get();
 }
 
+void TestAvecBase::Redemarrer() {
+  const std::filesystem::path fichier = Session->BaseDonnees->Path();
+  BaseConfig = nullptr;
+  Session.reset();
+  Session = std::make_unique<FireBEmbed>(fichier);
+  BaseConfig = Session.get();
+}
+
 void TestAvecBase::TearDown() {
   BaseConfig = nullptr;
   Session.reset();

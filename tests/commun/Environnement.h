@@ -27,6 +27,10 @@ class TestAvecBase : public TestDossier {
   void SetUp() override;
   void TearDown() override;
 
+  // The program started again on the same folder: the session closed, a new one on its file
+  // (BaseConfig points to it).
+  void Redemarrer();
+
   std::unique_ptr<FireBEmbed> Session;
 };
 

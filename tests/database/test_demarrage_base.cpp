@@ -190,8 +190,8 @@ TEST_F(DemarrageBase, UnDossierDuProgrammeEnLectureSeuleResteTelQuel) {
 }
 
 // Two first starts at the same moment on a folder without a database: one creates it and keeps
-// it, the other waits for it and is told in French that it is taken; a whole database is left,
-// and nothing of the creation besides it.
+// the folder, the other waits a moment and is told in French that the program is in use there; a
+// whole database is left, and nothing of the creation nor of the claim besides it.
 TEST_F(DemarrageBase, DeuxPremiersDemarragesEnMemeTemps) {
   const auto premier = Lancer(-1, {}, true);
   const auto second = Lancer(-1, {}, true);
@@ -205,8 +205,9 @@ TEST_F(DemarrageBase, DeuxPremiersDemarragesEnMemeTemps) {
       EXPECT_TRUE(d.Boites.empty());
     } else {
       ASSERT_EQ(d.Boites.size(), 1u);
-      EXPECT_TRUE(d.Boites[0].contains(QStringLiteral(u"déjà utilisée")) ||
-                  d.Boites[0].contains(QStringLiteral(u"en cours de création")))
+      EXPECT_TRUE(d.Boites[0].contains(
+          QStringLiteral(u"Brenlow-PC est déjà ouvert dans le dossier « %1 »")
+              .arg(QString::fromStdString(Programme.string()))))
           << d.Boites[0].toStdString();
     }
   }

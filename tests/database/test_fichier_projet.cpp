@@ -552,11 +552,9 @@ TEST_F(TestProjet, UneBasePerdueEnChargeantNeRemplaceRien) {
   EXPECT_EQ(FichierAffiche, "<aucun>");
   EXPECT_EQ(LignesInstructions(Octets("oldconfig.bak")), LignesInstructions(avant));
 
-  FireBEmbed reprise(BaseConfig->BaseDonnees->Path());
-  ASSERT_TRUE(reprise.Connecte);
-  BaseConfig = &reprise;
+  Redemarrer();
+  ASSERT_TRUE(BaseConfig->Connecte);
   EXPECT_EQ(LignesInstructions(Configuration()), LignesInstructions(avant));
-  BaseConfig = Session.get();
 }
 
 TEST_F(TestProjet, InitialiserInfoBaseEtLireInfoBase) {

@@ -58,6 +58,12 @@ class OuvertureBase : public TestProjet {
     Ecrire(fichier, AvecCrc(lignes));
   }
 
+  // What another start is told while this program holds the folder.
+  QString DejaOuvert() const {
+    return QStringLiteral(u"Brenlow-PC est déjà ouvert dans le dossier « %1 »")
+        .arg(QString::fromStdString(Base().parent_path().string()));
+  }
+
   // A process of its own starting a session on the database: what it was told.
   std::vector<QString> AutreDemarrage() const {
     QProcess sonde;
@@ -105,11 +111,29 @@ TEST_F(OuvertureBase, LaBaseNeTientQueLaConfigurationOuverteEtNeGrossitPas) {
   EXPECT_EQ(Triees(Octets("oldconfig.bak")), Triees(grande));
   const std::vector<QString> boites = AutreDemarrage();
   ASSERT_EQ(boites.size(), 1u);
-  EXPECT_TRUE(boites[0].contains(QStringLiteral(u"déjà utilisée"))) << boites[0].toStdString();
+  EXPECT_TRUE(boites[0].contains(DejaOuvert())) << boites[0].toStdString();
   // The session goes on writing in the file now in place.
   ASSERT_TRUE(ExecuterSql(BaseConfig, "INSERT INTO adresse (IDAdresse, Parent, Adresse, IdType, "
                                       "Libelle, MODBUS) VALUES (40, 0, 1, 2, 'C', 2);"));
   EXPECT_EQ(Nombre("adresse"), 1);
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
+}
+
+// While an open swaps the database, the session's file is let go until the copy stands in its
+// place (detached here as the swap does): another start in the program folder is kept out all
+// the same, told in French that the program is in use there, and the database is left to the
+// session.
+TEST_F(OuvertureBase, UnAutreDemarragePendantLaPermutationEstTenuDehors) {
+  Remplir();
+  const int noeuds = Nombre("adresse");
+  BaseConfig->BaseDonnees->Disconnect();
+
+  const std::vector<QString> boites = AutreDemarrage();
+
+  BaseConfig->BaseDonnees->Connect(fb::Writes::Through);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_TRUE(boites[0].contains(DejaOuvert())) << boites[0].toStdString();
+  EXPECT_EQ(Nombre("adresse"), noeuds);
   EXPECT_TRUE(Utilisateur().Prendre().empty());
 }
 
@@ -284,11 +308,9 @@ TEST_F(OuvertureBase, UneSessionPerdueAvantLaPermutationGardeSaBase) {
       << textes[1].toStdString();
   EXPECT_TRUE(Copies().empty());
 
-  FireBEmbed reprise(Base());
-  ASSERT_TRUE(reprise.Connecte);
-  BaseConfig = &reprise;
+  Redemarrer();
+  ASSERT_TRUE(BaseConfig->Connecte);
   EXPECT_EQ(LignesInstructions(Configuration()), LignesInstructions(avant));
-  BaseConfig = Session.get();
 }
 
 // A stop between the copy's rename and the session's new attachment leaves the database written
@@ -301,13 +323,9 @@ TEST_F(OuvertureBase, LeDemarrageEcritDeNouveauJusquAuDisque) {
 
   BaseConfig->BaseDonnees->Disconnect();
   BaseConfig->BaseDonnees->Connect(fb::Writes::Cached);
-  BaseConfig->BaseDonnees->Disconnect();
-  {
-    FireBEmbed reprise(Base());
-    ASSERT_TRUE(reprise.Connecte);
-    EXPECT_EQ(reprise.BaseDonnees->WrittenHow(), fb::Writes::Through);
-  }
-  BaseConfig->BaseDonnees->Connect();
+  Redemarrer();
+  ASSERT_TRUE(BaseConfig->Connecte);
+  EXPECT_EQ(BaseConfig->BaseDonnees->WrittenHow(), fb::Writes::Through);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -394,6 +395,55 @@ TEST_F(TestDossier, UneBaseEndommageeEstMiseDeCoteEtRemplacee) {
   }
 }
 
+// Another program's database placed under the database's name, written to the system's cache
+// and holding one of the program's table names among its own, or none: the start tells in
+// French which file it is and what to do, and the file is left byte for byte as it was (the
+// engine would write its bookkeeping pages and its way of writing into any file it attaches).
+TEST_F(TestDossier, UneBaseDUnAutreProgrammeEstLaisseeTelleQuelle) {
+  const auto fichier = Dossier() / NomBaseConfiguration;
+  for (const char* table : {"CLIENTS", "ADRESSE"}) {
+    SCOPED_TRACE(table);
+    std::filesystem::remove(fichier);
+    {
+      auto autre = std::make_shared<fb::Database>(fichier.string(), "SYSDBA", "masterkey");
+      autre->Create(fb::Writes::Cached);
+      auto transaction = std::make_shared<fb::Transaction>(autre);
+      transaction->Start();
+      fb::Statement(autre, transaction).Execute(std::string("CREATE TABLE ") + table +
+                                                " (NOM VARCHAR(20));");
+      transaction->Commit();
+      autre->Disconnect();
+    }
+    std::ifstream source(fichier, std::ios::binary);
+    const std::string avant(std::istreambuf_iterator<char>(source), {});
+    source.close();
+    std::set<std::filesystem::path> contenu;
+    for (const auto& entree : std::filesystem::directory_iterator(Dossier()))
+      contenu.insert(entree.path());
+
+    {
+      FireBEmbed session(fichier);
+      EXPECT_FALSE(session.Connecte);
+    }
+
+    const std::vector<QString> textes = Utilisateur().PrendreTextes();
+    ASSERT_EQ(textes.size(), 1u);
+    EXPECT_TRUE(textes[0].contains(
+        QStringLiteral(u"Le fichier « %1 » est une base de données qui ne contient pas les tables "
+                       u"de Brenlow-PC")
+            .arg(QString::fromStdString(fichier.string()))))
+        << textes[0].toStdString();
+    EXPECT_TRUE(textes[0].contains(QStringLiteral(u"Déplacez-le hors du dossier « %1 »")
+                                       .arg(QString::fromStdString(Dossier().string()))));
+    source.open(fichier, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(source), {}) == avant);
+    std::set<std::filesystem::path> apres;
+    for (const auto& entree : std::filesystem::directory_iterator(Dossier()))
+      apres.insert(entree.path());
+    EXPECT_EQ(apres, contenu);
+  }
+}
+
 // A second program started while the first holds the database: the file is sound, so it is
 // neither put aside nor replaced; the user is told why the program cannot go on.
 TEST_F(TestDossier, UneBaseTenueParUnAutreProgrammeNEstPasMiseDeCote) {
@@ -425,15 +475,35 @@ TEST_F(TestDossier, UneBaseTenueParUnAutreProgrammeNEstPasMiseDeCote) {
   EXPECT_TRUE(apres.Connecte);
 }
 
-// The first run on a fresh machine: the program folder has no database yet.
+// The first run on a fresh machine: the program folder has no database yet. The creation runs
+// through the start's way of waiting, once, its progress counted to the end; the next start has
+// nothing to create.
 TEST_F(TestDossier, LaSessionCreeLaBaseAbsente) {
   const auto fichier = Dossier() / NomBaseConfiguration;
-  FireBEmbed session(fichier);
-  EXPECT_TRUE(session.Connecte);
-  EXPECT_TRUE(std::filesystem::is_regular_file(fichier));
-  std::vector<std::string> tables;
-  EXPECT_TRUE(ListerTables(&session, tables));
-  EXPECT_EQ(LireEntier(&session, "select 42 from RDB$DATABASE"), 42);
+  int creations = 0;
+  std::pair<int, int> avancementFinal;
+  const TPendantCreation pendantCreation = [&](const std::function<void()>& creation,
+                                               const TAvancement& avancement) {
+    ++creations;
+    EXPECT_FALSE(std::filesystem::exists(fichier));
+    creation();
+    avancementFinal = {avancement.Fait, avancement.Total};
+  };
+  {
+    FireBEmbed session(fichier, pendantCreation);
+    EXPECT_TRUE(session.Connecte);
+    EXPECT_TRUE(std::filesystem::is_regular_file(fichier));
+    std::vector<std::string> tables;
+    EXPECT_TRUE(ListerTables(&session, tables));
+    EXPECT_EQ(LireEntier(&session, "select 42 from RDB$DATABASE"), 42);
+  }
+  EXPECT_EQ(creations, 1);
+  EXPECT_GT(avancementFinal.second, 0);
+  EXPECT_EQ(avancementFinal.first, avancementFinal.second);
+
+  FireBEmbed suivante(fichier, pendantCreation);
+  EXPECT_TRUE(suivante.Connecte);
+  EXPECT_EQ(creations, 1);
 }
 
 }  // namespace

@@ -86,9 +86,11 @@ TEST_F(NouveauFichier, UneEcritureRemplaceLeLienSansLeSuivre) {
   EXPECT_EQ(Lire(Dossier() / "propre.sav"), "neuf");
   EXPECT_FALSE(fs::exists(Dehors / "ailleurs"));
   // Nothing is left beside the files but the links planted there.
-  for (const auto& entree : fs::directory_iterator(Dossier()))
-    if (entree.path().filename().string().find(".ecriture-") != std::string::npos)
+  for (const auto& entree : fs::directory_iterator(Dossier())) {
+    if (entree.path().filename().string().find(".ecriture-") != std::string::npos) {
       EXPECT_TRUE(entree.is_symlink()) << entree.path();
+    }
+  }
 }
 
 }  // namespace

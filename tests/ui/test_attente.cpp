@@ -4,6 +4,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
@@ -11,6 +17,7 @@
 #include "resources/TexteMulti.h"
 #include "tests/commun/Installation.h"
 #include "tests/ui/OutilsFenetre.h"
+#include "ui/CreationBase.h"
 #include "ui/TForm2.h"
 
 namespace {
@@ -73,6 +80,47 @@ TEST_F(TestFenetre, LAttenteRevientQuandLeTravailReprend) {
   }
   EXPECT_EQ(&Interaction(), &Utilisateur());
   fenetre.AfficherEtape(QString());
+  EXPECT_EQ(AttentesVisibles(), 0);
+}
+
+// The first start's database is made behind the please-wait window: shown at once, its text
+// following the creation while it runs (the window painted all along), gone once it has ended;
+// a creation that fails takes it down too, its error passed on.
+TEST_F(TestDossier, LaCreationDeLaBaseMontreSonAvancement) {
+  const QString moitie = QStringLiteral(u"Création de la base : 50 %");
+  TAvancement avancement;
+  avancement.Total = 4;
+  std::vector<QString> montres;
+  std::atomic<bool> vu = false;
+  QTimer releve;
+  QObject::connect(&releve, &QTimer::timeout, [&] {
+    for (const QWidget* fenetre : QApplication::topLevelWidgets())
+      if (const auto* attente = qobject_cast<const TForm2*>(fenetre);
+          attente != nullptr && attente->isVisible()) {
+        const QString texte = attente->Label1->text();
+        if (montres.empty() || montres.back() != texte) montres.push_back(texte);
+        if (texte == moitie) vu = true;
+      }
+  });
+  releve.start(5);
+  // Half made, the creation waits (boundedly) for the screen to show it.
+  const auto creation = [&] {
+    avancement.Fait = 2;
+    for (int i = 0; i < 2000 && !vu; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    avancement.Fait = 4;
+  };
+
+  CreerBaseDerriereUneAttente(creation, avancement);
+
+  EXPECT_TRUE(vu);
+  ASSERT_FALSE(montres.empty());
+  EXPECT_EQ(montres.front(), QStringLiteral(u"Création de la base : 0 %"));
+  EXPECT_EQ(AttentesVisibles(), 0);
+
+  avancement.Fait = 0;
+  EXPECT_THROW(CreerBaseDerriereUneAttente([] { throw std::runtime_error("disque plein"); },
+                                           avancement),
+               std::runtime_error);
   EXPECT_EQ(AttentesVisibles(), 0);
 }
 
