@@ -93,4 +93,17 @@ TEST_F(NouveauFichier, UneEcritureRemplaceLeLienSansLeSuivre) {
   }
 }
 
+// A file the user named through a link is written where the link leads, whole and with its
+// access, and the link stays a link.
+TEST_F(NouveauFichier, UnFichierDeLUtilisateurSEcritOuMeneSonLien) {
+  const fs::perms droits = fs::perms::owner_read | fs::perms::owner_write |
+                           fs::perms::group_read;
+  fs::permissions(Dehors / "cible", droits);
+  fs::create_symlink(Dehors / "cible", Dossier() / "projet.brn");
+  ASSERT_EQ(EcrireFichier(Dossier() / "projet.brn", "nouveau"), 0);
+  EXPECT_TRUE(fs::is_symlink(Dossier() / "projet.brn"));
+  EXPECT_EQ(Lire(Dehors / "cible"), "nouveau");
+  EXPECT_EQ(fs::status(Dehors / "cible").permissions(), droits);
+}
+
 }  // namespace
