@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <set>
 
 #include "database/ScriptSql.h"
 #include "database/TablesProjet.h"
@@ -32,22 +31,11 @@ constexpr std::chrono::seconds AttenteCreation{30};
 // time; one that runs keeps it.
 constexpr std::chrono::seconds AttenteDossier{3};
 
-// The user tables of a database, views excluded, their names filled up with blanks.
-const char* const SqlTables =
-    "select distinct RDB$RELATION_NAME from RDB$RELATIONS where RDB$VIEW_BLR is null and "
-    "coalesce(RDB$SYSTEM_FLAG, 0) = 0;";
 
 // The password is a setting (never shown nor logged) whose default is the delivered database's.
 std::string MotDePasse() {
   return LireReglage(QStringLiteral("MotDePasseBase")).value_or(QStringLiteral("plumbview"))
       .toStdString();
-}
-
-std::string Nettoyer(const std::string& texte) {
-  std::size_t debut = 0, fin = texte.size();
-  while (debut < fin && static_cast<unsigned char>(texte[debut]) <= ' ') ++debut;
-  while (fin > debut && static_cast<unsigned char>(texte[fin - 1]) <= ' ') --fin;
-  return texte.substr(debut, fin - debut);
 }
 
 // The claim on the database's folder: one claim serves the whole session and the first creation.
@@ -68,27 +56,23 @@ bool SansLesTablesDuProgramme(const std::filesystem::path& fichier) {
   const std::filesystem::path copie =
       std::filesystem::path(dossier.path().toStdString()) / fichier.filename();
   if (!dossier.isValid() || !std::filesystem::copy_file(fichier, copie, erreurCopie)) return false;
-  std::set<std::string> tables;
+  std::vector<std::string> tables;
   try {
     auto base = std::make_shared<fb::Database>(copie.string(), Utilisateur, MotDePasse());
     base->Connect();
     {
       auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
       transaction->Start();
-      fb::Statement lecture(base, transaction);
-      lecture.Execute(SqlTables);
-      std::string nom;
-      while (lecture.Fetch())
-        if (lecture.Get(1, nom)) tables.insert(Nettoyer(nom));
-      lecture.Close();
+      tables = TablesDeLaBase(base, transaction);
       transaction->Commit();
     }
     base->Disconnect();
   } catch (const fb::Error&) {
     return false;
   }
-  return std::any_of(TablesProjet.begin(), TablesProjet.end(),
-                     [&tables](const TTableProjet& table) { return !tables.contains(table.Table); });
+  return std::any_of(TablesProjet.begin(), TablesProjet.end(), [&tables](const TTableProjet& table) {
+    return std::find(tables.begin(), tables.end(), table.Table) == tables.end();
+  });
 }
 
 // Attaches the database and reads through its main table and index; false when the engine says
@@ -506,15 +490,25 @@ bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste) {
   if (!base->Connecte) return false;
   // Base tables only: the dump views must never be emptied like a table.
   try {
-    ParcourirLignes(base, SqlTables, [&](fb::Statement& r) {
+    ParcourirLignes(base, SqlTablesDeLaBase, [&](fb::Statement& r) {
       r.Get(1, base->Tampon, sizeof base->Tampon);
-      liste.push_back(Nettoyer(base->Tampon));
+      liste.push_back(base->Tampon);
     });
     return true;
   } catch (const fb::Error& erreur) {
     SignalerErreurBase(base, erreur);
     return false;
   }
+}
+
+std::vector<std::string> TablesDeLaBase(const std::shared_ptr<fb::Database>& base,
+                                        const std::shared_ptr<fb::Transaction>& transaction) {
+  std::vector<std::string> tables;
+  fb::Statement lecture(base, transaction);
+  lecture.Execute(SqlTablesDeLaBase);
+  while (lecture.Fetch()) lecture.Get(1, tables.emplace_back());
+  lecture.Close();
+  return tables;
 }
 
 bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer quoi) {

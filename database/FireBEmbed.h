@@ -111,6 +111,15 @@ int LireListeTextes(FireBEmbed* base, const std::string& sql, std::vector<std::s
 int LireListeEntiers(FireBEmbed* base, const std::string& sql, TListe* liste);
 bool ListerTables(FireBEmbed* base, std::vector<std::string>& liste);
 
+// The user tables of a database, views excluded, by their names.
+inline constexpr const char* SqlTablesDeLaBase =
+    "select distinct trim(RDB$RELATION_NAME) from RDB$RELATIONS where RDB$VIEW_BLR is null and "
+    "coalesce(RDB$SYSTEM_FLAG, 0) = 0;";
+// The same read through any attachment (a copy the session does not hold); the engine's error
+// passes to the caller.
+std::vector<std::string> TablesDeLaBase(const std::shared_ptr<fb::Database>& base,
+                                        const std::shared_ptr<fb::Transaction>& transaction);
+
 // The pattern of every read: start, a new statement in Requete, execute, each row handed to
 // lireLigne (until it answers false, when it answers at all), close, commit. Inside a scope the
 // read runs in the scope's transaction and neither starts nor commits it. Database errors pass

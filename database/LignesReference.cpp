@@ -39,10 +39,30 @@ std::optional<int> CleInseree(const std::string& instruction, const char* table)
   return cle;
 }
 
+// The schema's inserts into the reference tables, with their table and key: read from the
+// compiled-in script once.
+struct TInsertion {
+  const char* Table;
+  int Valeur;
+  std::string Instruction;
+};
+
+const std::vector<TInsertion>& InsertionsReference() {
+  static const std::vector<TInsertion> insertions = [] {
+    std::vector<TInsertion> liste;
+    const std::vector<std::string> instructions = DecouperScript(SchemaSql());
+    for (const TTableReference& table : Tables)
+      for (const std::string& instruction : instructions)
+        if (const std::optional<int> cle = CleInseree(instruction, table.Table))
+          liste.push_back({table.Table, *cle, instruction});
+    return liste;
+  }();
+  return insertions;
+}
+
 }  // namespace
 
 std::vector<std::string> RetablirLignesReference(FireBEmbed* base) {
-  const std::vector<std::string> instructions = DecouperScript(SchemaSql());
   std::vector<std::string> retablies;
   for (const TTableReference& table : Tables) {
     // A table that cannot be read (its error shown) is not completed: its rows may all be there.
@@ -52,11 +72,10 @@ std::vector<std::string> RetablirLignesReference(FireBEmbed* base) {
       continue;
     std::set<int> presentes;
     for (int i = 0; i < cles.Nombre(); ++i) presentes.insert(cles.Lire(i));
-    for (const std::string& instruction : instructions) {
-      const std::optional<int> cle = CleInseree(instruction, table.Table);
-      if (!cle || presentes.count(*cle)) continue;
-      if (Ecrire(base, instruction))
-        retablies.push_back(std::string(table.Table) + " " + std::to_string(*cle));
+    for (const TInsertion& insertion : InsertionsReference()) {
+      if (insertion.Table != table.Table || presentes.count(insertion.Valeur)) continue;
+      if (Ecrire(base, insertion.Instruction))
+        retablies.push_back(std::string(table.Table) + " " + std::to_string(insertion.Valeur));
     }
   }
   return retablies;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "database/FireBEmbed.h"
 #include "resources/SchemaSql.h"
 
 std::optional<QString> DefautModele(const std::shared_ptr<fb::Database>& copie) {
@@ -18,10 +19,7 @@ std::optional<QString> DefautModele(const std::shared_ptr<fb::Database>& copie) 
     std::string empreinte;
     lire("SELECT CAST(RDB$DESCRIPTION AS VARCHAR(128)) FROM RDB$DATABASE;",
          [&](fb::Statement& r) { r.Get(1, empreinte); });
-    std::vector<std::string> tables;
-    lire("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$VIEW_BLR IS NULL AND "
-         "COALESCE(RDB$SYSTEM_FLAG, 0) = 0;",
-         [&](fb::Statement& r) { r.Get(1, tables.emplace_back()); });
+    const std::vector<std::string> tables = TablesDeLaBase(copie, transaction);
     if (empreinte != EmpreinteSchema())
       return QStringLiteral(u"elle a été faite d'après un autre schéma que celui du programme");
     if (tables.empty()) return QStringLiteral(u"elle ne contient aucune table");

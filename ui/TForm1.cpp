@@ -599,8 +599,7 @@ void TForm1::CreerPanneauxBus() {
     LabelBus[i] = new QLabel(TexteMulti(TexteElementsLies), panneau);
     LabelBus[i]->adjustSize();
     auto* liste = NouvelleListe(*this, panneau, false, false, i);
-    QFont policeListe(QStringLiteral("Verdana"), 8);
-    liste->setFont(policeListe);
+    liste->setFont(police);
     QPalette texteNoir = liste->palette();
     texteNoir.setColor(QPalette::Text, Qt::black);
     liste->setPalette(texteNoir);
