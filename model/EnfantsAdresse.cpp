@@ -84,7 +84,7 @@ void ChangerDeCentrale(TAdresse& objet, TCMSI& avant, TCMSI& apres) {
           Rien<TCMSI, TECS, TBus, TVoieTrans, TRack, TZone, TNEMRO>()});
 }
 
-// The question before a move that loses that many links between a channel and an item.
+// The question before a move that loses that many links.
 QString QuestionLiensPerdus(std::size_t nombre) {
   if (nombre == 1)
     return QStringLiteral(u"Ce déplacement supprime 1 lien avec un élément d'une autre centrale.\n"
@@ -94,16 +94,38 @@ QString QuestionLiensPerdus(std::size_t nombre) {
       .arg(nombre);
 }
 
-// A module or an item that moves into centrale keeps only the channel links its new panel can
-// carry: the others go once the user agrees; false when the user keeps them, and the move with
-// them.
-bool QuitterLiensVoies(TAdresse& objet, const TCMSI& centrale) {
-  const std::vector<TLienVoie> liens = LiensVoieHorsDe(objet, &centrale);
-  if (liens.empty()) return true;
-  if (PoserQuestion(QuestionLiensPerdus(liens.size()), TBoutons::OuiNon, TIcone::Avertissement) !=
-      TReponse::Oui)
+// The drop rules read an item's panel through its parent: for as long as this lasts, objet
+// stands under cible, in memory only.
+class TPlaceEssayee {
+ public:
+  TPlaceEssayee(TAdresse& objet, TAdresse* cible) : Objet(objet), Ancien(objet.Parent) {
+    Objet.Parent = cible;
+  }
+  ~TPlaceEssayee() { Objet.Parent = Ancien; }
+  TPlaceEssayee(const TPlaceEssayee&) = delete;
+  TPlaceEssayee& operator=(const TPlaceEssayee&) = delete;
+
+ private:
+  TAdresse& Objet;
+  TAdresse* Ancien;
+};
+
+// A module or an item that moves under cible, in the panel centrale, keeps only the links its new
+// place can carry: its channel links within that panel, and the links with functions and UGAs
+// that a drop could make once it stands there. The others go once the user agrees; false when
+// the user keeps them, and the move with them.
+bool QuitterLiensRefuses(TAdresse& objet, TAdresse* cible, const TCMSI& centrale) {
+  const std::vector<TLienVoie> voies = LiensVoieHorsDe(objet, &centrale);
+  const std::vector<TLienItems> items = [&objet, cible] {
+    const TPlaceEssayee essai(objet, cible);
+    return LiensItemsRefuses(objet);
+  }();
+  if (voies.empty() && items.empty()) return true;
+  if (PoserQuestion(QuestionLiensPerdus(voies.size() + items.size()), TBoutons::OuiNon,
+                    TIcone::Avertissement) != TReponse::Oui)
     return false;
-  for (const TLienVoie& lien : liens) DelierVoie(lien);
+  for (const TLienVoie& lien : voies) DelierVoie(lien);
+  for (const TLienItems& lien : items) DelierItems(lien);
   return true;
 }
 
@@ -242,7 +264,7 @@ bool TAdresse::InsererEnfant(int position, TAdresse* cible) {
   TCMSI* apres = PanneauCMSI(cible);
   const bool changeDeCentrale = avant && apres && avant != apres;
   const bool place = static_cast<int>(resultat.size()) <= cible->NbMaxEnfants &&
-                     (!changeDeCentrale || QuitterLiensVoies(*this, *apres));
+                     (!changeDeCentrale || QuitterLiensRefuses(*this, cible, *apres));
   if (place) {
     if (changeDeCentrale) {
       if (Type == tnUGA || Type == tnFonction) {

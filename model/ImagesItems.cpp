@@ -210,6 +210,10 @@ void Rafraichir(T& item) {
   TRack* rack = Rack(item);
   if (!item.ImageConstruite) {
     if (rack->VueConstruite) item.ConstruireImage();
+  } else if (!rack->VueConstruite) {
+    // A picture brought from the rack the item left, into a rack not shown: it goes, so that the
+    // rack's next view makes it with the number the item has then.
+    item.DetruireImage();
   } else {
     // A function shows its bitmap loaded again; a UGA keeps its picture. Only the item chosen
     // is framed again: the others look as a new picture does.

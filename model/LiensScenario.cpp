@@ -253,6 +253,21 @@ std::vector<TLienVoie> LiensVoieHorsDe(TAdresse& objet, const TAdresse* centrale
   return liens;
 }
 
+namespace {
+
+// The lines of the item's list of that side that stand for objet, when the item is shown.
+void RetirerLignesDeCote(TAdresse* item, const TAdresse* objet, bool entree) {
+  const TCotesScenario cotes = CotesScenario(item);
+  if (cotes && *cotes.Selectionne)
+    RetirerLignes(entree ? Form1->ListViewEntree : Form1->ListViewSortie, objet);
+}
+
+bool LienItemsPermis(TAdresse* menant, TAdresse* mene) {
+  return mene->AccepteDepot(menant, true, false) || menant->AccepteDepot(mene, false, true);
+}
+
+}  // namespace
+
 void DelierVoie(const TLienVoie& lien) {
   TVoieTrans& voie = *lien.Voie;
   TAdresse* item = lien.Item;
@@ -262,9 +277,30 @@ void DelierVoie(const TLienVoie& lien) {
   RetirerDeListe(item, &voie, true);
   RetirerDeListe(item, &voie, false);
   if (voie.Affiche) RetirerLignes(Form1->ListViewBus[voie.Numero - 1], item);
-  const TCotesScenario cotes = CotesScenario(item);
-  if (cotes && *cotes.Selectionne) {
-    RetirerLignes(Form1->ListViewEntree, &voie);
-    RetirerLignes(Form1->ListViewSortie, &voie);
-  }
+  RetirerLignesDeCote(item, &voie, true);
+  RetirerLignesDeCote(item, &voie, false);
+}
+
+std::vector<TLienItems> LiensItemsRefuses(TAdresse& item) {
+  std::vector<TLienItems> liens;
+  const TCotesScenario cotes = CotesScenario(&item);
+  if (!cotes) return liens;
+  const auto examiner = [&liens](TAdresse* menant, TAdresse* mene) {
+    if (!EstItem(menant) || !EstItem(mene)) return;
+    const int genre =
+        GenreLien(LireProprietesLien(BaseConfig, menant->Identifiant, mene->Identifiant));
+    if (genre == lsMiroir || genre == lsMiroirReporte || LienItemsPermis(menant, mene)) return;
+    liens.push_back({menant, mene});
+  };
+  for (TAdresse* entree : *cotes.Entrees) examiner(entree, &item);
+  for (TAdresse* sortie : *cotes.Sorties) examiner(&item, sortie);
+  return liens;
+}
+
+void DelierItems(const TLienItems& lien) {
+  // The driven item's input side takes the row with it.
+  RetirerDeListe(lien.Mene, lien.Menant, true);
+  RetirerDeListe(lien.Menant, lien.Mene, false);
+  RetirerLignesDeCote(lien.Mene, lien.Menant, true);
+  RetirerLignesDeCote(lien.Menant, lien.Mene, false);
 }

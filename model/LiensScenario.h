@@ -73,6 +73,19 @@ std::vector<TLienVoie> LiensVoieHorsDe(TAdresse& objet, const TAdresse* centrale
 // link lists shown.
 void DelierVoie(const TLienVoie& lien);
 
+// A link between two functions or UGAs: Menant drives Mene.
+struct TLienItems {
+  TAdresse* Menant = nullptr;
+  TAdresse* Mene = nullptr;
+  bool operator==(const TLienItems&) const = default;
+};
+// The links of item (a function or UGA) with other functions and UGAs that no drop could make
+// where they stand: neither the driving one dropped on the driven one's input list nor the driven
+// one on the driving one's output list. A mirror pair, which no drop makes, is never among them.
+std::vector<TLienItems> LiensItemsRefuses(TAdresse& item);
+// Undoes the link on both sides: in memory, its row, and the lines of the link lists shown.
+void DelierItems(const TLienItems& lien);
+
 // objet appended to liste, which stays sorted with ComparerAdresses.
 void AjouterTrie(std::vector<TAdresse*>& liste, TAdresse* objet);
 bool Contient(const std::vector<TAdresse*>& liste, const TAdresse* objet);

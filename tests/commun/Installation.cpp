@@ -10,7 +10,9 @@
 #include "database/EcrituresEntites.h"
 #include "database/FireBEmbed.h"
 #include "database/InsertionsNoeuds.h"
+#include "database/Lectures.h"
 #include "database/LecturesEnregistrements.h"
+#include "database/TListe.h"
 #include "database/Transactions.h"
 #include "model/TBus.h"
 #include "model/TCMSI.h"
@@ -284,6 +286,21 @@ std::string Plan(const TRack* rack) {
   for (const TAdresse* item : rack->Enfants)
     plan += !item ? '.' : item->Type == tnUGA ? 'U' : item->Type == tnFonction ? 'F' : '?';
   return plan;
+}
+
+std::vector<int> PositionsEtLiens() {
+  std::vector<int> etat;
+  for (const char* sql :
+       {"SELECT Parent FROM adresse ORDER BY IDAdresse", "SELECT Adresse FROM adresse ORDER BY IDAdresse",
+        "SELECT AdresseMaitre FROM matricage ORDER BY AdresseMaitre, AdresseEsclave",
+        "SELECT AdresseEsclave FROM matricage ORDER BY AdresseMaitre, AdresseEsclave",
+        "SELECT PROPERTIES FROM matricage ORDER BY AdresseMaitre, AdresseEsclave"}) {
+    TListe liste;
+    LireListeEntiers(BaseConfig, sql, &liste);
+    for (int i = 0; i < liste.Nombre(); ++i) etat.push_back(liste.Lire(i));
+    etat.push_back(-1);
+  }
+  return etat;
 }
 
 }  // namespace Installation

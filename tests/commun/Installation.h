@@ -28,6 +28,7 @@
 // inside joining it:
 //   { UneSeuleTransaction lot; for (int i = 0; i < 32; ++i) AjouterModule(cmsi, 1); }
 #include <string>
+#include <vector>
 
 #include "model/TBus.h"
 #include "model/TCMSI.h"
@@ -95,5 +96,8 @@ TZone* Zone(TECS* ecs, int numero);
 TNEMRO* Nemro(TCMSI* cmsi, int numero);
 // The rack's slots written as Remplir reads them.
 std::string Plan(const TRack* rack);
+// Every node's parent and number and every link row with its properties, in a fixed order: equal
+// before and after, a refused or abandoned change changed nothing.
+std::vector<int> PositionsEtLiens();
 
 }  // namespace Installation

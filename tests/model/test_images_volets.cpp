@@ -509,6 +509,54 @@ TEST_F(ImagesVolets, UnRafraichissementNeQuittePasLaPageCourante) {
   }
 }
 
+// An item dragged from the rack shown onto the node of a rack that is not shown, in its panel or
+// in another: once chosen in its new place, its picture carries the caption of its new number,
+// as its tree text and the pane's title do.
+TEST_F(ImagesVolets, UnItemDeplaceVersUnRackNonAffichePrendSaNouvelleLegende) {
+  NouvelleCMSI(1, 3);
+  NouvelleCMSI(2, 2);
+  Remplir(Rack(CMSI(1), 2), "FF..UUUUUUUU");
+  struct {
+    const char* Nom;
+    int Emplacement;  // the second function, the second UGA: each the number 2 of its kind
+    TRack* Cible;
+  } const cas[] = {{"fonction, autre centrale", 2, Rack(CMSI(2), 2)},
+                   {"UGA, autre centrale", 9, Rack(CMSI(2), 2)},
+                   {"fonction, meme centrale", 2, Rack(CMSI(1), 3)},
+                   {"UGA, meme centrale", 9, Rack(CMSI(1), 3)}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TRack* depart = Rack(CMSI(1), 2);
+    TAdresse* item = Item(depart, c.Emplacement);
+    ASSERT_EQ(item->NumeroAffiche, 2);
+    SelectionnerNoeudArbre(depart->Noeud);
+    Form1->SelectionnerNoeud(depart->Noeud);
+    const bool uga = item->Type == tnUGA;
+    ObjectLabel* image =
+        uga ? static_cast<TUGA*>(item)->Image : static_cast<TFonction*>(item)->Image;
+    ASSERT_NE(image, nullptr);
+
+    Utilisateur().Glisses.push_back([&](QDrag&) {
+      Form1->TreeMaterielDragDrop(item, PointDuNoeud(c.Cible->Noeud));
+    });
+    Glisser(image);
+
+    ASSERT_EQ(item->Parent, c.Cible);
+    ASSERT_EQ(item->NumeroAffiche, 1);
+    EXPECT_EQ(Form1->RackAffiche, c.Cible);
+    const ObjectLabel* etiquette =
+        uga ? static_cast<TUGA*>(item)->Etiquette : static_cast<TFonction*>(item)->Etiquette;
+    ASSERT_NE(etiquette, nullptr);
+    EXPECT_EQ(etiquette->text(), DepuisAnsi(uga ? LegendeUGA(c.Cible->Numero, 1)
+                                                : LegendeFonction(c.Cible->Numero, 1)));
+    EXPECT_FALSE(etiquette->isHidden());
+    EXPECT_EQ(item->Noeud->text(0), DepuisAnsi(item->Intitule + "1" + item->LireSuffixeNom()));
+    // The item goes back for the next case.
+    item->InsererEnfant(c.Emplacement, depart);
+    ASSERT_EQ(Plan(depart), "FF..UUUUUUUU");
+  }
+}
+
 // The hint of an item's picture is its label, also after the label is edited.
 TEST_F(ImagesVolets, LaBulleSuitLeLibelle) {
   TCMSI* cmsi = NouvelleCMSI(1, 2);

@@ -14,7 +14,6 @@
 #include "database/FireBEmbed.h"
 #include "database/Liens.h"
 #include "database/Lectures.h"
-#include "database/TListe.h"
 #include "tests/commun/Installation.h"
 #include "tests/commun/NomDeCas.h"
 #include "tests/ui/OutilsFenetre.h"
@@ -56,20 +55,6 @@ struct Depots : TestFenetreChoix {
     Montrer(true);
   }
 
-  // Every position row and every link row, to see that a refusal changed nothing.
-  static std::vector<int> Etat() {
-    std::vector<int> etat;
-    for (const char* sql :
-         {"SELECT Parent FROM adresse ORDER BY IDAdresse", "SELECT Adresse FROM adresse ORDER BY IDAdresse",
-          "SELECT AdresseMaitre FROM matricage ORDER BY AdresseMaitre, AdresseEsclave",
-          "SELECT AdresseEsclave FROM matricage ORDER BY AdresseMaitre, AdresseEsclave"}) {
-      TListe liste;
-      LireListeEntiers(BaseConfig, sql, &liste);
-      for (int i = 0; i < liste.Nombre(); ++i) etat.push_back(liste.Lire(i));
-      etat.push_back(-1);
-    }
-    return etat;
-  }
   static int Ligne(const TAdresse* maitre, const TAdresse* esclave) {
     return LireProprietesLien(BaseConfig, maitre->Identifiant, esclave->Identifiant);
   }
@@ -339,11 +324,11 @@ TEST_P(TableDepots, Table) {
   const CasDepot& cas = GetParam();
   TAdresse* source = cas.Source(*this);
   cas.Sur.Preparer(*this);
-  const std::vector<int> avant = Etat();
+  const std::vector<int> avant = PositionsEtLiens();
   EXPECT_EQ(cas.Sur.Survoler(*this, source), cas.Accepte);
   // Only an accepted drag-over is followed by a drop.
   if (cas.Accepte) cas.Sur.Deposer(*this, source);
-  if (!cas.Accepte) { EXPECT_EQ(Etat(), avant); }
+  if (!cas.Accepte) { EXPECT_EQ(PositionsEtLiens(), avant); }
   if (cas.Verifier) cas.Verifier(*this);
 }
 

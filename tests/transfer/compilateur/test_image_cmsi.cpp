@@ -23,6 +23,7 @@
 #include "model/LiensScenario.h"
 #include "platform/Fichiers.h"
 #include "resources/TexteMulti.h"
+#include "tests/commun/InteractionScriptee.h"
 #include "tests/commun/NomDeCas.h"
 #include "tests/transfer/compilateur/AvecCompilation.h"
 #include "transfer/SectionsReseau.h"
@@ -626,6 +627,39 @@ TEST_F(ImageCMSI, UnLienDeVoieEntreDeuxCentralesEstLaisseDeCoteEtSignale) {
   VerifierImage(CMSI(2));
   // The channel points at no item of CMSI 2.
   EXPECT_EQ(Extrait(Entree(4) + 1, 8), (Octets{32 + 4, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// Out of network mode, a function that drives a function of the same type moves to another panel:
+// the link goes with the user's agreement, so neither compile counts it any more. Each tells that
+// the item it names lacks that side, and the moved function's record points at no output.
+TEST_F(ImageCMSI, UnDeplacementVersUneAutreCentraleNeLaissePasDeLienRefuseALaCompilation) {
+  Remplir(Rack(AjouterCMSI(1), 1), "FF");
+  AjouterCMSI(2);
+  Reconstruire();
+  TAdresse* pilote = Item(Rack(CMSI(1), 1), 1);
+  TAdresse* pilotee = Item(Rack(CMSI(1), 1), 2);
+  for (TAdresse* fonction : {pilote, pilotee}) FixerFacette(fonction, 0);
+  pilotee->Lier(pilote, true);
+  Utilisateur().Reponses.push_back(TReponse::Oui);
+  static_cast<TAdresse*>(Rack(CMSI(2), 1))->Deposer(pilote);
+  EXPECT_EQ(Utilisateur().PrendreTextes().size(), 1u);
+  ASSERT_EQ(pilote->LireCentrale(), CMSI(2));
+  const auto constat = [](const TAdresse* item, int texte) {
+    return item->Intitule + std::to_string(item->NumeroAffiche) + TexteMultiAnsi(texte);
+  };
+
+  TResultatCompil resultat = Compiler(CMSI(2));
+  ASSERT_TRUE(resultat.ImageUtilisable());
+  EXPECT_EQ(std::count(resultat.Messages.begin(), resultat.Messages.end(),
+                       constat(pilote, TexteAucuneSortie)),
+            1);
+  EXPECT_EQ(LireLong(Entree(3) + 13), 0);
+
+  resultat = Compiler(CMSI(1));
+  ASSERT_TRUE(resultat.ImageUtilisable());
+  EXPECT_EQ(std::count(resultat.Messages.begin(), resultat.Messages.end(),
+                       constat(pilotee, TexteAucuneEntree)),
+            1);
 }
 
 }  // namespace
