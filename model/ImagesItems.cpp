@@ -50,7 +50,7 @@ void Legender(T& item) {
   const QFont& police = uga ? g.PoliceLibelleUGA : g.PoliceLibelleFonction;
   item.Etiquette->setFont(police);
   item.Etiquette->setText(
-      LegendeAffichee(legende, police, uga ? g.LargeurLibelleUGA : g.LargeurLibelleFonction));
+      LegendeAffichee(legende, police, (uga ? g.BandeUGA : g.BandeFonction).Largeur));
 }
 
 // A refresh brings the item's rack up only when the pane does not show another current object's
@@ -79,10 +79,10 @@ void Placer(T& item) {
   const bool uga = EstUGA(item);
   item.Image->setGeometry(p.x(), p.y(), uga ? g.LargeurUGA : g.LargeurCase,
                           uga ? g.HauteurUGA : g.HauteurCase);
-  item.Etiquette->setGeometry(p.x() + (uga ? g.GaucheLibelleUGA : g.GaucheLibelleFonction),
+  const TIHM::TBande& bande = uga ? g.BandeUGA : g.BandeFonction;
+  item.Etiquette->setGeometry(p.x() + bande.Gauche,
                               p.y() + (uga ? g.HautLibelleUGA : g.HautLibelleFonction),
-                              uga ? g.LargeurLibelleUGA : g.LargeurLibelleFonction,
-                              item.Etiquette->sizeHint().height());
+                              bande.Largeur, item.Etiquette->sizeHint().height());
 }
 
 template <class T>

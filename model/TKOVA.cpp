@@ -28,7 +28,7 @@ TBus* BusDe(const TKOVA& module) { return static_cast<TBus*>(module.Parent); }
 QString Legende(const TKOVA& module) {
   const TIHM& g = *Form1->Ihm;
   return LegendeAffichee(LegendeModule(module.Numero, module.NumeroAffiche),
-                         g.PoliceLibelleModule, g.LargeurLibelleModule);
+                         g.PoliceLibelleModule, g.BandeModule.Largeur);
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ void TKOVA::RafraichirNoeud() {
   if (ImageConstruite) {
     const QPoint place = PositionImage(Numero);
     Image->move(place);
-    Etiquette->move(place.x() + Form1->Ihm->GaucheLibelleModule,
+    Etiquette->move(place.x() + Form1->Ihm->BandeModule.Gauche,
                     place.y() + Form1->Ihm->HautLibelleModule);
     Etiquette->setText(Legende(*this));
   } else if (BusDe(*this)->LireModulesAffiches()) {
@@ -131,8 +131,8 @@ void TKOVA::ConstruireImage() {
   Image->setPixmap(Bitmap);
   Image->setGeometry(place.x(), place.y(), g.LargeurModule, g.HauteurModule);
   Etiquette->setFont(g.PoliceLibelleModule);
-  Etiquette->setGeometry(place.x() + g.GaucheLibelleModule, place.y() + g.HautLibelleModule,
-                         g.LargeurLibelleModule, Etiquette->sizeHint().height());
+  Etiquette->setGeometry(place.x() + g.BandeModule.Gauche, place.y() + g.HautLibelleModule,
+                         g.BandeModule.Largeur, Etiquette->sizeHint().height());
   for (ObjectLabel* controle : {Image, Etiquette}) {
     controle->Tag = this;
     BrancherGlisser(controle, Image, Glisse, DoubleClic);

@@ -12,6 +12,27 @@ namespace {
 
 const QColor Contour(30, 30, 30);
 
+constexpr QSize TailleCarte(190, 38);
+constexpr QSize TailleUGA(190, 151);
+constexpr QSize TailleModule(49, 33);
+// A module is drawn on a grid of 90 x 64, stretched to its 49 x 33; its body is outlined two
+// units wide.
+constexpr QSizeF GrilleModule(90, 64);
+constexpr QRectF CorpsModule(2, 10, 86, 52);
+constexpr double TraitModule = 2;
+
+// The outline of a card or an alarm unit: one pixel along its edges.
+constexpr double TraitBord = 1;
+constexpr QRectF BordImage(QSize taille) {
+  return QRectF(TraitBord / 2, TraitBord / 2, taille.width() - TraitBord,
+                taille.height() - TraitBord);
+}
+
+// What lies inside an outline of that width drawn along the rectangle.
+constexpr QRectF Interieur(const QRectF& trace, double trait) {
+  return trace.adjusted(trait / 2, trait / 2, -trait / 2, -trait / 2);
+}
+
 // A picture of that size on that background, drawn by dessin with its edges smoothed.
 QPixmap Toile(int largeur, int hauteur, const QColor& fond,
               const std::function<void(QPainter&)>& dessin) {
@@ -29,7 +50,7 @@ QPixmap Toile(int largeur, int hauteur, const QColor& fond,
 // bars (drawn over it when selected) on the right.
 QPixmap CarteFonction(const QColor& couleur, const QString& sigle,
                       const std::function<void(QPainter&, const QRectF&)>& symbole) {
-  return Toile(190, 38, Qt::white, [&](QPainter& p) {
+  return Toile(TailleCarte.width(), TailleCarte.height(), Qt::white, [&](QPainter& p) {
     p.setPen(QPen(Contour, 1));
     p.setBrush(couleur);
     p.drawRect(QRectF(4, 4, 94, 30));
@@ -37,9 +58,9 @@ QPixmap CarteFonction(const QColor& couleur, const QString& sigle,
     p.setPen(Qt::white);
     p.setFont(Police(12));
     p.drawText(QRectF(34, 4, 64, 30), Qt::AlignCenter, sigle);
-    p.setPen(QPen(Contour, 1));
+    p.setPen(QPen(Contour, TraitBord));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, 189, 37));
+    p.drawRect(BordImage(TailleCarte));
   });
 }
 
@@ -105,7 +126,7 @@ QPixmap Fonction(int type) {
 
 // An alarm unit: four slots high, its bell on top, the place of its label and bars below.
 QPixmap UGA() {
-  return Toile(190, 151, Qt::white, [](QPainter& p) {
+  return Toile(TailleUGA.width(), TailleUGA.height(), Qt::white, [](QPainter& p) {
     p.setPen(QPen(Contour, 1));
     p.setBrush(QColor(150, 70, 180));
     p.drawRect(QRectF(4, 4, 182, 106));
@@ -114,20 +135,21 @@ QPixmap UGA() {
     p.setPen(Qt::white);
     p.setFont(Police(18));
     p.drawText(QRectF(8, 8, 60, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("UGA"));
-    p.setPen(QPen(Contour, 1));
+    p.setPen(QPen(Contour, TraitBord));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, 189, 150));
+    p.drawRect(BordImage(TailleUGA));
   });
 }
 
 // A bus module: its five channel terminals on top, its number written below by the pane. Drawn
 // at 49 x 33, the size whose edges the selection frame follows.
 QPixmap Module() {
-  return Toile(49, 33, Qt::transparent, [](QPainter& p) {
-    p.scale(49.0 / 90, 33.0 / 64);
-    p.setPen(QPen(Contour, 2));
+  return Toile(TailleModule.width(), TailleModule.height(), Qt::transparent, [](QPainter& p) {
+    p.scale(TailleModule.width() / GrilleModule.width(),
+            TailleModule.height() / GrilleModule.height());
+    p.setPen(QPen(Contour, TraitModule));
     p.setBrush(QColor(40, 160, 80));
-    p.drawRoundedRect(QRectF(2, 10, 86, 52), 4, 4);
+    p.drawRoundedRect(CorpsModule, 4, 4);
     p.setBrush(QColor(230, 230, 230));
     for (int i = 0; i < 5; ++i) p.drawRect(QRectF(8 + i * 16, 2, 10, 14));
     p.setBrush(QColor(0, 230, 0));
@@ -322,6 +344,18 @@ std::map<std::string, std::function<QPixmap()>, std::less<>> Catalogue() {
 }
 
 }  // namespace
+
+QRectF FaceImage(std::string_view nom) {
+  const auto relative = [](const QRectF& face, QSizeF taille) {
+    return QRectF(face.x() / taille.width(), face.y() / taille.height(),
+                  face.width() / taille.width(), face.height() / taille.height());
+  };
+  if (nom == "ImageKOVA") return relative(Interieur(CorpsModule, TraitModule), GrilleModule);
+  if (nom == "ImageUGA") return relative(Interieur(BordImage(TailleUGA), TraitBord), TailleUGA);
+  if (nom.starts_with("ImageFct"))
+    return relative(Interieur(BordImage(TailleCarte), TraitBord), TailleCarte);
+  return QRectF(0, 0, 1, 1);
+}
 
 QPixmap BitmapRessource(std::string_view nom) {
   static const auto catalogue = Catalogue();

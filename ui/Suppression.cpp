@@ -21,6 +21,12 @@ bool DansLArbre(QTreeWidget* arbre, const QTreeWidgetItem* noeud) {
   return false;
 }
 
+int NombreDeNoeuds(QTreeWidget* arbre) {
+  int nombre = 0;
+  for (QTreeWidgetItemIterator i(arbre); *i; ++i) ++nombre;
+  return nombre;
+}
+
 }  // namespace
 
 bool TForm1::SupprimerPanneau(TAdresse* panneau) {
@@ -45,11 +51,14 @@ bool TForm1::SupprimerPanneau(TAdresse* panneau) {
 void TForm1::BtnSupprimerClick() { SupprimerSelection(); }
 
 void TForm1::SupprimerSelection() {
+  const int noeudsAvant = NombreDeNoeuds(TreeMateriel);
+  const TAdresse* courantAvant = ObjetCourant;
   CopieSelection = Selection;
   QTreeWidgetItem* dernierParent = nullptr;
   while (!CopieSelection.isEmpty()) {
+    // The node stays chosen while its deletion is asked: a No keeps it so. It leaves the
+    // selection with its object, when the object is freed.
     QTreeWidgetItem* noeud = CopieSelection.takeFirst();
-    Selection.removeAll(noeud);
     TAdresse* objet = ObjetDuNoeud(noeud);
     if (objet == nullptr) continue;
     TAdresse* parent = objet->Parent;
@@ -66,10 +75,15 @@ void TForm1::SupprimerSelection() {
       SupprimerPanneau(objet);
     }
   }
+  // Nothing deleted and nothing let go (No to every question, or nothing that may go): the
+  // choice, its page and its commands stay as they were.
+  if (NombreDeNoeuds(TreeMateriel) == noeudsAvant && ObjetCourant == courantAvant) return;
+  // Otherwise the parent of the last one is chosen, or nothing; what stays of the selection is let
+  // go as the tree no longer shows it chosen.
   if (dernierParent && DansLArbre(TreeMateriel, dernierParent)) {
     SelectionnerNoeudArbre(dernierParent);
-    SelectionnerNoeud(dernierParent);
   } else {
     TreeMateriel->clearSelection();
   }
+  SelectionnerNoeud(NoeudChoisi());
 }

@@ -1,5 +1,10 @@
 #include "ui/TIHM.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "resources/ImagesMateriel.h"
 #include "ui/LegendesImages.h"
 
 namespace {
@@ -7,6 +12,16 @@ namespace {
 // x 2 lies just below 100 there and is truncated to 99, where double arithmetic rounds it to 100.
 int ProduitTronque(int valeur, long double facteur) {
   return static_cast<int>(static_cast<long double>(valeur) * facteur * 2);
+}
+
+// The whole pixels of [gauche, gauche + largeur) that lie on the face of the picture, stretched to
+// that width.
+TIHM::TBande SurLaFace(int gauche, int largeur, int largeurImage, std::string_view image) {
+  const QRectF face = FaceImage(image);
+  const int debut = std::max(gauche, static_cast<int>(std::ceil(face.left() * largeurImage)));
+  const int fin =
+      std::min(gauche + largeur, static_cast<int>(std::floor(face.right() * largeurImage)));
+  return {debut, std::max(0, fin - debut)};
 }
 }  // namespace
 
@@ -42,11 +57,15 @@ TIHM::TIHM(TForm1* fenetre, QSize groupRack, QSize groupBus, int hautModules)
   GaucheFond2 = LargeurFond1;
   EcartModuleY = HauteurModule / 3;
   EcartModuleX = LargeurModule / 16;
+  BandeFonction =
+      SurLaFace(GaucheLibelleFonction, LargeurLibelleFonction, LargeurCase, "ImageFctCp");
+  BandeUGA = SurLaFace(GaucheLibelleUGA, LargeurLibelleUGA, LargeurUGA, "ImageUGA");
+  BandeModule = SurLaFace(GaucheLibelleModule, LargeurLibelleModule, LargeurModule, "ImageKOVA");
 }
 
 void TIHM::AjusterPolices(const QFont& rack, const QFont& bus) {
   PoliceLibelleFonction =
-      PoliceLegendes(rack, LargeurLibelleFonction, LegendesFonctionsPossibles());
-  PoliceLibelleUGA = PoliceLegendes(rack, LargeurLibelleUGA, LegendesUGAPossibles());
-  PoliceLibelleModule = PoliceLegendes(bus, LargeurLibelleModule, LegendesModulesPossibles());
+      PoliceLegendes(rack, BandeFonction.Largeur, LegendesFonctionsPossibles());
+  PoliceLibelleUGA = PoliceLegendes(rack, BandeUGA.Largeur, LegendesUGAPossibles());
+  PoliceLibelleModule = PoliceLegendes(bus, BandeModule.Largeur, LegendesModulesPossibles());
 }

@@ -40,6 +40,16 @@ class TIHM {
   int EcartModuleX;
   // Top of the module pictures' area in GroupBus.
   int HautModules;
+  // The part of a picture's width that its caption's label takes (from the picture's left): the
+  // label's offset and width above, kept on the picture's face so that no caption is written on
+  // the outline.
+  struct TBande {
+    int Gauche;
+    int Largeur;
+  };
+  TBande BandeFonction;
+  TBande BandeUGA;
+  TBande BandeModule;
   // The fonts of the captions over the function, UGA and module pictures: the panes' own, made
   // smaller where the longest caption of the kind would not fit its label.
   QFont PoliceLibelleFonction;

@@ -9,7 +9,9 @@
 #include <QGroupBox>
 #include <QTreeWidget>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
+#include <cstdlib>
 #include <functional>
 
 #include "database/EcrituresAdresse.h"
@@ -34,6 +36,70 @@ class ImagesVolets : public AvecInstallation {
   }
   static QImage Ressource(const char* nom) { return BitmapRessource(nom).toImage(); }
 };
+
+// A caption as its label paints it, over its picture: every pixel of the text inside the label's
+// contents and on the face of the picture (the colour under the label's middle), never on its
+// outline nor beyond it; a label with a background of its own lies on the face. The label's twin, wider by a border on each side and with its contents
+// moved in by as much, paints the same text where nothing cuts it off; the label itself must show
+// exactly the same pixels.
+void VerifierPeinture(ObjectLabel* image, ObjectLabel* etiquette) {
+  constexpr int Bord = 40;
+  QLabel jumeau;
+  jumeau.setFont(etiquette->font());
+  jumeau.setPalette(etiquette->palette());
+  jumeau.setAutoFillBackground(etiquette->autoFillBackground());
+  jumeau.setFrameStyle(etiquette->frameStyle());
+  jumeau.setLineWidth(etiquette->lineWidth());
+  jumeau.setAlignment(etiquette->alignment());
+  jumeau.setIndent(etiquette->indent());
+  jumeau.setMargin(etiquette->margin());
+  jumeau.setContentsMargins(etiquette->contentsMargins() + QMargins(Bord, Bord, Bord, Bord));
+  jumeau.setText(etiquette->text());
+  jumeau.resize(etiquette->size() + QSize(2 * Bord, 2 * Bord));
+  const auto peindre = [](QWidget& controle) {
+    QImage rendu(controle.size(), QImage::Format_ARGB32_Premultiplied);
+    rendu.fill(Qt::transparent);
+    controle.render(&rendu, QPoint(), QRegion(), QWidget::RenderFlags());
+    return rendu;
+  };
+  const QImage entier = peindre(jumeau);
+  const QImage vu = peindre(*etiquette);
+  EXPECT_EQ(vu, entier.copy(QRect(QPoint(Bord, Bord), etiquette->size())))
+      << "the label paints its text as its twin does";
+
+  const QImage photo = image->grab().toImage();
+  const QPoint versImage = etiquette->pos() - image->pos();
+  const QColor face = photo.pixelColor(versImage + etiquette->rect().center());
+  const auto surFace = [&](QPoint p) {
+    if (!photo.rect().contains(p)) return false;
+    const QColor c = photo.pixelColor(p);
+    return std::abs(c.red() - face.red()) <= 8 && std::abs(c.green() - face.green()) <= 8 &&
+           std::abs(c.blue() - face.blue()) <= 8;
+  };
+  const QRgb fond = entier.pixel(0, 0);
+  int encre = 0;
+  QStringList dehors;
+  for (int y = 0; y < entier.height(); ++y)
+    for (int x = 0; x < entier.width(); ++x) {
+      if (entier.pixel(x, y) == fond) continue;
+      ++encre;
+      const QPoint p(x - Bord, y - Bord);
+      if (!etiquette->contentsRect().contains(p) || !surFace(versImage + p))
+        dehors.append(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y()));
+    }
+  EXPECT_GT(encre, 0);
+  EXPECT_TRUE(dehors.isEmpty()) << "text pixels off the label's contents or the picture's face: "
+                                << dehors.join(' ').toStdString();
+  // A label that fills its background covers the face only: the outline shows all around.
+  if (!etiquette->autoFillBackground()) return;
+  QStringList couverts;
+  for (int y = 0; y < etiquette->height(); ++y)
+    for (int x = 0; x < etiquette->width(); ++x)
+      if (!surFace(versImage + QPoint(x, y)))
+        couverts.append(QStringLiteral("(%1, %2)").arg(x).arg(y));
+  EXPECT_TRUE(couverts.isEmpty()) << "the label's background covers the picture's outline at "
+                                  << couverts.join(' ').toStdString();
+}
 
 // The picture of a function follows its type code, read again when it is refreshed; its
 // description too.
@@ -77,7 +143,8 @@ TEST_F(ImagesVolets, BitmapEtDescriptionParNumFacette) {
 
 // Places and captions with the rack group at its design size of 701 x 286 and the module strip
 // at 765 x 96: slots of 175 x 35 in four columns of eight, rack 1's four slots in the lower half
-// of its right column, a UGA 175 x 143, modules 45 x 32 sixteen to a row.
+// of its right column, a UGA 175 x 143, modules 45 x 32 sixteen to a row. The captions' labels
+// stop where the pictures' outlines start: a card's last column, a module's first two and last two.
 TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
   TCMSI* cmsi = NouvelleCMSI(1, 3);
   Remplir(Rack(cmsi, 1), "FFFF");
@@ -97,14 +164,14 @@ TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
     QString Legende;
   };
   const Cas cas[] = {
-      {2, 1, {0, 0, 175, 35}, {99, 11}, 76, QStringLiteral("Fonction2-1 ")},
-      {2, 9, {175, 0, 175, 35}, {274, 11}, 76, QStringLiteral("Fonction2-2 ")},
-      {2, 32, {525, 245, 175, 35}, {624, 256}, 76, QStringLiteral("Fonction2-3 ")},
-      {1, 1, {350, 140, 175, 35}, {449, 151}, 76, QStringLiteral("Fonction1-1 ")},
-      {1, 2, {350, 175, 175, 35}, {449, 186}, 76, QStringLiteral("Fonction1-2 ")},
-      {1, 3, {350, 210, 175, 35}, {449, 221}, 76, QStringLiteral("Fonction1-3 ")},
-      {1, 4, {350, 245, 175, 35}, {449, 256}, 76, QStringLiteral("Fonction1-4 ")},
-      {3, 5, {0, 140, 175, 143}, {102, 255}, 73, QStringLiteral("UGA 3-1 ")},
+      {2, 1, {0, 0, 175, 35}, {99, 11}, 75, QStringLiteral("Fonction2-1 ")},
+      {2, 9, {175, 0, 175, 35}, {274, 11}, 75, QStringLiteral("Fonction2-2 ")},
+      {2, 32, {525, 245, 175, 35}, {624, 256}, 75, QStringLiteral("Fonction2-3 ")},
+      {1, 1, {350, 140, 175, 35}, {449, 151}, 75, QStringLiteral("Fonction1-1 ")},
+      {1, 2, {350, 175, 175, 35}, {449, 186}, 75, QStringLiteral("Fonction1-2 ")},
+      {1, 3, {350, 210, 175, 35}, {449, 221}, 75, QStringLiteral("Fonction1-3 ")},
+      {1, 4, {350, 245, 175, 35}, {449, 256}, 75, QStringLiteral("Fonction1-4 ")},
+      {3, 5, {0, 140, 175, 143}, {102, 255}, 72, QStringLiteral("UGA 3-1 ")},
   };
   for (const Cas& c : cas) {
     TRack* rack = Rack(cmsi, c.Rack);
@@ -134,9 +201,9 @@ TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
   EXPECT_GT(titre, 0);
   EXPECT_EQ(seizieme->Image->geometry(), QRect(707, titre + 10, 45, 32));
   EXPECT_EQ(dixSeptieme->Image->geometry(), QRect(2, titre + 52, 45, 32));
-  EXPECT_EQ(dixSeptieme->Etiquette->pos(), QPoint(2, titre + 72));
+  EXPECT_EQ(dixSeptieme->Etiquette->pos(), QPoint(4, titre + 72));
   EXPECT_LE(dixSeptieme->Image->geometry().bottom(), Form1->GroupBus->contentsRect().bottom());
-  EXPECT_EQ(dixSeptieme->Etiquette->width(), 45);
+  EXPECT_EQ(dixSeptieme->Etiquette->width(), 41);
   EXPECT_EQ(dixSeptieme->Image->parentWidget(), Form1->GroupBus);
   // The longest caption fits the module.
   const ObjectLabel* legende = dixSeptieme->Etiquette;
@@ -145,9 +212,9 @@ TEST_F(ImagesVolets, PlacesEtLegendesALaTailleDuPlan) {
   EXPECT_EQ(Module(cmsi, 2, 3)->Etiquette->text(), QStringLiteral(u"3 n°203"));
 }
 
-// The captions over the pictures show whole and distinct in the font in use, for the widest
-// numbers the panels allow: functions 12-10 to 12-16 and 30-1 to 30-32, the UGAs 29-1 to 29-8,
-// modules 1 to 32 of bus 4.
+// The captions over the pictures show whole and distinct in the font in use, written on their
+// picture's face, for the widest numbers the panels allow: functions 12-10 to 12-16 and 30-1 to
+// 30-32, the UGAs 29-1 to 29-8, modules 1 to 32 of buses 1 and 4.
 TEST_F(ImagesVolets, LesLegendesLesPlusLonguesTiennentEntieres) {
   TCMSI* cmsi = NouvelleCMSI(1, 1);
   {
@@ -156,15 +223,17 @@ TEST_F(ImagesVolets, LesLegendesLesPlusLonguesTiennentEntieres) {
     Remplir(Rack(cmsi, 12), std::string(16, 'F'));
     Remplir(Rack(cmsi, 29), "UUUUUUUUUUUUUUUUUUUUUUUUUUUUUUUU");
     Remplir(Rack(cmsi, 30), std::string(32, 'F'));
-    for (int i = 0; i < 32; ++i) AjouterModule(cmsi, 4);
+    for (int bus : {1, 4})
+      for (int i = 0; i < 32; ++i) AjouterModule(cmsi, bus);
   }
-  const auto verifier = [](const ObjectLabel* etiquette, const std::string& legende,
-                           QStringList& vues) {
+  const auto verifier = [](ObjectLabel* image, ObjectLabel* etiquette,
+                           const std::string& legende, QStringList& vues) {
     SCOPED_TRACE(legende);
     ASSERT_NE(etiquette, nullptr);
     EXPECT_EQ(etiquette->text(), DepuisAnsi(legende));
     EXPECT_LE(etiquette->fontMetrics().horizontalAdvance(etiquette->text()),
               etiquette->contentsRect().width());
+    VerifierPeinture(image, etiquette);
     EXPECT_FALSE(vues.contains(etiquette->text()));
     vues.append(etiquette->text());
   };
@@ -177,18 +246,24 @@ TEST_F(ImagesVolets, LesLegendesLesPlusLonguesTiennentEntieres) {
       TAdresse* item = Item(rack, emplacement);
       // A UGA once, at its first slot.
       if (item == nullptr || item->Numero != emplacement) continue;
-      if (item->Type == tnUGA)
-        verifier(static_cast<TUGA*>(item)->Etiquette, LegendeUGA(numero, item->NumeroAffiche),
-                 vues);
-      else
-        verifier(static_cast<TFonction*>(item)->Etiquette,
+      if (item->Type == tnUGA) {
+        auto* uga = static_cast<TUGA*>(item);
+        verifier(uga->Image, uga->Etiquette, LegendeUGA(numero, item->NumeroAffiche), vues);
+      } else {
+        auto* fonction = static_cast<TFonction*>(item);
+        verifier(fonction->Image, fonction->Etiquette,
                  LegendeFonction(numero, item->NumeroAffiche), vues);
+      }
     }
   }
-  static_cast<TAdresse*>(Bus(cmsi, 4))->Selectionner(false);
-  for (int numero = 1; numero <= 32; ++numero)
-    verifier(Module(cmsi, 4, numero)->Etiquette, LegendeModule(numero, 400 + numero), vues);
-  EXPECT_EQ(vues.size(), 16 + 8 + 32 + 32);
+  for (int bus : {1, 4}) {
+    static_cast<TAdresse*>(Bus(cmsi, bus))->Selectionner(false);
+    for (int numero = 1; numero <= 32; ++numero) {
+      TKOVA* module = Module(cmsi, bus, numero);
+      verifier(module->Image, module->Etiquette, LegendeModule(numero, 100 * bus + numero), vues);
+    }
+  }
+  EXPECT_EQ(vues.size(), 16 + 8 + 32 + 32 + 32);
 
   // Every caption the panels allow, in the font and width of its kind.
   const TIHM& g = *Form1->Ihm;
@@ -196,9 +271,9 @@ TEST_F(ImagesVolets, LesLegendesLesPlusLonguesTiennentEntieres) {
     std::vector<std::string> Legendes;
     const QFont& Police;
     int Largeur;
-  } genres[] = {{LegendesFonctionsPossibles(), g.PoliceLibelleFonction, g.LargeurLibelleFonction},
-                {LegendesUGAPossibles(), g.PoliceLibelleUGA, g.LargeurLibelleUGA},
-                {LegendesModulesPossibles(), g.PoliceLibelleModule, g.LargeurLibelleModule}};
+  } genres[] = {{LegendesFonctionsPossibles(), g.PoliceLibelleFonction, g.BandeFonction.Largeur},
+                {LegendesUGAPossibles(), g.PoliceLibelleUGA, g.BandeUGA.Largeur},
+                {LegendesModulesPossibles(), g.PoliceLibelleModule, g.BandeModule.Largeur}};
   for (const auto& genre : genres)
     for (const std::string& legende : genre.Legendes)
       EXPECT_EQ(LegendeAffichee(legende, genre.Police, genre.Largeur), DepuisAnsi(legende));

@@ -3,8 +3,11 @@
 // window over a real database.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidgetItemIterator>
 #include <functional>
 #include <string>
@@ -15,6 +18,7 @@
 #include "database/LecturesEnregistrements.h"
 #include "database/TIdTypeAdresse.h"
 #include "database/TListe.h"
+#include "platform/Ansi.h"
 #include "resources/TexteMulti.h"
 #include "tests/commun/Installation.h"
 #include "tests/commun/Souris.h"
@@ -60,6 +64,15 @@ class Ajouts : public TestFenetreMontree {
     Fenetre().LibererPanneaux();
     ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM adresse;"));
     Fenetre().CompteurCMSI = 1;
+  }
+  // Starts again with CMSI 1 alone, holding two modules on bus 1 and a repeater.
+  TCMSI* RepartirAvecUneCMSI() {
+    Repartir();
+    TCMSI* cmsi = AjouterCMSI(1);
+    AjouterModule(cmsi, 1);
+    AjouterModule(cmsi, 1);
+    AjouterNemro(cmsi);
+    return cmsi;
   }
   static std::vector<int> Numeros(const TAdresse* parent) {
     std::vector<int> numeros;
@@ -392,11 +405,7 @@ TEST_F(Ajouts, QuestionsDeSuppression) {
   };
   for (const auto& c : cas) {
     SCOPED_TRACE(c.Nom);
-    ASSERT_NO_FATAL_FAILURE(Repartir());
-    TCMSI* cmsi = AjouterCMSI(1);
-    AjouterModule(cmsi, 1);
-    AjouterModule(cmsi, 1);
-    AjouterNemro(cmsi);
+    ASSERT_NO_FATAL_FAILURE(RepartirAvecUneCMSI());
     TAdresse* objet = c.Objet();
     Designer(objet);
     Utilisateur().Reponses.push_back(c.Reponse);
@@ -407,6 +416,148 @@ TEST_F(Ajouts, QuestionsDeSuppression) {
     EXPECT_EQ(boites[0].Boutons, TBoutons::OuiNon);
     EXPECT_EQ(boites[0].Icone, TIcone::Avertissement);
     c.Verifier();
+  }
+}
+
+// A deletion answered No leaves the window as it was before the key: the nodes chosen, the
+// current object, its page and its commands; the next click shows only the page of what it
+// chooses. When something went, the parent of the last node handled is chosen (nothing after a
+// panel), as a click would choose it, and what was kept is let go. Each case on CMSI 1 (two
+// modules on bus 1, a repeater, rack 0 and rack 2), CMSI 2 and ECS 1 with a zone.
+TEST_F(Ajouts, UnNonLaisseLaFenetreCommeAvantLaTouche) {
+  TForm1& f = Fenetre();
+  const QString nemro = QStringLiteral("ATTENTION, Toute la configuration de l'NEMRO sera perdue!");
+  const auto nom = [](const QTreeWidgetItem* noeud) {
+    std::string chemin;
+    for (const QTreeWidgetItem* n = noeud; n; n = n->parent()) {
+      const TAdresse* objet = ObjetDuNoeud(n);
+      chemin = (objet ? objet->TexteNoeud() : "?") + (chemin.empty() ? "" : "/") + chemin;
+    }
+    return chemin;
+  };
+  // What the window shows of the choice.
+  const auto vue = [&] {
+    std::string texte = "arbre:";
+    for (const QTreeWidgetItem* n : f.TreeMateriel->selectedItems()) texte += " " + nom(n);
+    texte += " | choix:";
+    for (const QTreeWidgetItem* n : f.Selection) texte += " " + nom(n);
+    texte += " | courant: " + (f.ObjetCourant ? nom(f.ObjetCourant->Noeud) : "-");
+    texte += " | volets:";
+    const QScrollArea* volets[] = {f.ScrollBox1, f.ScrollBox2, f.ScrollBox3, f.ScrollBox4};
+    for (int i = 0; i < 4; ++i)
+      if (volets[i]->isVisible()) texte += " " + std::to_string(i + 1);
+    texte += " | commandes:";
+    for (const QPushButton* bouton : {f.BtnAjouter, f.BtnAjouter2, f.BtnAjouter3}) {
+      const std::string etat = bouton->isEnabled() ? "" : " inactif";
+      texte += " [" + (bouton->isHidden() ? "-" : VersAnsi(bouton->text()) + etat) + "]";
+    }
+    // The pictures framed as chosen.
+    texte += " | cadres:";
+    for (QTreeWidgetItemIterator i(f.TreeMateriel); *i; ++i) {
+      const TAdresse* objet = ObjetDuNoeud(*i);
+      const auto* module =
+          objet && objet->Type == tnKOVA ? static_cast<const TKOVA*>(objet) : nullptr;
+      const auto* fonction =
+          objet && objet->Type == tnFonction ? static_cast<const TFonction*>(objet) : nullptr;
+      if ((module && module->Selectionne) || (fonction && fonction->Selectionne))
+        texte += " " + nom(*i);
+    }
+    return texte;
+  };
+  const struct {
+    const char* Nom;
+    std::function<std::vector<TAdresse*>()> Choisis;  // clicked, the next ones with Ctrl
+    std::vector<TReponse> Reponses;
+    std::vector<QString> Questions;
+    // Clicks that show what the window shows after the key; none: as before the key.
+    std::function<void()> Reference;
+  } cas[] = {
+      {"LaCMSI2ApresNon", [] { return std::vector<TAdresse*>{CMSI(2)}; }, {TReponse::Non},
+       {TexteMulti(23)}, nullptr},
+      {"LesModulesDuBusApresNon", [] { return std::vector<TAdresse*>{Bus(CMSI(1), 1)}; },
+       {TReponse::Non}, {TexteMulti(254)}, nullptr},
+      {"UnNemroApresNon", [] { return std::vector<TAdresse*>{Nemro(CMSI(1), 1)}; },
+       {TReponse::Non}, {nemro}, nullptr},
+      {"UnRackApresNon", [] { return std::vector<TAdresse*>{Rack(CMSI(1), 2)}; }, {TReponse::Non},
+       {TexteMulti(252)}, nullptr},
+      {"UnModuleApresNon", [] { return std::vector<TAdresse*>{Module(CMSI(1), 1, 2)}; },
+       {TReponse::Non}, {TexteMulti(253)}, nullptr},
+      {"LeRack1QuiNeSeSupprimePas", [] { return std::vector<TAdresse*>{Rack(CMSI(1), 1)}; }, {},
+       {}, nullptr},
+      {"DeuxModulesApresNonEtNon",
+       [] { return std::vector<TAdresse*>{Module(CMSI(1), 1, 1), Module(CMSI(1), 1, 2)}; },
+       {TReponse::Non, TReponse::Non}, {TexteMulti(253), TexteMulti(253)}, nullptr},
+      {"DeuxCMSIApresNonEtNon", [] { return std::vector<TAdresse*>{CMSI(1), CMSI(2)}; },
+       {TReponse::Non, TReponse::Non}, {TexteMulti(23), TexteMulti(23)}, nullptr},
+      {"DeuxModulesApresOuiPuisNon",
+       [] { return std::vector<TAdresse*>{Module(CMSI(1), 1, 1), Module(CMSI(1), 1, 2)}; },
+       {TReponse::Oui, TReponse::Non}, {TexteMulti(253), TexteMulti(253)},
+       [] { CliquerNoeud(Bus(CMSI(1), 1)->Noeud); }},
+      {"DeuxModulesApresNonPuisOui",
+       [] { return std::vector<TAdresse*>{Module(CMSI(1), 1, 1), Module(CMSI(1), 1, 2)}; },
+       {TReponse::Non, TReponse::Oui}, {TexteMulti(253), TexteMulti(253)},
+       [] { CliquerNoeud(Bus(CMSI(1), 1)->Noeud); }},
+      {"DeuxCMSIApresOuiPuisNon", [] { return std::vector<TAdresse*>{CMSI(1), CMSI(2)}; },
+       {TReponse::Oui, TReponse::Non}, {TexteMulti(23), TexteMulti(23)},
+       [&f] {
+         CliquerNoeud(CMSI(2)->Noeud);
+         // A click below the last node chooses nothing.
+         QWidget* arbre = f.TreeMateriel->viewport();
+         const QPoint vide(5, arbre->height() - 3);
+         ASSERT_EQ(f.TreeMateriel->itemAt(vide), nullptr);
+         Cliquer(arbre, Qt::LeftButton, vide);
+       }},
+      // No question: the model only lets the function go, and its rack is chosen.
+      {"UneFonctionDuRack0", [] { return std::vector<TAdresse*>{Item(Rack(CMSI(1), 0), 3)}; }, {},
+       {}, [] { CliquerNoeud(Rack(CMSI(1), 0)->Noeud); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    TCMSI* cmsi = nullptr;
+    ASSERT_NO_FATAL_FAILURE(cmsi = RepartirAvecUneCMSI());
+    CreerRack0(cmsi);
+    AjouterRack(cmsi);
+    AjouterCMSI(2);
+    AjouterZone(AjouterECS(1));
+    std::string attendue;
+    if (c.Reference) {
+      c.Reference();
+      attendue = vue();
+    }
+    const std::vector<TAdresse*> choisis = c.Choisis();
+    for (std::size_t i = 0; i < choisis.size(); ++i)
+      CliquerNoeud(choisis[i]->Noeud, Qt::LeftButton,
+                   i == 0 ? Qt::NoModifier : Qt::ControlModifier);
+    ASSERT_EQ(f.Selection.size(), static_cast<qsizetype>(choisis.size()));
+    const std::string avant = vue();
+    const int lignes = LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse;");
+
+    Utilisateur().Reponses.assign(c.Reponses.begin(), c.Reponses.end());
+    QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(f.TreeMateriel, &suppr);
+    EXPECT_EQ(Utilisateur().PrendreTextes(), c.Questions);
+    if (c.Reference) {
+      EXPECT_EQ(vue(), attendue);
+    } else {
+      EXPECT_EQ(vue(), avant);
+      EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM adresse;"), lignes);
+    }
+    EXPECT_TRUE(f.CopieSelection.isEmpty());
+
+    // The next clicks show the page of what they choose and its commands only.
+    CliquerNoeud(Zone(ECS(1), 1)->Noeud);
+    EXPECT_EQ(f.ObjetCourant, Zone(ECS(1), 1));
+    EXPECT_TRUE(f.ScrollBox3->isVisible());
+    EXPECT_TRUE(f.BtnAjouter2->isHidden());
+    EXPECT_TRUE(f.BtnAjouter3->isHidden());
+    EXPECT_FALSE(f.BtnAjouter->isEnabled());
+    CliquerNoeud(Bus(CMSI(2), 1)->Noeud);
+    EXPECT_EQ(f.ObjetCourant, Bus(CMSI(2), 1));
+    EXPECT_TRUE(f.ScrollBox1->isVisible());
+    EXPECT_EQ(f.BtnAjouter->text(), TexteMulti(TexteAjouterUnModule));
+    EXPECT_TRUE(f.BtnAjouter2->isHidden());
+    EXPECT_TRUE(f.BtnAjouter3->isHidden());
+    EXPECT_EQ(f.Selection, QList<QTreeWidgetItem*>{Bus(CMSI(2), 1)->Noeud});
   }
 }
 
