@@ -11,6 +11,7 @@
 #include "ui/VersionProgramme.h"
 
 void TForm1::Nouveau1Click() {
+  if (!ProposerEnregistrement()) return;
   const TIssueOuverture ouverture = OuvrirFichierProjet(
       BaseConfig, AnsiDepuisChemin(FichierProgramme("000.sql")), true, VersionBase);
   // Without its backup nothing was replaced: the window goes on with the configuration it shows.
@@ -34,6 +35,8 @@ void TForm1::Nouveau1Click() {
 }
 
 void TForm1::Ouvrir1Click() {
+  // The user decides about the changes on screen before choosing another file.
+  if (!ProposerEnregistrement()) return;
   const std::optional<QString> nom =
       Interaction().FichierAOuvrir(QString(), FiltreFichierProjet(), QString());
   if (!nom) return;

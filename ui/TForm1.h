@@ -343,8 +343,9 @@ class TForm1 : public QMainWindow {
   // the start menu. Nothing is loaded when the database session is not connected.
   void ChoisirConfigurationDeDepart(const QStringList& arguments);
   // Opens a project file at start (command line, start menu): loads it, records it when asked
-  // and rebuilds the tree behind the please-wait window. A name refused by its ending says why, a
-  // failed load shows text 65; true when the file was loaded.
+  // and rebuilds the tree behind the please-wait window; true when the file was loaded. A name
+  // refused by its ending says why and loads the empty configuration, a failed load shows text 65;
+  // either way the tree is rebuilt from what the database then holds.
   bool OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser);
   // Loads the empty configuration "000.sql" of the program folder.
   bool ChargerConfigurationVide();
@@ -363,6 +364,11 @@ class TForm1 : public QMainWindow {
   // The save commands; true when the file was written.
   bool Enregistrer1Click();
   bool Enregistrersous1Click();
+  // Before the configuration on screen is replaced or left (close, open, new): when it holds
+  // changes not saved, the user is asked whether to save them (Yes, No, Cancel), Yes saving it
+  // to its file or, without one, through save as. False when the command must not go on: Cancel,
+  // or a save cancelled or failed.
+  bool ProposerEnregistrement();
 
   // ---- The file menu ----
   void Nouveau1Click();
