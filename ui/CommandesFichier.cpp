@@ -37,8 +37,7 @@ void TForm1::Nouveau1Click() {
 void TForm1::Ouvrir1Click() {
   // The user decides about the changes on screen before choosing another file.
   if (!ProposerEnregistrement()) return;
-  const std::optional<QString> nom =
-      Interaction().FichierAOuvrir(QString(), FiltreFichierProjet(), QString());
+  const std::optional<QString> nom = ChoisirFichierAOuvrir(FiltreFichierProjet());
   if (!nom) return;
   if (!NomFichierProjet(*nom)) {
     SignalerNomRefuse(*nom);

@@ -50,8 +50,7 @@ bool TForm1::Enregistrer1Click() {
 }
 
 bool TForm1::Enregistrersous1Click() {
-  std::optional<QString> nom =
-      Interaction().FichierAEnregistrer(QString(), FiltreFichierProjet(), QString());
+  std::optional<QString> nom = ChoisirFichierAEnregistrer(FiltreFichierProjet());
   if (!nom) return false;
   if (!nom->endsWith(QStringLiteral(".brn"), Qt::CaseInsensitive))
     nom->append(QStringLiteral(".brn"));

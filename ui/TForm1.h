@@ -33,6 +33,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -370,6 +371,16 @@ class TForm1 : public QMainWindow {
   // or a save cancelled or failed.
   bool ProposerEnregistrement();
 
+  // ---- The file choosers ----
+  // Every chooser of a file (project, report, logo) starts in DossierDesChoix; a file chosen makes
+  // its folder the start of the next. Nothing when cancelled.
+  std::optional<QString> ChoisirFichierAOuvrir(const QString& filtre);
+  // type as for TInteraction::FichierAEnregistrer.
+  std::optional<QString> ChoisirFichierAEnregistrer(const QString& filtre, int* type = nullptr);
+  // The folder of the last file chosen; before any choice, that of the current file; without
+  // one, none (the chooser's own start).
+  QString DossierDesChoix() const;
+
   // ---- The file menu ----
   void Nouveau1Click();
   void Ouvrir1Click();
@@ -432,6 +443,9 @@ class TForm1 : public QMainWindow {
   int LargeurControlesVolets = 0;
   // The width the panes show, scroll bars left out.
   int LargeurUtileVolets() const;
+  // The folder of the last file chosen in a chooser; empty before any choice.
+  QString DernierDossierChoisi;
+  std::optional<QString> RetenirDossier(std::optional<QString> choisi);
   // The close question; false when the window must stay open.
   bool FormCloseQuery();
   void FormClose();
