@@ -41,8 +41,8 @@ constexpr TexteNumerote Textes[] = {
     // Closing the program.
     {TexteFermetureEnCours, u"Fermeture en cours..."},
     {TexteLiberationConfiguration, u"Libération de la configuration..."},
-    {TexteEnregistrerAvantDeQuitter,
-     u"La configuration a été modifiée.\nVoulez-vous l'enregistrer avant de quitter ?"},
+    {TexteEnregistrerModifications,
+     u"La configuration a été modifiée.\nVoulez-vous l'enregistrer ?"},
     // Deleting a panel, the number choosers and the tree popup.
     {TexteSupprimerCentrale,
      u"ATTENTION, toute la configuration de la centrale sera perdue !\n"

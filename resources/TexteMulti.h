@@ -32,7 +32,8 @@ constexpr int TexteCommandesDeLaZone = 19;
 // Closing the program.
 constexpr int TexteFermetureEnCours = 20;
 constexpr int TexteLiberationConfiguration = 21;
-constexpr int TexteEnregistrerAvantDeQuitter = 22;
+// Asked before the close, an open or a new configuration replaces changes not saved.
+constexpr int TexteEnregistrerModifications = 22;
 // Deleting a panel, the number choosers and the tree popup.
 constexpr int TexteSupprimerCentrale = 23;
 constexpr int TexteAucunChoix = 24;

@@ -11,6 +11,7 @@
 #include "ui/VersionProgramme.h"
 
 void TForm1::Nouveau1Click() {
+  if (!ProposerEnregistrement()) return;
   const TIssueOuverture ouverture = OuvrirFichierProjet(
       BaseConfig, AnsiDepuisChemin(FichierProgramme("000.sql")), true, VersionBase);
   // Without its backup nothing was replaced: the window goes on with the configuration it shows.
@@ -34,8 +35,9 @@ void TForm1::Nouveau1Click() {
 }
 
 void TForm1::Ouvrir1Click() {
-  const std::optional<QString> nom =
-      Interaction().FichierAOuvrir(QString(), FiltreFichierProjet(), QString());
+  // The user decides about the changes on screen before choosing another file.
+  if (!ProposerEnregistrement()) return;
+  const std::optional<QString> nom = ChoisirFichierAOuvrir(FiltreFichierProjet());
   if (!nom) return;
   if (!NomFichierProjet(*nom)) {
     SignalerNomRefuse(*nom);

@@ -17,13 +17,7 @@ void TForm1::ChoisirConfigurationDeDepart(const QStringList& arguments) {
 
   if (!arguments.isEmpty()) {
     const QString chemin = arguments.join(QLatin1Char(' '));
-    if (OuvrirAuDemarrage(chemin, NomFichierProjet(chemin), true)) {
-      Enregistrer1->setEnabled(true);
-    } else {
-      ChargerConfigurationVide();
-      // The tree then shows what the database holds.
-      ReconstruireDepuisBase();
-    }
+    if (OuvrirAuDemarrage(chemin, NomFichierProjet(chemin), true)) Enregistrer1->setEnabled(true);
     return;
   }
 
@@ -43,20 +37,25 @@ void TForm1::ChoisirConfigurationDeDepart(const QStringList& arguments) {
 bool TForm1::OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser) {
   if (!nomAccepte) {
     SignalerNomRefuse(chemin);
-    return false;
-  }
-  const std::string fichier = VersAnsi(QFileInfo(chemin).absoluteFilePath());
-  if (!ChargerFichierProjet(BaseConfig, fichier, false, VersionBase)) {
+    // The database may still hold the configuration of an earlier session.
+    ChargerConfigurationVide();
+  } else {
+    const std::string fichier = VersAnsi(QFileInfo(chemin).absoluteFilePath());
+    if (ChargerFichierProjet(BaseConfig, fichier, false, VersionBase)) {
+      const auto attente = TForm2::Montrer(TexteChargementEnCours);
+      FichierCourant = fichier;
+      if (memoriser) MemoriserDernierFichier(fichier);
+      ReconstruireDepuisBase();
+      attente->close();
+      return true;
+    }
     // A session lost meanwhile was told in its own box, and nothing more.
     if (BaseConfig->Connecte) AfficherMessage(TexteMulti(TexteOuvertureImpossible));
-    return false;
   }
-  const auto attente = TForm2::Montrer(TexteChargementEnCours);
-  FichierCourant = fichier;
-  if (memoriser) MemoriserDernierFichier(fichier);
+  // The window shows what the database holds (the empty configuration a failed load falls back
+  // to), so that the changes made from there are the ones saved or asked about.
   ReconstruireDepuisBase();
-  attente->close();
-  return true;
+  return false;
 }
 
 bool TForm1::ChargerConfigurationVide() {

@@ -1,5 +1,6 @@
 // The current project file: recorded in the settings by every successful open and save as, and
-// written again by the save command.
+// written again by the save command, also when the user chooses to save changes before the
+// configuration is left.
 #include <QApplication>
 #include <QFileInfo>
 
@@ -49,8 +50,7 @@ bool TForm1::Enregistrer1Click() {
 }
 
 bool TForm1::Enregistrersous1Click() {
-  std::optional<QString> nom =
-      Interaction().FichierAEnregistrer(QString(), FiltreFichierProjet(), QString());
+  std::optional<QString> nom = ChoisirFichierAEnregistrer(FiltreFichierProjet());
   if (!nom) return false;
   if (!nom->endsWith(QStringLiteral(".brn"), Qt::CaseInsensitive))
     nom->append(QStringLiteral(".brn"));
@@ -69,6 +69,21 @@ bool TForm1::Enregistrersous1Click() {
   MemoriserDernierFichier(fichier);
   AfficherFichier(fichier);
   return true;
+}
+
+bool TForm1::ProposerEnregistrement() {
+  // A session no longer connected can save nothing: the question would only lead to a failed
+  // save and stop the command.
+  if (!ConfigChargee || BaseConfig->ConfigSauvee || !BaseConfig->Connecte) return true;
+  switch (PoserQuestion(TexteMulti(TexteEnregistrerModifications), TBoutons::OuiNonAnnuler)) {
+    case TReponse::Oui:
+      // A save that did not write the file stops the command, so nothing is lost.
+      return Enregistrer1->isEnabled() ? Enregistrer1Click() : Enregistrersous1Click();
+    case TReponse::Non:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TForm1::AfficherFichier(const std::string& fichier) {

@@ -222,7 +222,7 @@ void TEditCMSI::ChargerLogo(const std::string& texte) {
 
 void TEditCMSI::BtnImportlogoClick() {
   const std::optional<QString> chemin =
-      Interaction().FichierAOuvrir(QString(), QStringLiteral("Image bmp (*.bmp)"), QString());
+      Form1->ChoisirFichierAOuvrir(QStringLiteral("Image bmp (*.bmp)"));
   if (!chemin) return;
   QFile fichier(*chemin);
   std::optional<TLogoImporte> logo;
@@ -254,8 +254,7 @@ void TEditCMSI::RenumModBusClick() {
 
 void TEditCMSI::BtnImprimClick() {
   int type = 0;
-  const std::optional<QString> choisi =
-      Interaction().FichierAEnregistrer(QString(), FiltreExport, QString(), &type);
+  const std::optional<QString> choisi = Form1->ChoisirFichierAEnregistrer(FiltreExport, &type);
   if (!choisi) return;
   const bool xml = type == ExportXml;
   const QString extension = xml ? QStringLiteral(".xml") : QStringLiteral(".txt");

@@ -519,21 +519,7 @@ void TForm1::closeEvent(QCloseEvent* evenement) {
 }
 
 bool TForm1::FormCloseQuery() {
-  // A session no longer connected can save nothing: the question would only lead to a failed
-  // save and keep the window.
-  if (ConfigChargee && !BaseConfig->ConfigSauvee && BaseConfig->Connecte) {
-    switch (PoserQuestion(TexteMulti(TexteEnregistrerAvantDeQuitter), TBoutons::OuiNonAnnuler)) {
-      case TReponse::Oui:
-        // A save that did not write the file keeps the window, so nothing is lost.
-        if (!(Enregistrer1->isEnabled() ? Enregistrer1Click() : Enregistrersous1Click()))
-          return false;
-        break;
-      case TReponse::Non:
-        break;
-      default:
-        return false;
-    }
-  }
+  if (!ProposerEnregistrement()) return false;
   // Deleting the tree nodes during the teardown must not change the current object.
   IgnorerChangement = true;
   return true;

@@ -33,6 +33,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -343,8 +344,9 @@ class TForm1 : public QMainWindow {
   // the start menu. Nothing is loaded when the database session is not connected.
   void ChoisirConfigurationDeDepart(const QStringList& arguments);
   // Opens a project file at start (command line, start menu): loads it, records it when asked
-  // and rebuilds the tree behind the please-wait window. A name refused by its ending says why, a
-  // failed load shows text 65; true when the file was loaded.
+  // and rebuilds the tree behind the please-wait window; true when the file was loaded. A name
+  // refused by its ending says why and loads the empty configuration, a failed load shows text 65;
+  // either way the tree is rebuilt from what the database then holds.
   bool OuvrirAuDemarrage(const QString& chemin, bool nomAccepte, bool memoriser);
   // Loads the empty configuration "000.sql" of the program folder.
   bool ChargerConfigurationVide();
@@ -363,6 +365,21 @@ class TForm1 : public QMainWindow {
   // The save commands; true when the file was written.
   bool Enregistrer1Click();
   bool Enregistrersous1Click();
+  // Before the configuration on screen is replaced or left (close, open, new): when it holds
+  // changes not saved, the user is asked whether to save them (Yes, No, Cancel), Yes saving it
+  // to its file or, without one, through save as. False when the command must not go on: Cancel,
+  // or a save cancelled or failed.
+  bool ProposerEnregistrement();
+
+  // ---- The file choosers ----
+  // Every chooser of a file (project, report, logo) starts in DossierDesChoix; a file chosen makes
+  // its folder the start of the next. Nothing when cancelled.
+  std::optional<QString> ChoisirFichierAOuvrir(const QString& filtre);
+  // type as for TInteraction::FichierAEnregistrer.
+  std::optional<QString> ChoisirFichierAEnregistrer(const QString& filtre, int* type = nullptr);
+  // The folder of the last file chosen; before any choice, that of the current file; without
+  // one, none (the chooser's own start).
+  QString DossierDesChoix() const;
 
   // ---- The file menu ----
   void Nouveau1Click();
@@ -426,6 +443,9 @@ class TForm1 : public QMainWindow {
   int LargeurControlesVolets = 0;
   // The width the panes show, scroll bars left out.
   int LargeurUtileVolets() const;
+  // The folder of the last file chosen in a chooser; empty before any choice.
+  QString DernierDossierChoisi;
+  std::optional<QString> RetenirDossier(std::optional<QString> choisi);
   // The close question; false when the window must stay open.
   bool FormCloseQuery();
   void FormClose();

@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "platform/Interaction.h"
 #include "platform/Reglages.h"
 #include "resources/ImagesMateriel.h"
 #include "resources/TexteMulti.h"
@@ -94,8 +93,7 @@ void TMenuConfig::BtnNewConfClick() {
 
 void TMenuConfig::BtnOpenClick() {
   setCursor(Qt::WaitCursor);
-  const std::optional<QString> nom =
-      Interaction().FichierAOuvrir(QString(), FiltreFichierProjet(), QString());
+  const std::optional<QString> nom = Fenetre->ChoisirFichierAOuvrir(FiltreFichierProjet());
   if (!nom) {
     unsetCursor();
     return;

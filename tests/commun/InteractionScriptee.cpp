@@ -37,8 +37,10 @@ TReponse TInteractionScriptee::Boite(const QString& texte, TBoutons boutons, TIc
   return reponse;
 }
 
-std::optional<QString> TInteractionScriptee::FichierAOuvrir(const QString& titre, const QString&,
-                                                            const QString&) {
+std::optional<QString> TInteractionScriptee::FichierAOuvrir(const QString& titre,
+                                                            const QString& filtre,
+                                                            const QString& dossier) {
+  ChoixFichiers.push_back({filtre, dossier});
   if (Fichiers.empty()) {
     SansScript.push_back(QStringLiteral("file chooser \"%1\"").arg(titre));
     return std::nullopt;

@@ -4,7 +4,8 @@
 // - A question (a box with a choice) takes the next answer of Reponses.
 // - A message (a box with "OK" only) is expected by taking it: Prendre() hands the test every box
 //   shown since the last take, questions included, and empties the record.
-// - A file chooser takes the next entry of Fichiers (nullopt: the user cancels).
+// - A file chooser takes the next entry of Fichiers (nullopt: the user cancels); what it was given
+//   is recorded in ChoixFichiers.
 // - A dialog showing takes the next script of Dialogues, a print dialog the next script of
 //   Impressions, a drag the next script of Glisses.
 // A scripted answer, file, dialog, print dialog or drag left unused fails the test too: what it
@@ -37,6 +38,12 @@ struct TBoiteVue {
   QStringList Fenetres;
 };
 
+// A file chooser as it was shown.
+struct TChoixFichierVu {
+  QString Filtre;
+  QString Dossier;  // the folder it opened in (empty: the chooser's own start)
+};
+
 class TInteractionScriptee final : public TInteraction {
  public:
   TReponse Boite(const QString& texte, TBoutons boutons, TIcone icone,
@@ -51,6 +58,8 @@ class TInteractionScriptee final : public TInteraction {
 
   std::deque<TReponse> Reponses;
   std::deque<std::optional<QString>> Fichiers;
+  // Every file chooser shown, in order, scripted or not.
+  std::vector<TChoixFichierVu> ChoixFichiers;
   // A save chooser that asks which type of file was chosen takes the next one (0 when none).
   std::deque<int> TypesFichier;
   // Each showing takes the next script: it may fill the dialog and returns its result code.

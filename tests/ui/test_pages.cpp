@@ -62,10 +62,13 @@ class Pages : public TestFenetreMontree {
     EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteMulti(23)});
   }
 
+  // The changes on screen given up.
   void OuvrirFichierCasse() {
+    Utilisateur().Reponses.push_back(TReponse::Non);
     Utilisateur().Fichiers.push_back(Chemin("casse.brn"));
     Fenetre().Ouvrir1->trigger();
-    EXPECT_EQ(Utilisateur().PrendreTextes(), std::vector<QString>{TexteMulti(26)});
+    EXPECT_EQ(Utilisateur().PrendreTextes(),
+              (std::vector<QString>{TexteMulti(22), TexteMulti(26)}));
     ASSERT_EQ(CMSI(1), nullptr);
   }
 };
