@@ -51,10 +51,6 @@ std::string TFonction::LireDescription() const {
   return TexteMultiAnsi(Textes[f]);
 }
 
-bool TFonction::EstSynthese() const {
-  return LireInfoFonct(BaseConfig, Identifiant).Synthese == 1;
-}
-
 bool TFonction::EstFilDeLEau() const { return ::EstFilDeLEau(this); }
 
 int TFonction::NumeroGlobal() const { return NumeroGlobalItem(this); }

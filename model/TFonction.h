@@ -43,7 +43,6 @@ class TFonction : public TAdresse {
   // The function's type code, read from the database; -1 without fonction row.
   int LireNumFacette() const;
   std::string LireDescription() const;
-  bool EstSynthese() const;
   bool EstFilDeLEau() const;
 
   bool AccepteDepot(TAdresse* objet, bool versEntree, bool versSortie) const;
