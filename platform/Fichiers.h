@@ -19,9 +19,6 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin);
 // never writing through it.
 enum class TLien { Suivre, Remplacer };
 
-// A name beside the file that no other call in this process gives: the file's name, the word, the
-// process and a count.
-std::filesystem::path NomAuPres(const std::filesystem::path& chemin, const std::string& mot);
 // Writes the bytes beside the file, forces them to the disk and renames them over it once every
 // write, the flush and the close succeeded, so a failed write leaves the file as it was (or
 // absent). A file that may not be written (made read-only) is refused. 0, or the system's error

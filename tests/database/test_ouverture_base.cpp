@@ -18,8 +18,11 @@
 
 #include "database/BaseNeuve.h"
 #include "platform/Ansi.h"
+#include "platform/MiseEnPlace.h"
+#include "platform/NouveauFichier.h"
 #include "tests/commun/DroitsOrdinaires.h"
 #include "tests/commun/LimiteTailleFichiers.h"
+#include "tests/commun/Processus.h"
 #include "tests/database/OutilsProjet.h"
 
 namespace {
@@ -143,8 +146,11 @@ TEST_F(OuvertureBase, LesCopiesLaisseesSontSupprimees) {
   Remplir();
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
   const std::string plan = Octets("plan.brn");
-  Ecrire(std::string(NomBaseConfiguration) + ".ouverture-1", "restes d'une ouverture arretee");
-  Ecrire(std::string(NomBaseConfiguration) + ".ouverture-99999", std::string(1 << 16, 'Z'));
+  // Opens stopped while they loaded their copy.
+  for (const std::string& copie : {std::string("restes d'une ouverture arretee"),
+                                   std::string(1 << 16, 'Z')})
+    ProcessusTue([&] { EcrireNouveauFichier(NomProvisoire(Base(), "ouverture"), copie, false); });
+  ASSERT_EQ(Copies().size(), 2u);
   ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
   EXPECT_TRUE(Copies().empty());
   // Without the empty configuration to fall back on, nothing replaces what was loaded.
