@@ -20,9 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The word of the copies' names beside the database.
-constexpr std::string_view MotCopie = "ouverture";
-
 QString Nom(const fs::path& chemin) { return QString::fromStdString(chemin.string()); }
 
 QString Impossible(const std::string& fichier, fb::Error::Cause cause, const fs::path& dossier,
@@ -71,11 +68,11 @@ fs::path ModeleBaseNeuve(const fs::path& base) {
 TBaseNeuve::TBaseNeuve(FireBEmbed* base, const std::string& fichier)
     : base_(base), fichier_(fichier) {
   const fs::path session = base->BaseDonnees->Path();
-  chemin_ = NomProvisoire(session, MotCopie);
+  chemin_ = NomProvisoire(session, MotCopieOuverture);
   const fs::path modele = ModeleBaseNeuve(session);
   try {
     // The copies of earlier opens a stop left behind.
-    SupprimerRestes(session, MotCopie);
+    SupprimerRestes(session, MotCopieOuverture);
     if (!fs::exists(modele)) Refaire(modele, {});
     if (const std::optional<QString> defaut = Copier(modele)) {
       Refaire(modele, *defaut);

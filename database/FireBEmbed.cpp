@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <chrono>
 
+#include "database/BaseNeuve.h"
 #include "database/ScriptSql.h"
 #include "database/TablesProjet.h"
 #include "database/TListe.h"
@@ -36,6 +37,17 @@ constexpr std::chrono::seconds AttenteDossier{3};
 std::string MotDePasse() {
   return LireReglage(QStringLiteral("MotDePasseBase")).value_or(QStringLiteral("plumbview"))
       .toStdString();
+}
+
+// The word of the names a database is made under beside its file.
+constexpr std::string_view MotCreation = "creation";
+
+// What sessions stopped in the middle of an open or of a creation left beside the database and
+// its model (the folder is this session's now).
+void SupprimerRestesDuDossier(const std::filesystem::path& fichier) {
+  SupprimerRestes(fichier, MotCopieOuverture);
+  SupprimerRestes(fichier, MotCreation);
+  SupprimerRestes(ModeleBaseNeuve(fichier), MotCreation);
 }
 
 // The claim on the database's folder: one claim serves the whole session and the first creation.
@@ -251,6 +263,7 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier,
   TEtape etape = TEtape::Ouverture;
   try {
     if (!ReclamerDossier(fichier, Verrou)) return;
+    SupprimerRestesDuDossier(fichier);
     if (!std::filesystem::exists(fichier)) {
       etape = TEtape::Creation;
       creer();
@@ -524,10 +537,10 @@ bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer qu
 static void CreerSousLeVerrou(const std::filesystem::path& fichier, TBaseACreer quoi,
                               TAvancement* avancement) {
   // What a creation cut short left behind (a start killed meanwhile).
-  SupprimerRestes(fichier, "creation");
+  SupprimerRestes(fichier, MotCreation);
   // Built under a name of its own and put in place once complete and on the disk: a half-built
   // file (an error, the program stopped, a power cut meanwhile) is never taken for the database.
-  const std::filesystem::path enCours = NomProvisoire(fichier, "creation");
+  const std::filesystem::path enCours = NomProvisoire(fichier, MotCreation);
   try {
     RemplirBaseNeuve(enCours, quoi != TBaseACreer::Configuration, avancement);
   } catch (const fb::Error& erreur) {

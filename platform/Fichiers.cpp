@@ -77,6 +77,8 @@ int EcrireFichier(const std::filesystem::path& nom, std::string_view contenu, TL
   std::optional<std::filesystem::perms> droits;
   if (struct stat ancien {}; ::lstat(chemin.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode))
     droits = static_cast<std::filesystem::perms>(ancien.st_mode & 07777);
+  // What earlier writes of the file, stopped in the middle, left beside it.
+  SupprimerRestes(chemin, MotEcriture);
   // Under a name of its own, created here (never through a link), and on the disk before it
   // replaces the file.
   std::filesystem::path provisoire;

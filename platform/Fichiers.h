@@ -21,8 +21,9 @@ enum class TLien { Suivre, Remplacer };
 
 // Writes the bytes beside the file, forces them to the disk and renames them over it once every
 // write, the flush and the close succeeded, so a failed write leaves the file as it was (or
-// absent). A file that may not be written (made read-only) is refused. 0, or the system's error
-// number (RaisonSysteme tells it).
+// absent). A file that may not be written (made read-only) is refused. What earlier writes of the
+// file stopped in the middle left beside it is removed first. 0, or the system's error number
+// (RaisonSysteme tells it).
 int EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu,
                   TLien lien = TLien::Suivre);
 // The same for a text whose lines end with "\n": the files the program writes end their lines

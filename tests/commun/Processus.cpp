@@ -6,6 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "platform/MiseEnPlace.h"
 
 pid_t ProcessusTue(const std::function<void()>& action) {
@@ -22,6 +26,24 @@ pid_t ProcessusTue(const std::function<void()>& action) {
   return processus;
 }
 
+namespace {
+
+std::set<std::filesystem::path> Contenu(const std::filesystem::path& dossier) {
+  return {std::filesystem::directory_iterator(dossier), std::filesystem::directory_iterator()};
+}
+
+}  // namespace
+
+std::filesystem::path ResteDUnArret(const std::filesystem::path& dossier,
+                                    const std::function<void()>& action) {
+  const std::set<std::filesystem::path> avant = Contenu(dossier);
+  ProcessusTue(action);
+  std::vector<std::filesystem::path> nouveaux;
+  std::ranges::set_difference(Contenu(dossier), avant, std::back_inserter(nouveaux));
+  EXPECT_EQ(nouveaux.size(), 1u);
+  return nouveaux.empty() ? std::filesystem::path() : nouveaux.front();
+}
+
 TProcessusVivant::TProcessusVivant(uid_t compte) {
   // One pipe says the process runs as its account, the other ends it when closed.
   int pret[2], fin[2];
@@ -31,8 +53,12 @@ TProcessusVivant::TProcessusVivant(uid_t compte) {
   }
   Numero_ = fork();
   if (Numero_ == 0) {
-    close(pret[0]);
-    close(fin[1]);
+    // It holds nothing of this process's (the database's file, the folder's claim): only its
+    // pipes.
+    const int bas = std::min(pret[1], fin[0]), haut = std::max(pret[1], fin[0]);
+    close_range(3, bas - 1, 0);
+    close_range(bas + 1, haut - 1, 0);
+    close_range(haut + 1, ~0U, 0);
     if (compte != static_cast<uid_t>(-1) &&
         (setgroups(0, nullptr) != 0 || setgid(compte) != 0 || setuid(compte) != 0))
       _exit(2);

@@ -13,6 +13,11 @@
 // (a program stopped in the middle of a write); returns once it has ended, with its number.
 pid_t ProcessusTue(const std::function<void()>& action);
 
+// The one file that a process stopped in the middle of the action (ProcessusTue) left in the
+// folder.
+std::filesystem::path ResteDUnArret(const std::filesystem::path& dossier,
+                                    const std::function<void()>& action);
+
 // A process that runs until this object goes, as the given account when one is given (root only).
 class TProcessusVivant {
  public:

@@ -72,14 +72,14 @@ TEST_F(TestDossier, UneMiseEnPlaceManqueeNeLaisseRien) {
 TEST_F(TestDossier, SeulsLesRestesDesProcessusTerminesSontSupprimes) {
   const fs::path cible = Dossier() / "plan.brn";
   // A real leftover: a process stopped while it wrote the file.
-  const pid_t tue = ProcessusTue(
-      [&] { EcrireNouveauFichier(NomProvisoire(cible, "ecriture"), "moitie d'un plan", false); });
-  ASSERT_EQ(Noms(Dossier()).size(), 1u);
-  const fs::path reste = Dossier() / *Noms(Dossier()).begin();
-  // Named after the file, the word, this machine and the process (its count aside).
-  const std::string schema = NomEnCours(cible, "ecriture", tue).filename().string();
-  EXPECT_EQ(reste.filename().string().substr(0, schema.size() - 1),
-            schema.substr(0, schema.size() - 1));
+  const fs::path reste = ResteDUnArret(Dossier(), [&] {
+    EcrireNouveauFichier(NomProvisoire(cible, "ecriture"), "moitie d'un plan", false);
+  });
+  // Named after the file, the word, this machine and the process that made it.
+  const std::string nom = reste.filename().string();
+  const std::string debut = NomEnCours(cible, "ecriture", 0).filename().string();
+  ASSERT_TRUE(nom.starts_with(debut.substr(0, debut.size() - 3))) << nom;
+  const pid_t tue = std::stoi(nom.substr(debut.size() - 3));
   const TProcessusVivant vivant;
   std::optional<TProcessusVivant> autreCompte;
   if (geteuid() == 0) autreCompte.emplace(12345);
