@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
 
 #include "platform/Ansi.h"
+#include "platform/MiseEnPlace.h"
 #include "platform/NouveauFichier.h"
 #include "platform/RaisonSysteme.h"
 
@@ -20,6 +20,10 @@ std::filesystem::path CheminDepuisAnsi(const std::string& nom) {
 
 std::string AnsiDepuisChemin(const std::filesystem::path& chemin) {
   return VersAnsi(QString::fromStdU16String(chemin.u16string()));
+}
+
+std::filesystem::path DossierDe(const std::filesystem::path& chemin) {
+  return chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
 }
 
 bool MemeFichier(const std::filesystem::path& a, const std::filesystem::path& b) {
@@ -47,18 +51,10 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
   return std::move(contenu).str();
 }
 
-std::filesystem::path NomAuPres(const std::filesystem::path& chemin, const std::string& mot) {
-  static std::atomic<unsigned> compteur{0};
-  auto nom = chemin;
-  nom += "." + mot + "-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++);
-  return nom;
-}
-
 namespace {
 
-std::filesystem::path Dossier(const std::filesystem::path& chemin) {
-  return chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
-}
+// The word of the names a write takes beside its file.
+constexpr std::string_view MotEcriture = "ecriture";
 
 // Where the bytes go: the file itself, or where a link under its name leads when it is followed.
 std::filesystem::path Destination(const std::filesystem::path& chemin, TLien lien) {
@@ -75,50 +71,46 @@ std::filesystem::path Destination(const std::filesystem::path& chemin, TLien lie
 int EcrireFichier(const std::filesystem::path& nom, std::string_view contenu, TLien lien) {
   const std::filesystem::path chemin = Destination(nom, lien);
   // A file the user made read-only is not replaced behind his back.
-  if (::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+  if (lien == TLien::Suivre && ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 &&
+      errno != ENOENT)
     return errno;
   // The file keeps the access it was given.
   std::optional<std::filesystem::perms> droits;
   if (struct stat ancien {}; ::lstat(chemin.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode))
     droits = static_cast<std::filesystem::perms>(ancien.st_mode & 07777);
+  // What earlier writes of the file, stopped in the middle, left beside it.
+  SupprimerRestes(chemin, MotEcriture);
   // Under a name of its own, created here (never through a link), and on the disk before it
-  // replaces the file: the system may keep the last bytes in its cache and refuse them only then.
+  // replaces the file.
   std::filesystem::path provisoire;
   int erreur = EEXIST;
   while (erreur == EEXIST) {
-    provisoire = NomAuPres(chemin, "ecriture");
-    erreur = EcrireNouveauFichier(provisoire, contenu, true, droits);
+    provisoire = NomProvisoire(chemin, MotEcriture);
+    erreur = EcrireNouveauFichier(provisoire, contenu, false, droits, lien == TLien::Remplacer);
   }
   if (erreur != 0) return erreur;
-  if (::rename(provisoire.c_str(), chemin.c_str()) != 0) {
-    erreur = errno;
-    ::unlink(provisoire.c_str());
-    return erreur;
-  }
-  // The new name on the disk too. The file is in place whatever this says: a failure here is no
-  // reason to tell the user the file was not written.
-  SynchroniserSurDisque(Dossier(chemin));
-  return 0;
+  return MettreEnPlace(provisoire, chemin);
 }
 
-QString RaisonEcriture(int erreur, const std::filesystem::path& chemin) {
-  // The folder refused the new file, unless the file itself may not be written.
-  const bool fichierRefuse =
-      ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
+QString RaisonEcriture(int erreur, const std::filesystem::path& chemin, TLien lien) {
+  // The folder refused the new file, unless the user's file itself may not be written.
+  const bool fichierRefuse = lien == TLien::Suivre &&
+                             ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 &&
+                             errno != ENOENT;
   const bool dossier =
       (erreur == EACCES || erreur == EPERM || erreur == EROFS) && !fichierRefuse;
-  return RaisonSysteme(erreur,
-                       QString::fromStdU16String((dossier ? Dossier(chemin) : chemin).u16string()));
+  return RaisonSysteme(
+      erreur, QString::fromStdU16String((dossier ? DossierDe(chemin) : chemin).u16string()));
 }
 
-int EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte) {
+int EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte, TLien lien) {
   std::string lignes;
   lignes.reserve(texte.size() + texte.size() / 16);
   for (const char c : texte) {
     if (c == '\n') lignes += '\r';
     lignes += c;
   }
-  return EcrireFichier(chemin, lignes);
+  return EcrireFichier(chemin, lignes, lien);
 }
 
 int CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie,

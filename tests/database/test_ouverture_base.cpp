@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <fstream>
 #include <utility>
 #include <filesystem>
 #include <string>
@@ -18,8 +19,12 @@
 
 #include "database/BaseNeuve.h"
 #include "platform/Ansi.h"
+#include "platform/MiseEnPlace.h"
+#include "platform/NouveauFichier.h"
+#include "tests/commun/DossierDeGroupe.h"
 #include "tests/commun/DroitsOrdinaires.h"
 #include "tests/commun/LimiteTailleFichiers.h"
+#include "tests/commun/Processus.h"
 #include "tests/database/OutilsProjet.h"
 
 namespace {
@@ -143,8 +148,11 @@ TEST_F(OuvertureBase, LesCopiesLaisseesSontSupprimees) {
   Remplir();
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
   const std::string plan = Octets("plan.brn");
-  Ecrire(std::string(NomBaseConfiguration) + ".ouverture-1", "restes d'une ouverture arretee");
-  Ecrire(std::string(NomBaseConfiguration) + ".ouverture-99999", std::string(1 << 16, 'Z'));
+  // Opens stopped while they loaded their copy.
+  for (const std::string& copie : {std::string("restes d'une ouverture arretee"),
+                                   std::string(1 << 16, 'Z')})
+    ProcessusTue([&] { EcrireNouveauFichier(NomProvisoire(Base(), "ouverture"), copie, false); });
+  ASSERT_EQ(Copies().size(), 2u);
   ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
   EXPECT_TRUE(Copies().empty());
   // Without the empty configuration to fall back on, nothing replaces what was loaded.
@@ -154,6 +162,42 @@ TEST_F(OuvertureBase, LesCopiesLaisseesSontSupprimees) {
   EXPECT_TRUE(Copies().empty());
   Utilisateur().Prendre();
   EXPECT_EQ(LignesInstructions(Configuration()), LignesInstructions(plan));
+}
+
+// A start removes what sessions stopped in the middle of an open or of a creation left in the
+// program folder: copies of a configuration being loaded, a database or a model being made. Only
+// these: the files of a process still running, of another machine sharing the folder, or of the
+// user, stay.
+TEST_F(OuvertureBase, UnDemarrageSupprimeLesRestesDesSessionsArretees) {
+  const fs::path modele = ModeleBaseNeuve(Base());
+  const std::string octets = LireFichier(modele).value_or("");
+  const auto arrete = [&](const fs::path& cible, const char* mot) {
+    return ResteDUnArret(Dossier(), [&] {
+      EcrireNouveauFichier(NomProvisoire(cible, mot), octets, false);
+    });
+  };
+  const TProcessusVivant vivant;
+  struct TCas {
+    fs::path Nom;
+    bool Supprime;
+  };
+  const std::vector<TCas> cas = {
+      {arrete(Base(), "ouverture"), true},
+      {arrete(Base(), "creation"), true},
+      {arrete(modele, "creation"), true},
+      {NomEnCours(Base(), "ouverture", vivant.Numero()), false},
+      {NomEnCours(modele, "creation", vivant.Numero()), false},
+      {NomEnCours(Base(), "ouverture", vivant.Numero() + 1, 0, "poste-voisin"), false},
+      {Dossier() / (std::string(NomBaseConfiguration) + ".ouverture-avant-migration"), false},
+  };
+  for (const TCas& c : cas)
+    if (!c.Supprime) std::ofstream(c.Nom) << "a garder";
+  for (const TCas& c : cas) ASSERT_TRUE(fs::exists(c.Nom)) << c.Nom;
+
+  Redemarrer();
+
+  ASSERT_TRUE(BaseConfig->Connecte);
+  for (const TCas& c : cas) EXPECT_EQ(fs::exists(c.Nom), !c.Supprime) << c.Nom;
 }
 
 // A copy that cannot be made (its model unreadable, the program folder not writable, the disk
@@ -246,6 +290,36 @@ TEST_F(OuvertureBase, LaBaseGardeSonProprietaireEtSonGroupe) {
     EXPECT_EQ(fs::status(Base()).permissions(), droits);
   }
   setgroups(groupes.size(), groupes.data());
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
+}
+
+// A program folder shared by the accounts of a group, where another member worked last: the
+// backup, its copy and the database it left are writable by their owner alone (a session with
+// the usual umask 022). This member's open is not stopped: the backup is replaced by one holding
+// the configuration the open replaced, and the backup and the database the open puts in place
+// are the group's to write, so the other member may go on in its turn.
+TEST_F(OuvertureBase, DansUnDossierDeGroupeUnMembreOuvreApresUnAutre) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  Remplir();
+  const std::string avant = Configuration();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const TDossierDeGroupe groupe(Dossier());
+  groupe.LaisserParLAutre(Dossier() / "oldconfig.bak", "sauvegarde de l'autre");
+  groupe.LaisserParLAutre(Dossier() / "oldconfig.bak.sav", "copie de l'autre");
+  ASSERT_EQ(chown(Base().c_str(), TDossierDeGroupe::AutreMembre, TDossierDeGroupe::Groupe), 0);
+  ASSERT_EQ(chmod(Base().c_str(), 0644), 0);
+  TIssueOuverture issue = TIssueOuverture::Arretee;
+  {
+    const TDroitsOrdinaires ordinaire;
+    issue = OuvrirFichierProjet(BaseConfig, Nom("000.sql"), true, Version);
+  }
+  EXPECT_EQ(issue, TIssueOuverture::Chargee);
+  EXPECT_EQ(LignesInstructions(Octets("oldconfig.bak")), LignesInstructions(avant));
+  EXPECT_EQ(Octets("oldconfig.bak.sav"), "copie de l'autre");
+  const std::string duGroupe = std::to_string(TDossierDeGroupe::Groupe) + " 0664";
+  EXPECT_EQ(TDossierDeGroupe::Acces(Dossier() / "oldconfig.bak"), duGroupe);
+  EXPECT_EQ(TDossierDeGroupe::Acces(Base()), duGroupe);
+  EXPECT_EQ(Nombre("adresse"), 0);
   EXPECT_TRUE(Utilisateur().Prendre().empty());
 }
 

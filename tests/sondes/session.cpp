@@ -17,6 +17,7 @@
 #include <string>
 
 #include "database/FireBEmbed.h"
+#include "platform/Demarrage.h"
 #include "platform/Interaction.h"
 
 namespace {
@@ -49,6 +50,7 @@ class TInteractionEcrite final : public TInteraction {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PreparerProcessus();
   if (argc < 2) {
     std::fprintf(stderr, "usage: sonde-session FICHIER [--utilisateur UID] [--tenir]\n");
     return 2;
