@@ -64,6 +64,8 @@ std::optional<QString> EcrireReglages(const std::vector<std::pair<QString, QVari
   // bytes reached the disk, and keeps in memory what it could not write. So it writes a copy
   // under a name of its own, which is read back whole under a name it has never read, put on the
   // disk, and only then renamed over the file.
+  // The copies a program stopped in the middle of this left behind (they hold the settings).
+  for (const char* mot : {"reglages", "relus"}) SupprimerRestes(fichier, mot);
   const fs::path copie = NomProvisoire(fichier, "reglages");
   const fs::path relue = NomProvisoire(fichier, "relus");
   const auto echec = [&](int erreur) -> std::optional<QString> {

@@ -6,9 +6,12 @@
 #include "platform/Dossiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
+#include "platform/MiseEnPlace.h"
+#include "platform/NouveauFichier.h"
 #include "platform/Reglages.h"
 #include "tests/commun/Environnement.h"
 #include "tests/commun/LimiteTailleFichiers.h"
+#include "tests/commun/Processus.h"
 
 namespace {
 
@@ -55,6 +58,28 @@ TEST_F(TestDossier, DesReglagesQuiNeTiennentPasLaissentLeFichierCommeIlEtait) {
   EXPECT_EQ(LireReglage(QStringLiteral("LastFile")), QStringLiteral("/site/suivant.brn"));
   EXPECT_EQ(std::filesystem::status(fichier).permissions(),
             std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+// A program stopped while it wrote its settings left its copies (they hold the settings, the
+// database's password among them): the next write removes them, and nothing a running program
+// is making.
+TEST_F(TestDossier, UneEcritureDesReglagesSupprimeLesCopiesDUnProgrammeArrete) {
+  ASSERT_TRUE(EcrireReglage(QStringLiteral("LastFile"), QStringLiteral("/site/ancien.brn")));
+  const auto fichier = Dossier() / "reglages.ini";
+  const TProcessusVivant vivant;
+  std::vector<std::filesystem::path> arretees, gardees;
+  for (const char* mot : {"reglages", "relus"}) {
+    arretees.push_back(ResteDUnArret(Dossier(), [&] {
+      EcrireNouveauFichier(NomProvisoire(fichier, mot), "MotDePasseBase=secret\n", false);
+    }));
+    gardees.push_back(NomEnCours(fichier, mot, vivant.Numero()));
+    ASSERT_EQ(EcrireNouveauFichier(gardees.back(), "en cours", false), 0);
+  }
+
+  ASSERT_TRUE(EcrireReglage(QStringLiteral("LastFile"), QStringLiteral("/site/nouveau.brn")));
+
+  for (const auto& arretee : arretees) EXPECT_FALSE(std::filesystem::exists(arretee)) << arretee;
+  for (const auto& gardee : gardees) EXPECT_EQ(LireFichier(gardee), "en cours") << gardee;
 }
 
 TEST_F(TestDossier, LeDossierDuProgramme) {
