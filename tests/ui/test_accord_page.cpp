@@ -1,0 +1,178 @@
+// What the window shows of the choice: the nodes chosen in the tree, the current object, its page
+// and the add commands agree after a start, after a rebuild, and after a click that chooses
+// nothing, whatever the window's size.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "database/FichierProjet.h"
+#include "platform/Ansi.h"
+#include "platform/Fichiers.h"
+#include "platform/Reglages.h"
+#include "resources/TexteMulti.h"
+#include "tests/commun/Installation.h"
+#include "tests/commun/Souris.h"
+#include "tests/ui/OutilsFenetre.h"
+#include "ui/TMenuConfig.h"
+
+using namespace Installation;
+
+namespace {
+
+// The window's choice as the user sees it, in one line that names what differs.
+std::string Vue(const TForm1& f) {
+  const auto nom = [](const QTreeWidgetItem* noeud) {
+    const TAdresse* objet = noeud ? ObjetDuNoeud(noeud) : nullptr;
+    return objet ? objet->TexteNoeud() : std::string("-");
+  };
+  std::string texte = "arbre:";
+  for (const QTreeWidgetItem* noeud : f.TreeMateriel->selectedItems()) texte += " " + nom(noeud);
+  // The node the tree frames as its current one.
+  texte += " | cadre: " + nom(f.TreeMateriel->currentItem());
+  texte += " | choix:";
+  for (const QTreeWidgetItem* noeud : f.Selection) texte += " " + nom(noeud);
+  texte += " | courant: " + std::string(f.ObjetCourant ? f.ObjetCourant->TexteNoeud() : "-");
+  texte += " | volets:";
+  const QScrollArea* volets[] = {f.ScrollBox1, f.ScrollBox2, f.ScrollBox3, f.ScrollBox4};
+  for (int i = 0; i < 4; ++i)
+    if (!volets[i]->isHidden()) texte += " " + std::to_string(i + 1);
+  texte += " | commandes:";
+  for (const QPushButton* bouton : {f.BtnAjouter, f.BtnAjouter2, f.BtnAjouter3})
+    texte += " [" +
+             (bouton->isHidden() ? std::string("-")
+                                 : VersAnsi(bouton->text()) + (bouton->isEnabled() ? "" : " inactif")) +
+             "]";
+  return texte;
+}
+
+// What the window shows with the panel chosen alone (nullptr: nothing chosen).
+std::string VueAttendue(const TAdresse* panneau) {
+  const std::string cmsi = "[" + VersAnsi(TexteMulti(TexteAjouterUnRack)) +
+                           "] [Ajouter Nemro] [" + VersAnsi(TexteMulti(TexteTransfert)) + "]";
+  const std::string ecs = "[" + VersAnsi(TexteMulti(TexteAjouterUneZone)) + "] [-] [" +
+                          VersAnsi(TexteMulti(TexteTransfert)) + "]";
+  if (panneau == nullptr)
+    return "arbre: | cadre: - | choix: | courant: - | volets: | commandes: [" +
+           VersAnsi(TexteMulti(TexteAjouter)) + " inactif] [-] [-]";
+  const std::string nom = panneau->TexteNoeud();
+  const bool estCMSI = panneau->Type == tnCMSI;
+  return "arbre: " + nom + " | cadre: " + nom + " | choix: " + nom + " | courant: " + nom +
+         " | volets: " +
+         (estCMSI ? "2" : "3") + " | commandes: " + (estCMSI ? cmsi : ecs);
+}
+
+// How the configuration comes on screen.
+enum class TOuverture {
+  LigneDeCommande,
+  Reprendre,
+  OuvrirDuMenuDeDepart,
+  // Started from the command line, a zone chosen, then the file opened again from the menu.
+  MenuOuvrir,
+  // Started from the command line, then a new configuration from the menu: nothing to choose.
+  MenuNouveau
+};
+
+struct TCasAccord {
+  const char* Nom;
+  TOuverture Ouverture;
+  bool ECSEnDernier;  // the ECS built last (else CMSI 2), so it is the one chosen at the end
+};
+
+class AccordPage : public TestFenetre, public ::testing::WithParamInterface<TCasAccord> {};
+
+// A configuration (CMSI 1 with a module, ECS 1 with a zone, CMSI 2) comes on screen at both sizes:
+// the panel built last is chosen with its page and commands. A click on no node of the tree (the
+// click that brings the window to the front may fall there) chooses nothing: no page stays of a
+// panel no longer chosen, and the commands rest. A click on the panel brings them all back.
+TEST_P(AccordPage, LaPageEtLesCommandesSuiventLeChoix) {
+  const TCasAccord& cas = GetParam();
+  Fenetre();
+  {
+    TCMSI* cmsi = AjouterCMSI(1);
+    AjouterModule(cmsi, 1);
+    if (cas.ECSEnDernier) AjouterCMSI(2);
+    AjouterZone(AjouterECS(1));
+    if (!cas.ECSEnDernier) AjouterCMSI(2);
+  }
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, AnsiDepuisChemin(Dossier() / "site.brn")));
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, AnsiDepuisChemin(Dossier() / "000.sql"), false,
+                                   "1.04"));
+  EcrireReglage(QStringLiteral("LastFile"), Chemin("site.brn"));
+  EcrireReglage(QStringLiteral("LastNameFile"), QStringLiteral("site.brn"));
+  EcrireReglage(QStringLiteral("LastNameConf"), QStringLiteral("Site"));
+  EcrireReglage(QStringLiteral("LastVersConf"), QStringLiteral("0"));
+
+  for (const QSize taille : {QSize(1024, 768), QSize(1280, 800)}) {
+    SCOPED_TRACE(taille.width());
+    DetruireFenetre();
+    TForm1& f = Fenetre();
+    f.resize(taille);
+    const auto menu = [&cas](QDialog& dialogue) {
+      auto& depart = dynamic_cast<TMenuConfig&>(dialogue);
+      (cas.Ouverture == TOuverture::Reprendre ? depart.BtnDernConf : depart.BtnOpen)->click();
+      return depart.result();
+    };
+    switch (cas.Ouverture) {
+      case TOuverture::LigneDeCommande:
+        f.ChoisirConfigurationDeDepart({Chemin("site.brn")});
+        break;
+      case TOuverture::OuvrirDuMenuDeDepart:
+        Utilisateur().Fichiers.push_back(Chemin("site.brn"));
+        [[fallthrough]];
+      case TOuverture::Reprendre:
+        Utilisateur().Dialogues.push_back(menu);
+        f.ChoisirConfigurationDeDepart({});
+        break;
+      case TOuverture::MenuOuvrir:
+      case TOuverture::MenuNouveau:
+        f.ChoisirConfigurationDeDepart({Chemin("site.brn")});
+        f.show();
+        CliquerNoeud(Zone(ECS(1), 1)->Noeud);
+        ASSERT_TRUE(f.ScrollBox3->isVisible());
+        if (cas.Ouverture == TOuverture::MenuOuvrir) {
+          Utilisateur().Fichiers.push_back(Chemin("site.brn"));
+          f.Ouvrir1Click();
+        } else {
+          Utilisateur().Dialogues.push_back([](QDialog&) { return 1; });
+          f.Nouveau1Click();
+        }
+        break;
+    }
+    f.show();
+    QApplication::processEvents();
+    const TAdresse* dernier = cas.Ouverture == TOuverture::MenuNouveau ? nullptr
+                              : cas.ECSEnDernier ? static_cast<TAdresse*>(ECS(1))
+                                                 : CMSI(2);
+    EXPECT_EQ(Vue(f), VueAttendue(dernier));
+
+    QWidget* arbre = f.TreeMateriel->viewport();
+    const QPoint vide(5, arbre->height() - 3);
+    ASSERT_EQ(f.TreeMateriel->itemAt(vide), nullptr);
+    Cliquer(arbre, Qt::LeftButton, vide);
+    EXPECT_EQ(Vue(f), VueAttendue(nullptr));
+
+    if (dernier == nullptr) continue;
+    CliquerNoeud(dernier->Noeud);
+    EXPECT_EQ(Vue(f), VueAttendue(dernier));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fenetre, AccordPage,
+    ::testing::Values(
+        TCasAccord{"LigneDeCommandeECS", TOuverture::LigneDeCommande, true},
+        TCasAccord{"LigneDeCommandeCMSI", TOuverture::LigneDeCommande, false},
+        TCasAccord{"ReprendreECS", TOuverture::Reprendre, true},
+        TCasAccord{"ReprendreCMSI", TOuverture::Reprendre, false},
+        TCasAccord{"OuvrirDuMenuDeDepartCMSI", TOuverture::OuvrirDuMenuDeDepart, false},
+        TCasAccord{"MenuOuvrirECS", TOuverture::MenuOuvrir, true},
+        TCasAccord{"MenuOuvrirCMSI", TOuverture::MenuOuvrir, false},
+        TCasAccord{"MenuNouveau", TOuverture::MenuNouveau, false}),
+    [](const ::testing::TestParamInfo<TCasAccord>& info) { return info.param.Nom; });
+
+}  // namespace
