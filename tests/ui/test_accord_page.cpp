@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <functional>
@@ -18,6 +22,7 @@
 #include "tests/commun/Installation.h"
 #include "tests/commun/Souris.h"
 #include "tests/ui/OutilsFenetre.h"
+#include "ui/TEditCMSI.h"
 #include "ui/TMenuConfig.h"
 
 using namespace Installation;
@@ -174,5 +179,78 @@ INSTANTIATE_TEST_SUITE_P(
         TCasAccord{"MenuOuvrirCMSI", TOuverture::MenuOuvrir, false},
         TCasAccord{"MenuNouveau", TOuverture::MenuNouveau, false}),
     [](const ::testing::TestParamInfo<TCasAccord>& info) { return info.param.Nom; });
+
+
+// The panel dialog opened from the panel's node leaves the window as a click would show it: a new
+// label is in the heading of the panel's page at once, and when the dialog took rack 0 away, rack 1
+// is chosen in the tree and in the window alike, so the Delete key acts on the rack the tree
+// shows (which stays) and never asks to delete the whole panel.
+struct TCasDialogueCMSI {
+  const char* Nom;
+  std::function<void(TEditCMSI&)> Changer;
+  int Rack;  // the rack chosen afterwards, as a click on it chooses it; -1: the panel
+};
+
+class AccordDialogueCMSI : public TestFenetreMontree,
+                           public ::testing::WithParamInterface<TCasDialogueCMSI> {};
+
+TEST_P(AccordDialogueCMSI, LaFenetreMontreCeQuUnClicMontrerait) {
+  const TCasDialogueCMSI& cas = GetParam();
+  TForm1& f = Fenetre();
+  TCMSI* cmsi = AjouterCMSI(1);
+  CreerRack0(cmsi);
+  AjouterRack(cmsi);
+  TECS* ecs = AjouterECS(1);
+  const auto page = [&f] { return Vue(f) + " | titre: " + VersAnsi(f.LabelNumRack->text()); };
+
+  // The double click on the panel's node opens the dialog; its release comes while the dialog is
+  // up, and so never reaches the tree.
+  QWidget* vue = f.TreeMateriel->viewport();
+  const auto editer = [&](const std::function<void(TEditCMSI&)>& changer) {
+    CliquerNoeud(ecs->Noeud);
+    CliquerNoeud(cmsi->Noeud);
+    Utilisateur().Dialogues.push_back([changer](QDialog& dialogue) {
+      auto& d = dynamic_cast<TEditCMSI&>(dialogue);
+      changer(d);
+      d.BtnValid->click();
+      return d.result();
+    });
+    EnvoyerSouris(vue, QEvent::MouseButtonDblClick, PointDuNoeud(cmsi->Noeud), Qt::LeftButton,
+                  Qt::LeftButton);
+    Utilisateur().PrendreTextes();
+  };
+  editer(cas.Changer);
+  ASSERT_EQ(Utilisateur().DialoguesMontres, 1);
+  const std::string apres = page();
+
+  CliquerNoeud(ecs->Noeud);
+  TAdresse* choisi = cas.Rack < 0 ? static_cast<TAdresse*>(cmsi) : Rack(cmsi, cas.Rack);
+  CliquerNoeud(choisi->Noeud);
+  EXPECT_EQ(apres, page());
+
+  // The Delete key acts on what the tree shows chosen: rack 1 stays, and nothing is asked.
+  if (cas.Rack == 1) {
+    editer([](TEditCMSI& d) { d.CheckFonction->setChecked(true); });
+    editer(cas.Changer);
+    QKeyEvent suppr(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(f.TreeMateriel, &suppr);
+    for (const QString& texte : Utilisateur().PrendreTextes()) ADD_FAILURE() << VersAnsi(texte);
+    EXPECT_EQ(CMSI(1), cmsi);
+    EXPECT_NE(Rack(cmsi, 1), nullptr);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fenetre, AccordDialogueCMSI,
+    ::testing::Values(
+        TCasDialogueCMSI{"NouveauLibelle",
+                         [](TEditCMSI& d) { d.Edit1->setText(QStringLiteral("Batiment A")); }, -1},
+        TCasDialogueCMSI{"SansRack0",
+                         [](TEditCMSI& d) {
+                           d.CheckFonction->setChecked(false);
+                           Utilisateur().Reponses.push_back(TReponse::Oui);
+                         },
+                         1}),
+    [](const ::testing::TestParamInfo<TCasDialogueCMSI>& info) { return info.param.Nom; });
 
 }  // namespace
