@@ -23,7 +23,7 @@ void TForm1::SelectionnerNoeud(QTreeWidgetItem* noeud) {
     // Nothing is chosen any more (a click on no node, the last node let go): no page stays on
     // screen for an object no longer chosen, nor does the tree frame one as if it were.
     if (Selection.isEmpty() && ObjetCourant == nullptr) {
-      EffacerPage();
+      CacherPage();
       TreeMateriel->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
     }
     return;

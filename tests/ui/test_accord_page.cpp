@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTreeWidgetItemIterator>
+#include <initializer_list>
 #include <functional>
 #include <string>
 #include <vector>
@@ -180,6 +182,61 @@ INSTANTIATE_TEST_SUITE_P(
         TCasAccord{"MenuNouveau", TOuverture::MenuNouveau, false}),
     [](const ::testing::TestParamInfo<TCasAccord>& info) { return info.param.Nom; });
 
+
+// The page as the user sees it besides: the titles of the pane shown, and the pictures framed as
+// chosen.
+std::string Page(const TForm1& f) {
+  std::string texte = Vue(f);
+  const auto titre = [&texte](const QWidget* controle, const QString& legende) {
+    if (controle->isVisible()) texte += " | " + VersAnsi(legende);
+  };
+  titre(f.GroupBus, f.GroupBus->title());
+  titre(f.LabelNumRack, f.LabelNumRack->text());
+  titre(f.LabelFonction, f.LabelFonction->text());
+  titre(f.ListViewEntree, QStringLiteral("listes"));
+  titre(f.LabelZone, f.LabelZone->text());
+  titre(f.TitreNemroScrollBox, f.TitreNemroScrollBox->text());
+  texte += " | cadres:";
+  for (QTreeWidgetItemIterator i(f.TreeMateriel); *i; ++i) {
+    const TAdresse* objet = ObjetDuNoeud(*i);
+    const bool cadre =
+        objet && ((objet->Type == tnKOVA && static_cast<const TKOVA*>(objet)->Selectionne) ||
+                  (objet->Type == tnFonction && static_cast<const TFonction*>(objet)->Selectionne) ||
+                  (objet->Type == tnUGA && static_cast<const TUGA*>(objet)->Selectionne));
+    if (cadre) texte += " " + objet->TexteNoeud();
+  }
+  return texte;
+}
+
+// A click on no node of the tree lets go of what was chosen, whatever its kind: no page and no
+// command stay for it; a click on it again shows its page as the first click did, titles, lists
+// and framed pictures included.
+TEST_F(TestFenetreMontree, UnClicSurRienLaisseLeChoixEtUnClicLeRend) {
+  TForm1& f = Fenetre();
+  TCMSI* cmsi = AjouterCMSI(1);
+  TKOVA* module = AjouterModule(cmsi, 1);
+  TRack* rack = AjouterRack(cmsi);
+  TFonction* fonction = AjouterFonction(rack);
+  TUGA* uga = AjouterUGA(rack);
+  TNEMRO* nemro = AjouterNemro(cmsi);
+  TECS* ecs = AjouterECS(1);
+  TZone* zone = AjouterZone(ecs);
+  f.TreeMateriel->expandAll();
+  QWidget* arbre = f.TreeMateriel->viewport();
+  const QPoint vide(5, arbre->height() - 3);
+  for (TAdresse* objet : std::initializer_list<TAdresse*>{
+           cmsi, Bus(cmsi, 1), module, Voie(module, 2), rack, fonction, uga, nemro, ecs, zone,
+           fonction}) {
+    SCOPED_TRACE(objet->TexteNoeud());
+    CliquerNoeud(objet->Noeud);
+    const std::string page = Page(f);
+    ASSERT_EQ(f.TreeMateriel->itemAt(vide), nullptr);
+    Cliquer(arbre, Qt::LeftButton, vide);
+    EXPECT_EQ(Vue(f), VueAttendue(nullptr));
+    CliquerNoeud(objet->Noeud);
+    EXPECT_EQ(Page(f), page);
+  }
+}
 
 // The panel dialog opened from the panel's node leaves the window as a click would show it: a new
 // label is in the heading of the panel's page at once, and when the dialog took rack 0 away, rack 1
