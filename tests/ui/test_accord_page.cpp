@@ -80,7 +80,8 @@ enum class TOuverture {
   OuvrirDuMenuDeDepart,
   // Started from the command line, a zone chosen, then the file opened again from the menu.
   MenuOuvrir,
-  // Started from the command line, then a new configuration from the menu: nothing to choose.
+  // Started from the command line, then a new configuration from the menu (nothing to choose)
+  // where a panel is added.
   MenuNouveau
 };
 
@@ -152,9 +153,15 @@ TEST_P(AccordPage, LaPageEtLesCommandesSuiventLeChoix) {
     }
     f.show();
     QApplication::processEvents();
-    const TAdresse* dernier = cas.Ouverture == TOuverture::MenuNouveau ? nullptr
-                              : cas.ECSEnDernier ? static_cast<TAdresse*>(ECS(1))
-                                                 : CMSI(2);
+    const TAdresse* dernier = nullptr;
+    if (cas.Ouverture == TOuverture::MenuNouveau) {
+      // Nothing to choose in the new configuration; then a panel added from the toolbar.
+      EXPECT_EQ(Vue(f), VueAttendue(nullptr));
+      dernier = f.CreerCMSI(1);
+      ASSERT_NE(dernier, nullptr);
+    } else {
+      dernier = cas.ECSEnDernier ? static_cast<TAdresse*>(ECS(1)) : CMSI(2);
+    }
     EXPECT_EQ(Vue(f), VueAttendue(dernier));
 
     QWidget* arbre = f.TreeMateriel->viewport();
@@ -163,7 +170,6 @@ TEST_P(AccordPage, LaPageEtLesCommandesSuiventLeChoix) {
     Cliquer(arbre, Qt::LeftButton, vide);
     EXPECT_EQ(Vue(f), VueAttendue(nullptr));
 
-    if (dernier == nullptr) continue;
     CliquerNoeud(dernier->Noeud);
     EXPECT_EQ(Vue(f), VueAttendue(dernier));
   }
