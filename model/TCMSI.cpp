@@ -186,4 +186,7 @@ void TCMSI::Editer() {
   Interaction().Montrer(dialogue);
   EditeurCMSI = nullptr;
   RafraichirNom();
+  // The page of the panel names it by its tree text: its heading takes the label just given.
+  if (Form1->ObjetCourant == this && Form1->RackAffiche && Form1->RackAffiche->Parent == this)
+    Form1->RackAffiche->AfficherVue();
 }

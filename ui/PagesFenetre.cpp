@@ -5,9 +5,13 @@
 #include "model/TZone.h"
 #include "ui/TForm1.h"
 
-void TForm1::EffacerPage() {
+void TForm1::CacherPage() {
   AfficherVolet(0);
   RemettreBoutonsAjout();
+}
+
+void TForm1::EffacerPage() {
+  CacherPage();
   LabelNumRack->clear();
 }
 

@@ -19,7 +19,15 @@ void TForm1::SelectionnerNoeud(QTreeWidgetItem* noeud) {
     if (!Selection.contains(copie)) Selection.append(copie);
     if (TAdresse* objet = ObjetDuNoeud(copie)) objet->Selectionner(multiple);
   }
-  if (noeud == nullptr) return;
+  if (noeud == nullptr) {
+    // Nothing is chosen any more (a click on no node, the last node let go): no page stays on
+    // screen for an object no longer chosen, nor does the tree frame one as if it were.
+    if (Selection.isEmpty() && ObjetCourant == nullptr) {
+      CacherPage();
+      TreeMateriel->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+    }
+    return;
+  }
   if (!Selection.isEmpty()) multiple = true;
   if (Selection.contains(noeud)) return;
   Selection.append(noeud);

@@ -310,9 +310,13 @@ void TEditCMSI::AppliquerRack0() {
   }
   if (rack0 == nullptr) return;
   Centrale->RetirerEnfant(0, false);
-  if (Centrale->LireNbEnfants() > EmplacementRack(1) && Centrale->Enfants[EmplacementRack(1)])
-    SelectionnerNoeudArbre(Centrale->Enfants[EmplacementRack(1)]->Noeud);
-  Form1->SelectionnerNoeud(Centrale->Noeud);
+  // Rack 1 is then chosen, in the tree and in the window alike (its page and its commands): the
+  // tree never shows the rack chosen while the commands, and the Delete key, act on the panel.
+  if (Centrale->LireNbEnfants() > EmplacementRack(1) && Centrale->Enfants[EmplacementRack(1)]) {
+    QTreeWidgetItem* rack1 = Centrale->Enfants[EmplacementRack(1)]->Noeud;
+    SelectionnerNoeudArbre(rack1);
+    Form1->SelectionnerNoeud(rack1);
+  }
 }
 
 void TEditCMSI::BtnValidClick() {

@@ -245,6 +245,9 @@ class TForm1 : public QMainWindow {
   // panes are hidden and the add commands back at rest, so nothing of it can be seen, printed or
   // added to.
   void EffacerPage();
+  // Nothing is chosen: the panes are hidden and the add commands back at rest. What a pane holds
+  // (a rack's pictures and heading) stays built for when its object is chosen again.
+  void CacherPage();
   // An object is about to be freed: the rack, bus or zone page built for it or for an object under
   // it is taken down, and when that page, or the object's own page, is the one on screen, the
   // page goes with it (EffacerPage).

@@ -434,7 +434,9 @@ TEST_F(EditionCMSI, DecocherLeRack0LeSupprimeApresConfirmation) {
   EXPECT_EQ(CompterLignes("fonction"), fonctions);
   EXPECT_EQ(cmsi->ModbusFonctions.PremierLibre(), libre);
   EXPECT_EQ(Form1->TreeMateriel->currentItem(), Rack(cmsi, 1)->Noeud);
-  EXPECT_EQ(Form1->ObjetCourant, cmsi);
+  // The window chooses what the tree shows chosen.
+  EXPECT_EQ(Form1->Selection, QList<QTreeWidgetItem*>{Rack(cmsi, 1)->Noeud});
+  EXPECT_EQ(Form1->ObjetCourant, Rack(cmsi, 1));
   EXPECT_EQ(Form1->RackAffiche, Rack(cmsi, 1));
 
   TEditCMSI encore(nullptr, cmsi);
