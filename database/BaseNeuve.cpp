@@ -132,9 +132,11 @@ std::optional<QString> TBaseNeuve::Copier(const fs::path& modele) {
 
 void TBaseNeuve::Refaire(const fs::path& modele, const QString& defaut) {
   try {
-    // Another start still making it after a while.
-    if (!CreerBaseConfiguration(modele, defaut.isEmpty() ? TBaseACreer::Modele
-                                                         : TBaseACreer::ModeleRefait))
+    // Under the session's claim on the folder; or, for a session without one, another process
+    // still working there after a while.
+    if (!CreerBaseConfiguration(modele,
+                                defaut.isEmpty() ? TBaseACreer::Modele : TBaseACreer::ModeleRefait,
+                                base_->Verrou.get()))
       throw fs::filesystem_error("", modele,
                                  std::make_error_code(std::errc::device_or_resource_busy));
   } catch (const fb::Error& erreur) {

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 
 #include "database/ScriptSql.h"
 #include "database/TablesProjet.h"
@@ -36,13 +39,6 @@ constexpr std::chrono::seconds AttenteDossier{3};
 std::string MotDePasse() {
   return LireReglage(QStringLiteral("MotDePasseBase")).value_or(QStringLiteral("plumbview"))
       .toStdString();
-}
-
-// The claim on the database's folder: one claim serves the whole session and the first creation.
-std::filesystem::path VerrouDe(const std::filesystem::path& fichier) {
-  auto verrou = fichier;
-  verrou += ".verrou";
-  return verrou;
 }
 
 // Whether the file is a database of the engine's that lacks one of the program's tables (another
@@ -185,29 +181,59 @@ void SignalerRefus(TEtape etape, const std::filesystem::path& fichier, fb::Error
   }
 }
 
+// Who holds the folder, and what to do, as far as the system tells it.
+QString TenuPar(const std::filesystem::path& dossier) {
+  const std::optional<TDetenteur> detenteur = DetenteurDe(dossier);
+  if (!detenteur) return QStringLiteral(u"Fermez-le avant de relancer le programme.");
+  QStringList connu;
+  if (!detenteur->Programme.empty())
+    connu << QStringLiteral(u"programme « %1 »").arg(QString::fromStdString(detenteur->Programme));
+  connu << QStringLiteral(u"processus %1").arg(detenteur->Processus);
+  if (detenteur->Debut) {
+    const QDateTime debut = QDateTime::fromSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::seconds>(detenteur->Debut->time_since_epoch())
+            .count());
+    connu << QStringLiteral(u"lancé le %1 à %2")
+                 .arg(debut.toString(QStringLiteral("dd/MM/yyyy")),
+                      debut.toString(QStringLiteral("HH:mm")));
+  }
+  const QString compte = !detenteur->Compte.empty()
+                             ? QString::fromStdString(detenteur->Compte)
+                             : detenteur->Utilisateur ? QString::number(*detenteur->Utilisateur)
+                                                      : QString();
+  if (compte.isEmpty())
+    return QStringLiteral(u"Il y est ouvert par le %1.\nFermez-le avant de relancer le programme.")
+        .arg(connu.join(QStringLiteral(", ")));
+  const QString ouvert = QStringLiteral(u"Il y est ouvert par le compte « %1 » (%2).")
+                             .arg(compte, connu.join(QStringLiteral(", ")));
+  if (detenteur->Utilisateur == ::geteuid())
+    return ouvert + QStringLiteral(u"\nFermez-le avant de relancer le programme.");
+  return ouvert + QStringLiteral(u"\nDemandez à l'utilisateur du compte « %1 » de le fermer, puis "
+                                 u"relancez le programme.")
+                      .arg(compte);
+}
+
 // The claim on the program folder for the session; false, the user told, when another program
-// holds it or a link stands under its name.
+// holds it or the folder cannot be claimed: a start never goes on without it.
 bool ReclamerDossier(const std::filesystem::path& fichier, std::unique_ptr<TVerrouExclusif>& pris) {
-  const std::filesystem::path nom = VerrouDe(fichier);
-  auto verrou = std::make_unique<TVerrouExclusif>(nom);
+  const std::filesystem::path dossier = fichier.parent_path();
+  auto verrou = std::make_unique<TVerrouExclusif>(dossier);
   try {
     if (!verrou->Prendre(AttenteDossier)) {
       AfficherMessage(QStringLiteral(u"Brenlow-PC est déjà ouvert dans le dossier « %1 » : un "
-                                     u"seul programme à la fois peut y travailler.\nFermez-le "
-                                     u"avant de relancer le programme.")
-                          .arg(Nom(fichier.parent_path())),
+                                     u"seul programme à la fois peut y travailler.\n%2")
+                          .arg(Nom(dossier), TenuPar(dossier)),
                       TIcone::Erreur);
       return false;
     }
   } catch (const std::filesystem::filesystem_error& erreur) {
-    // A folder this user may not write in: no open of this program can swap the database there,
-    // and the attach tells what else stands in the way.
-    const fb::Error::Cause cause = fb::CauseOfSystemError(erreur.code().value());
-    if (cause == fb::Error::Cause::Permission || cause == fb::Error::Cause::ReadOnly) return true;
-    if (erreur.code().value() != ELOOP) throw;
-    AfficherMessage(QStringLiteral(u"« %1 » est un lien symbolique : le programme ne le suit pas.\n"
-                                   u"Supprimez ce lien, puis relancez le programme.")
-                        .arg(Nom(nom)),
+    // A folder this user may not read: nothing can tell whether another program works there.
+    const int code = erreur.code().value();
+    if (code != EACCES && code != EPERM) throw;
+    AfficherMessage(QStringLiteral(u"Brenlow-PC ne peut pas réserver le dossier « %1 » pour y "
+                                   u"travailler seul : %2\nDonnez à ce compte le droit de lire ce "
+                                   u"dossier, puis relancez le programme.")
+                        .arg(Nom(dossier), RaisonSysteme(code, Nom(dossier))),
                     TIcone::Erreur);
     return false;
   }
@@ -511,10 +537,14 @@ std::vector<std::string> TablesDeLaBase(const std::shared_ptr<fb::Database>& bas
   return tables;
 }
 
-bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer quoi) {
-  // One process at a time creates the file; another waits for it.
-  TVerrouExclusif verrou(VerrouDe(fichier));
-  if (!verrou.Prendre(AttenteCreation)) return false;
+bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer quoi,
+                            const TVerrouExclusif* dossierTenu) {
+  // One process at a time works in the folder; another waits for it.
+  std::optional<TVerrouExclusif> verrou;
+  if (dossierTenu == nullptr) {
+    verrou.emplace(fichier.parent_path());
+    if (!verrou->Prendre(AttenteCreation)) return false;
+  }
   // Made by the process that held the claim meanwhile (a model made again replaces it all the same).
   if (quoi == TBaseACreer::ModeleRefait || !std::filesystem::exists(fichier))
     CreerSousLeVerrou(fichier, quoi, nullptr);

@@ -164,10 +164,13 @@ QString TexteErreurBase(const FireBEmbed* base, const fb::Error& erreur);
 enum class TBaseACreer { Configuration, Modele, ModeleRefait };
 
 // Creates a database file holding the configuration schema, unless another process made it
-// meanwhile (a model made again replaces the file all the same). One process at a time creates
-// it: false when another one was still creating it after a while. It is built under a name of its
+// meanwhile (a model made again replaces the file all the same). One process at a time works in
+// the file's folder: the creation holds the folder's claim for its time, unless the caller holds
+// it already (a session's open, dossierTenu); false when another process still held it after a
+// while. It is built under a name of its
 // own, written through to the disk, and renamed once on the disk. The engine's and the system's
 // errors pass to the caller, naming the file and never the name it was built under; a creation
 // that fails leaves nothing behind.
 bool CreerBaseConfiguration(const std::filesystem::path& fichier,
-                            TBaseACreer quoi = TBaseACreer::Configuration);
+                            TBaseACreer quoi = TBaseACreer::Configuration,
+                            const TVerrouExclusif* dossierTenu = nullptr);

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "database/BaseNeuve.h"
 #include "database/FireBEmbed.h"
 #include "tests/commun/Environnement.h"
 
@@ -64,7 +65,7 @@ class DemarrageBase : public TestDossier {
   // A probe started on the database file, as that user when one is given; the engine's lock
   // folder is Verrous unless another is given.
   std::unique_ptr<QProcess> Lancer(int utilisateur = -1, const fs::path& verrous = {},
-                                   bool tenir = false) {
+                                   bool tenir = false, const QString& masque = {}) {
     auto sonde = std::make_unique<QProcess>();
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("FIREBIRD_LOCK"),
@@ -76,6 +77,7 @@ class DemarrageBase : public TestDossier {
     if (utilisateur >= 0)
       arguments << QStringLiteral("--utilisateur") << QString::number(utilisateur);
     if (tenir) arguments << QStringLiteral("--tenir");
+    if (!masque.isEmpty()) arguments << QStringLiteral("--masque") << masque;
     sonde->start(QStringLiteral(BRENLOW_SONDE_SESSION), arguments);
     EXPECT_TRUE(sonde->waitForStarted());
     return sonde;
@@ -222,6 +224,67 @@ TEST_F(DemarrageBase, DeuxPremiersDemarragesEnMemeTemps) {
   std::vector<std::string> tables;
   EXPECT_TRUE(ListerTables(&session, tables));
   EXPECT_FALSE(tables.empty());
+}
+
+// Two accounts sharing a program folder, each with the engine's locks of its own: while one
+// works there (its files made under umask 077, which no other account may read), the other's
+// start is refused and told which account and which process hold the folder, and what to do. A
+// holder that was killed leaves nothing that blocks the next start, whoever makes it; that start
+// holds the folder in its turn.
+TEST_F(DemarrageBase, LeDossierEstReclamePourChaqueCompte) {
+  CopierBaseModele(Fichier);
+  fs::permissions(Programme, fs::perms::all);
+  for (const fs::path& base : {Fichier, ModeleBaseNeuve(Fichier)})
+    fs::permissions(base, fs::perms::owner_read | fs::perms::owner_write |
+                              fs::perms::group_read | fs::perms::group_write |
+                              fs::perms::others_read | fs::perms::others_write);
+  const fs::path verrousRoot = Verrous / "root";
+  const fs::path verrousPersonne = Verrous / "personne";
+  for (const fs::path& verrous : {verrousRoot, verrousPersonne}) {
+    fs::create_directory(verrous);
+    fs::permissions(verrous, fs::perms::all);
+  }
+  const QString dejaOuvert = QStringLiteral(u"Brenlow-PC est déjà ouvert dans le dossier « %1 »")
+                                 .arg(QString::fromStdString(Programme.string()));
+  auto tenuPar = [](const QString& compte, const QProcess& sonde) {
+    return QStringLiteral(u"Il y est ouvert par le compte « %1 » (programme « sonde-session », "
+                          u"processus %2, lancé le ")
+        .arg(compte)
+        .arg(sonde.processId());
+  };
+
+  const auto racine = Lancer(-1, verrousRoot, true, QStringLiteral("077"));
+  ASSERT_TRUE(Lire(*racine).Connecte);
+  {
+    SCOPED_TRACE("another account's start while root works there");
+    const TDemarrage refuse = Demarrer(Personne, verrousPersonne);
+    EXPECT_FALSE(refuse.Connecte);
+    ASSERT_EQ(refuse.Boites.size(), 1u);
+    EXPECT_TRUE(refuse.Boites[0].startsWith(dejaOuvert)) << refuse.Boites[0].toStdString();
+    EXPECT_TRUE(refuse.Boites[0].contains(tenuPar(QStringLiteral("root"), *racine)))
+        << refuse.Boites[0].toStdString();
+    EXPECT_TRUE(refuse.Boites[0].endsWith(QStringLiteral(
+        u"Demandez à l'utilisateur du compte « root » de le fermer, puis relancez le programme.")))
+        << refuse.Boites[0].toStdString();
+  }
+
+  racine->kill();
+  ASSERT_TRUE(racine->waitForFinished(60000));
+  const auto personne = Lancer(Personne, verrousPersonne, true);
+  const TDemarrage apresLArret = Lire(*personne);
+  EXPECT_TRUE(apresLArret.Connecte);
+  EXPECT_TRUE(apresLArret.Boites.empty());
+  {
+    SCOPED_TRACE("root's start while the other account works there");
+    const TDemarrage refuse = Demarrer(-1, verrousRoot);
+    EXPECT_FALSE(refuse.Connecte);
+    ASSERT_EQ(refuse.Boites.size(), 1u);
+    EXPECT_TRUE(refuse.Boites[0].startsWith(dejaOuvert)) << refuse.Boites[0].toStdString();
+    EXPECT_TRUE(refuse.Boites[0].contains(tenuPar(QStringLiteral("nobody"), *personne)))
+        << refuse.Boites[0].toStdString();
+  }
+  personne->closeWriteChannel();
+  EXPECT_TRUE(personne->waitForFinished(60000));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <string>
 
 #include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
@@ -138,6 +139,47 @@ TEST_F(TestDossier, UneBoiteDuDemarrageSeTermineSurSignal) {
   ASSERT_TRUE(Attendre(programme, misDeCote));
 
   TerminerSurSignal(programme, SIGTERM);
+}
+
+// Whether the process catches the signal: its handler is in place once the program entry has
+// installed its own.
+bool AttrapeLeSignal(qint64 pid, int signal) {
+  std::ifstream etat("/proc/" + std::to_string(pid) + "/status");
+  for (std::string ligne; std::getline(etat, ligne);)
+    if (ligne.starts_with("SigCgt:"))
+      return (std::stoull(ligne.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+  return false;
+}
+
+// A start refused (another program holds the folder) ends with a status that says so, its box
+// ended by SIGTERM as the logout would end it.
+TEST_F(TestDossier, UnDemarrageRefuseSeTermineEnEchec) {
+  const auto dossier = std::filesystem::canonical(Dossier());
+  CopierBaseModele(dossier / NomBaseConfiguration);
+  QProcess detenteur;
+  detenteur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  detenteur.start(QStringLiteral(BRENLOW_SONDE_SESSION),
+                  {QString::fromStdString((dossier / NomBaseConfiguration).string()),
+                   QStringLiteral("--tenir")});
+  ASSERT_TRUE(detenteur.waitForStarted());
+  QByteArray sortie;
+  while (!sortie.contains("connecte\t") && detenteur.waitForReadyRead(60000))
+    sortie += detenteur.readAll();
+  ASSERT_TRUE(sortie.contains("connecte\t1")) << sortie.toStdString();
+
+  QProcess programme;
+  Demarrer(programme, dossier);
+  ASSERT_TRUE(programme.waitForStarted());
+  ASSERT_TRUE(Attendre(programme, [&] { return AttrapeLeSignal(programme.processId(), SIGTERM); }));
+  ::kill(static_cast<pid_t>(programme.processId()), SIGTERM);
+  const bool fini = programme.waitForFinished(60000);
+  if (!fini) programme.kill();
+  detenteur.closeWriteChannel();
+  EXPECT_TRUE(detenteur.waitForFinished(60000));
+
+  ASSERT_TRUE(fini);
+  EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+  EXPECT_NE(programme.exitCode(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, Arret, ::testing::Values(SIGTERM, SIGINT),
