@@ -12,12 +12,16 @@ std::string AnsiDepuisChemin(const std::filesystem::path& chemin);
 // True when both names designate the same file, compared as canonical paths (either may be
 // missing).
 bool MemeFichier(const std::filesystem::path& a, const std::filesystem::path& b);
-// The file's bytes; nothing when it cannot be read.
-std::optional<std::string> LireFichier(const std::filesystem::path& chemin);
 // What a write does with a symbolic link under the file's name: a file the user named is written
 // where its link leads; the program's own files (in a folder others may share) replace the link,
 // never writing through it.
 enum class TLien { Suivre, Remplacer };
+
+// The file's bytes; nothing when it cannot be read, or when it is no regular file: a pipe or a
+// device would be read without end, or wait for a writer. For the program's own files
+// (TLien::Remplacer) a link under the name is none of them and is not read either.
+std::optional<std::string> LireFichier(const std::filesystem::path& chemin,
+                                       TLien lien = TLien::Suivre);
 
 // A name beside the file that no other call in this process gives: the file's name, the word, the
 // process and a count.
