@@ -1,6 +1,5 @@
 #include "database/BaseNeuve.h"
 
-#include <QCoreApplication>
 #include <QtDebug>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,15 +13,13 @@
 #include "platform/Ansi.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
+#include "platform/MiseEnPlace.h"
 #include "platform/NouveauFichier.h"
 #include "platform/RaisonSysteme.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// The copies are named after the database and the process that made them.
-std::string PrefixeCopie(const fs::path& base) { return base.filename().string() + ".ouverture-"; }
 
 QString Nom(const fs::path& chemin) { return QString::fromStdString(chemin.string()); }
 
@@ -59,15 +56,6 @@ std::error_code DonnerAcces(const fs::path& copie, const fs::path& base) {
   return erreur;
 }
 
-// The copies of earlier opens a stop left behind beside the database, deleted.
-void SupprimerCopiesAbandonnees(const fs::path& base) {
-  const std::string prefixe = PrefixeCopie(base);
-  std::error_code ignoree;
-  for (const auto& entree : fs::directory_iterator(base.parent_path(), ignoree))
-    if (entree.path().filename().string().starts_with(prefixe))
-      fs::remove(entree.path(), ignoree);
-}
-
 }  // namespace
 
 fs::path ModeleBaseNeuve(const fs::path& base) {
@@ -79,12 +67,11 @@ fs::path ModeleBaseNeuve(const fs::path& base) {
 TBaseNeuve::TBaseNeuve(FireBEmbed* base, const std::string& fichier)
     : base_(base), fichier_(fichier) {
   const fs::path session = base->BaseDonnees->Path();
-  chemin_ = session.parent_path() /
-            (PrefixeCopie(session) + std::to_string(QCoreApplication::applicationPid()));
+  chemin_ = NomProvisoire(session, MotCopieOuverture);
   const fs::path modele = ModeleBaseNeuve(session);
   try {
-    // Only the process holding the session opens a file: whatever copy is there was left behind.
-    SupprimerCopiesAbandonnees(session);
+    // The copies of earlier opens a stop left behind.
+    SupprimerRestes(session, MotCopieOuverture);
     if (!fs::exists(modele)) Refaire(modele, {});
     if (const std::optional<QString> defaut = Copier(modele)) {
       Refaire(modele, *defaut);
@@ -170,15 +157,10 @@ TBaseNeuve::~TBaseNeuve() {
 bool TBaseNeuve::Permuter() {
   if (!neuve_) return false;
   // The copy is let go first: the engine has written it whole once it is detached, into the
-  // system's cache (the model's way of writing), which is flushed before the copy stands in for
-  // the session's database. Until then the session has kept its own.
+  // system's cache (the model's way of writing), which is flushed as it is put in place. Until
+  // then the session keeps its own database, attached again when the copy could not take its
+  // place.
   neuve_.reset();
-  if (const int erreur = SynchroniserSurDisque(chemin_); erreur != 0) {
-    AfficherMessage(Impossible(fichier_, fb::CauseOfSystemError(erreur), chemin_.parent_path(), {},
-                               QString::fromStdString(std::generic_category().message(erreur))),
-                    TIcone::Erreur);
-    return false;
-  }
   FireBEmbed* base = base_;
   base->Requete.reset();
   try {
@@ -191,13 +173,9 @@ bool TBaseNeuve::Permuter() {
   }
   const fs::path session = base->BaseDonnees->Path();
   // The database keeps the access it was given (a folder shared by several accounts).
-  std::error_code erreurRenommage = DonnerAcces(chemin_, session);
-  if (!erreurRenommage) fs::rename(chemin_, session, erreurRenommage);
-  if (!erreurRenommage) {
-    chemin_.clear();
-    // The new name on the disk too, so that a power cut cannot bring the old database back.
-    SynchroniserSurDisque(session.parent_path());
-  }
+  std::error_code erreurPlace = DonnerAcces(chemin_, session);
+  if (!erreurPlace) erreurPlace = ErreurSysteme(MettreEnPlace(chemin_, session));
+  if (!erreurPlace) chemin_.clear();
   try {
     // The session's database writes through to the disk again.
     base->BaseDonnees->Connect(fb::Writes::Through);
@@ -205,10 +183,10 @@ bool TBaseNeuve::Permuter() {
     SessionPerdueSur(base, fb::Error(erreur.what(), fb::Error::Kind::Fatal));
     return false;
   }
-  if (erreurRenommage) {
-    AfficherMessage(Impossible(fichier_, fb::CauseOfSystemError(erreurRenommage.value()),
+  if (erreurPlace) {
+    AfficherMessage(Impossible(fichier_, fb::CauseOfSystemError(erreurPlace.value()),
                                session.parent_path(), {},
-                               QString::fromStdString(erreurRenommage.message())),
+                               QString::fromStdString(erreurPlace.message())),
                     TIcone::Erreur);
     return false;
   }

@@ -10,11 +10,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 class FireBEmbed;
 
 // The empty database kept beside the session's database as the model of every copy.
 std::filesystem::path ModeleBaseNeuve(const std::filesystem::path& base);
+// The word of the copies' names beside the database.
+inline constexpr std::string_view MotCopieOuverture = "ouverture";
 
 class TBaseNeuve {
  public:

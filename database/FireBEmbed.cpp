@@ -1,6 +1,5 @@
 #include "database/FireBEmbed.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,12 +9,14 @@
 #include <chrono>
 #include <optional>
 
+#include "database/BaseNeuve.h"
 #include "database/ScriptSql.h"
 #include "database/TablesProjet.h"
 #include "database/TListe.h"
 #include "platform/Ansi.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
+#include "platform/MiseEnPlace.h"
 #include "platform/RaisonSysteme.h"
 #include "platform/Reglages.h"
 #include "platform/VerrouExclusif.h"
@@ -39,6 +40,17 @@ constexpr std::chrono::seconds AttenteDossier{3};
 std::string MotDePasse() {
   return LireReglage(QStringLiteral("MotDePasseBase")).value_or(QStringLiteral("plumbview"))
       .toStdString();
+}
+
+// The word of the names a database is made under beside its file.
+constexpr std::string_view MotCreation = "creation";
+
+// What sessions stopped in the middle of an open or of a creation left beside the database and
+// its model (the folder is this session's now).
+void SupprimerRestesDuDossier(const std::filesystem::path& fichier) {
+  SupprimerRestes(fichier, MotCopieOuverture);
+  SupprimerRestes(fichier, MotCreation);
+  SupprimerRestes(ModeleBaseNeuve(fichier), MotCreation);
 }
 
 // Whether the file is a database of the engine's that lacks one of the program's tables (another
@@ -277,6 +289,7 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier,
   TEtape etape = TEtape::Ouverture;
   try {
     if (!ReclamerDossier(fichier, Verrou)) return;
+    SupprimerRestesDuDossier(fichier);
     if (!std::filesystem::exists(fichier)) {
       etape = TEtape::Creation;
       creer();
@@ -553,23 +566,15 @@ bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer qu
 
 static void CreerSousLeVerrou(const std::filesystem::path& fichier, TBaseACreer quoi,
                               TAvancement* avancement) {
-  // What a creation cut short left behind (a start killed meanwhile): nobody else is creating.
-  const std::string prefixe = fichier.filename().string() + ".creation";
-  std::error_code ignoree;
-  for (const auto& entree : std::filesystem::directory_iterator(fichier.parent_path(), ignoree))
-    if (entree.path().filename().string().rfind(prefixe, 0) == 0)
-      std::filesystem::remove(entree.path(), ignoree);
-  // Built under a name of its own and renamed once complete and on the disk: a half-built file
-  // (an error, the program stopped, a power cut meanwhile) is never taken for the database.
-  auto enCours = fichier;
-  enCours += ".creation-" + std::to_string(QCoreApplication::applicationPid());
+  // What a creation cut short left behind (a start killed meanwhile).
+  SupprimerRestes(fichier, MotCreation);
+  // Built under a name of its own and put in place once complete and on the disk: a half-built
+  // file (an error, the program stopped, a power cut meanwhile) is never taken for the database.
+  const std::filesystem::path enCours = NomProvisoire(fichier, MotCreation);
   try {
     RemplirBaseNeuve(enCours, quoi != TBaseACreer::Configuration, avancement);
-    if (const int erreur = SynchroniserSurDisque(enCours); erreur != 0)
-      throw std::filesystem::filesystem_error("", fichier,
-                                              std::error_code(erreur, std::generic_category()));
-    std::filesystem::rename(enCours, fichier);
   } catch (const fb::Error& erreur) {
+    std::error_code ignoree;
     std::filesystem::remove(enCours, ignoree);
     // The engine names the file it was building: the user knows only the database's name.
     std::string texte = erreur.what();
@@ -577,10 +582,13 @@ static void CreerSousLeVerrou(const std::filesystem::path& fichier, TBaseACreer 
       texte.replace(position, enCours.string().size(), fichier.string());
     throw fb::Error(texte, erreur.kind(), erreur.cause(), erreur.place());
   } catch (...) {
+    std::error_code ignoree;
     std::filesystem::remove(enCours, ignoree);
     throw;
   }
-  SynchroniserSurDisque(fichier.parent_path());
+  if (const int erreur = MettreEnPlace(enCours, fichier); erreur != 0)
+    throw std::filesystem::filesystem_error("", fichier,
+                                            std::error_code(erreur, std::generic_category()));
 }
 
 static void RemplirBaseNeuve(const std::filesystem::path& fichier, bool modele,

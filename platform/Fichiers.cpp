@@ -5,10 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 
 #include "platform/Ansi.h"
+#include "platform/MiseEnPlace.h"
 #include "platform/NouveauFichier.h"
 #include "platform/RaisonSysteme.h"
 
@@ -69,14 +69,10 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin, TLie
   return contenu;
 }
 
-std::filesystem::path NomAuPres(const std::filesystem::path& chemin, const std::string& mot) {
-  static std::atomic<unsigned> compteur{0};
-  auto nom = chemin;
-  nom += "." + mot + "-" + std::to_string(::getpid()) + "-" + std::to_string(compteur++);
-  return nom;
-}
-
 namespace {
+
+// The word of the names a write takes beside its file.
+constexpr std::string_view MotEcriture = "ecriture";
 
 std::filesystem::path Dossier(const std::filesystem::path& chemin) {
   return chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
@@ -103,24 +99,18 @@ int EcrireFichier(const std::filesystem::path& nom, std::string_view contenu, TL
   std::optional<std::filesystem::perms> droits;
   if (struct stat ancien {}; ::lstat(chemin.c_str(), &ancien) == 0 && S_ISREG(ancien.st_mode))
     droits = static_cast<std::filesystem::perms>(ancien.st_mode & 07777);
+  // What earlier writes of the file, stopped in the middle, left beside it.
+  SupprimerRestes(chemin, MotEcriture);
   // Under a name of its own, created here (never through a link), and on the disk before it
-  // replaces the file: the system may keep the last bytes in its cache and refuse them only then.
+  // replaces the file.
   std::filesystem::path provisoire;
   int erreur = EEXIST;
   while (erreur == EEXIST) {
-    provisoire = NomAuPres(chemin, "ecriture");
-    erreur = EcrireNouveauFichier(provisoire, contenu, true, droits);
+    provisoire = NomProvisoire(chemin, MotEcriture);
+    erreur = EcrireNouveauFichier(provisoire, contenu, false, droits);
   }
   if (erreur != 0) return erreur;
-  if (::rename(provisoire.c_str(), chemin.c_str()) != 0) {
-    erreur = errno;
-    ::unlink(provisoire.c_str());
-    return erreur;
-  }
-  // The new name on the disk too. The file is in place whatever this says: a failure here is no
-  // reason to tell the user the file was not written.
-  SynchroniserSurDisque(Dossier(chemin));
-  return 0;
+  return MettreEnPlace(provisoire, chemin);
 }
 
 QString RaisonEcriture(int erreur, const std::filesystem::path& chemin) {

@@ -23,13 +23,11 @@ enum class TLien { Suivre, Remplacer };
 std::optional<std::string> LireFichier(const std::filesystem::path& chemin,
                                        TLien lien = TLien::Suivre);
 
-// A name beside the file that no other call in this process gives: the file's name, the word, the
-// process and a count.
-std::filesystem::path NomAuPres(const std::filesystem::path& chemin, const std::string& mot);
 // Writes the bytes beside the file, forces them to the disk and renames them over it once every
 // write, the flush and the close succeeded, so a failed write leaves the file as it was (or
-// absent). A file that may not be written (made read-only) is refused. 0, or the system's error
-// number (RaisonSysteme tells it).
+// absent). A file that may not be written (made read-only) is refused. What earlier writes of the
+// file stopped in the middle left beside it is removed first. 0, or the system's error number
+// (RaisonSysteme tells it).
 int EcrireFichier(const std::filesystem::path& chemin, std::string_view contenu,
                   TLien lien = TLien::Suivre);
 // The same for a text whose lines end with "\n": the files the program writes end their lines

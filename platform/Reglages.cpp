@@ -11,6 +11,8 @@
 #include <system_error>
 
 #include "platform/Fichiers.h"
+#include "platform/MiseEnPlace.h"
+#include "platform/NouveauFichier.h"
 
 namespace {
 
@@ -62,7 +64,8 @@ std::optional<QString> EcrireReglages(const std::vector<std::pair<QString, QVari
   // bytes reached the disk, and keeps in memory what it could not write. So it writes a copy
   // under a name of its own, which is read back whole under a name it has never read, put on the
   // disk, and only then renamed over the file.
-  const fs::path copie = NomAuPres(fichier, "reglages"), relue = NomAuPres(fichier, "relus");
+  const fs::path copie = NomProvisoire(fichier, "reglages");
+  const fs::path relue = NomProvisoire(fichier, "relus");
   const auto echec = [&](int erreur) -> std::optional<QString> {
     std::error_code ignoree;
     fs::remove(copie, ignoree);
@@ -73,11 +76,13 @@ std::optional<QString> EcrireReglages(const std::vector<std::pair<QString, QVari
   };
   std::error_code erreur;
   fs::create_directories(fichier.parent_path(), erreur);
-  if (const int refus = EcrireFichier(copie, LireFichier(fichier).value_or(std::string())))
-    return echec(refus);
   // The file keeps the access it was given (it may hold the database's password).
-  if (const fs::perms droits = fs::status(fichier, erreur).permissions(); !erreur)
-    fs::permissions(copie, droits, erreur);
+  std::optional<fs::perms> droits;
+  if (const fs::perms existants = fs::status(fichier, erreur).permissions(); !erreur)
+    droits = existants;
+  if (const int refus = EcrireNouveauFichier(
+          copie, LireFichier(fichier).value_or(std::string()), false, droits))
+    return echec(refus);
   bool ecrite = false;
   {
     QSettings ecriture(QString::fromStdU16String(copie.u16string()), QSettings::IniFormat);
@@ -91,11 +96,8 @@ std::optional<QString> EcrireReglages(const std::vector<std::pair<QString, QVari
   if (!ecrite || Valeurs(QSettings(QString::fromStdU16String(relue.u16string()),
                                    QSettings::IniFormat)) != attendues)
     return echec(ENOSPC);
-  if (const int refus = SynchroniserSurDisque(relue)) return echec(refus);
   MarquerNouveau(fichier, relue);
-  fs::rename(relue, fichier, erreur);
-  if (erreur) return echec(erreur.value());
-  SynchroniserSurDisque(fichier.parent_path());
+  if (const int refus = MettreEnPlace(relue, fichier)) return echec(refus);
   return std::nullopt;
 }
 

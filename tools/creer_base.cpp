@@ -5,8 +5,10 @@
 
 #include "database/BaseNeuve.h"
 #include "database/FireBEmbed.h"
+#include "platform/Demarrage.h"
 
 int main(int argc, char** argv) {
+  PreparerProcessus();
   if (argc != 2) {
     std::fprintf(stderr, "usage: creer-base FOLDER\n");
     return 2;

@@ -5,9 +5,11 @@
 #include <filesystem>
 
 #include "database/FichierProjet.h"
+#include "platform/Demarrage.h"
 #include "platform/Fichiers.h"
 
 int main(int argc, char** argv) {
+  PreparerProcessus();
   if (argc != 2) {
     std::fprintf(stderr, "usage: ecrire-vide OUTPUT_FILE\n");
     return 2;

@@ -4,6 +4,7 @@
 
 #include "database/FireBEmbed.h"
 #include "platform/Application.h"
+#include "platform/Demarrage.h"
 #include "platform/Dossiers.h"
 #include "platform/Interaction.h"
 #include "transfer/TFormTelech.h"
@@ -11,6 +12,7 @@
 #include "ui/TForm1.h"
 
 int main(int argc, char** argv) {
+  PreparerProcessus();
   TApplication application(argc, argv);
   // Before anything can show a box, so that every box of the start ends on a stop request too.
   application.IntercepterArret();

@@ -28,7 +28,7 @@ TDroitsOrdinaires::TDroitsOrdinaires() {
   if (!Lire(donnees)) return;
   Effectifs[0] = donnees[0].effective;
   Effectifs[1] = donnees[1].effective;
-  for (const int pouvoir : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_CHOWN, CAP_FOWNER})
+  for (const int pouvoir : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_CHOWN, CAP_FOWNER, CAP_KILL})
     donnees[pouvoir / 32].effective &= ~(1u << (pouvoir % 32));
   Reduits = Ecrire(donnees);
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/Application.h"
+#include "platform/Demarrage.h"
 #include "tests/commun/InteractionScriptee.h"
 
 namespace {
@@ -21,6 +22,8 @@ class UtilisateurStrict : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program starts: the tests that stand a file-size limit for a full disk rely on it.
+  PreparerProcessus();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   // The embedded engine's lock files of this test program only: a process killed elsewhere on
   // the machine while holding a shared engine lock cannot stall it.

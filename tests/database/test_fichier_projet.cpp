@@ -14,8 +14,11 @@
 #include "database/LectureProjet.h"
 #include "database/LigneCrc.h"
 #include "platform/Ansi.h"
+#include "platform/MiseEnPlace.h"
+#include "platform/NouveauFichier.h"
 #include "tests/commun/DroitsOrdinaires.h"
 #include "tests/commun/LimiteTailleFichiers.h"
+#include "tests/commun/Processus.h"
 #include "tests/database/OutilsProjet.h"
 
 namespace {
@@ -348,6 +351,44 @@ TEST_F(TestProjet, UnEnregistrementImpossibleEstSignale) {
   EXPECT_FALSE(BaseConfig->ConfigSauvee);
   EXPECT_EQ(Utilisateur().Prendre().size(), 2u);
   EXPECT_EQ(Octets("fichier"), "pas un dossier");
+}
+
+// A save stopped while it wrote (the program killed, the machine off) left part of the file
+// beside it; the next save of that file removes it, whether the user's project file or the
+// backup an open writes. Only what stopped processes of this machine left goes: the write of a
+// process still running, and a file of the user's under a like name, stay.
+TEST_F(TestProjet, UnEnregistrementSupprimeLesRestesDesEnregistrementsArretes) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string plan = Octets("plan.brn");
+  const TProcessusVivant vivant;
+  struct TCas {
+    const char* Fichier;
+    std::function<bool()> Enregistrer;
+  };
+  const std::vector<TCas> cas = {
+      {"plan.brn", [&] { return SauverFichierProjet(BaseConfig, Nom("plan.brn")); }},
+      {"oldconfig.bak",
+       [&] { return ChargerFichierProjet(BaseConfig, Nom("plan.brn"), true, Version); }},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Fichier);
+    const std::filesystem::path fichier = Dossier() / c.Fichier;
+    const std::filesystem::path arrete = ResteDUnArret(Dossier(), [&] {
+      EcrireNouveauFichier(NomProvisoire(fichier, "ecriture"), plan.substr(0, plan.size() / 2),
+                           false);
+    });
+    const std::vector<std::filesystem::path> gardes = {
+        NomEnCours(fichier, "ecriture", vivant.Numero()),
+        std::filesystem::path(fichier.string() + ".ecriture-brouillon")};
+    for (const auto& garde : gardes) Ecrire(garde.filename().string(), "a garder");
+
+    ASSERT_TRUE(c.Enregistrer());
+
+    EXPECT_FALSE(std::filesystem::exists(arrete)) << arrete;
+    for (const auto& garde : gardes) EXPECT_EQ(Octets(garde.filename().string()), "a garder");
+    EXPECT_EQ(Octets(c.Fichier), plan);
+  }
 }
 
 TEST_F(TestProjet, OldconfigBakGardeLaConfigurationAvantLOuverture) {

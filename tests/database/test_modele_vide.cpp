@@ -18,6 +18,7 @@
 #include "platform/Ansi.h"
 #include "resources/SchemaSql.h"
 #include "tests/commun/DroitsOrdinaires.h"
+#include "tests/commun/Processus.h"
 #include "tests/database/OutilsProjet.h"
 
 namespace {
@@ -320,10 +321,9 @@ TEST_F(ModeleVide, UnModeleQuiNePeutEtreRefaitEstNomme) {
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
   const std::string avant = Configuration();
   fs::resize_file(Modele(), 0);
-  // The name the model would be made under is taken by a folder that cannot be removed.
-  auto enCours = Modele();
-  enCours += ".creation-" + std::to_string(getpid());
-  fs::create_directories(enCours / "occupe");
+  // The names the model would be made under are taken by folders that cannot be removed.
+  const std::vector<fs::path> enCours = NomsAVenir(Modele(), "creation", 64);
+  for (const fs::path& nom : enCours) fs::create_directories(nom / "occupe");
   const JournalCapture journal;
 
   EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
@@ -340,7 +340,7 @@ TEST_F(ModeleVide, UnModeleQuiNePeutEtreRefaitEstNomme) {
     EXPECT_FALSE(texte.contains(QStringLiteral(".creation"))) << texte.toStdString();
   }
   EXPECT_TRUE(JournalCapture::Lignes().empty());
-  fs::remove_all(enCours);
+  for (const fs::path& nom : enCours) fs::remove_all(nom);
   EXPECT_EQ(Configuration(), avant);
   EXPECT_TRUE(Restes().empty());
 }

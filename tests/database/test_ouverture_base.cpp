@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <fstream>
 #include <utility>
 #include <filesystem>
 #include <string>
@@ -18,8 +19,11 @@
 
 #include "database/BaseNeuve.h"
 #include "platform/Ansi.h"
+#include "platform/MiseEnPlace.h"
+#include "platform/NouveauFichier.h"
 #include "tests/commun/DroitsOrdinaires.h"
 #include "tests/commun/LimiteTailleFichiers.h"
+#include "tests/commun/Processus.h"
 #include "tests/database/OutilsProjet.h"
 
 namespace {
@@ -143,8 +147,11 @@ TEST_F(OuvertureBase, LesCopiesLaisseesSontSupprimees) {
   Remplir();
   ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
   const std::string plan = Octets("plan.brn");
-  Ecrire(std::string(NomBaseConfiguration) + ".ouverture-1", "restes d'une ouverture arretee");
-  Ecrire(std::string(NomBaseConfiguration) + ".ouverture-99999", std::string(1 << 16, 'Z'));
+  // Opens stopped while they loaded their copy.
+  for (const std::string& copie : {std::string("restes d'une ouverture arretee"),
+                                   std::string(1 << 16, 'Z')})
+    ProcessusTue([&] { EcrireNouveauFichier(NomProvisoire(Base(), "ouverture"), copie, false); });
+  ASSERT_EQ(Copies().size(), 2u);
   ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
   EXPECT_TRUE(Copies().empty());
   // Without the empty configuration to fall back on, nothing replaces what was loaded.
@@ -154,6 +161,42 @@ TEST_F(OuvertureBase, LesCopiesLaisseesSontSupprimees) {
   EXPECT_TRUE(Copies().empty());
   Utilisateur().Prendre();
   EXPECT_EQ(LignesInstructions(Configuration()), LignesInstructions(plan));
+}
+
+// A start removes what sessions stopped in the middle of an open or of a creation left in the
+// program folder: copies of a configuration being loaded, a database or a model being made. Only
+// these: the files of a process still running, of another machine sharing the folder, or of the
+// user, stay.
+TEST_F(OuvertureBase, UnDemarrageSupprimeLesRestesDesSessionsArretees) {
+  const fs::path modele = ModeleBaseNeuve(Base());
+  const std::string octets = LireFichier(modele).value_or("");
+  const auto arrete = [&](const fs::path& cible, const char* mot) {
+    return ResteDUnArret(Dossier(), [&] {
+      EcrireNouveauFichier(NomProvisoire(cible, mot), octets, false);
+    });
+  };
+  const TProcessusVivant vivant;
+  struct TCas {
+    fs::path Nom;
+    bool Supprime;
+  };
+  const std::vector<TCas> cas = {
+      {arrete(Base(), "ouverture"), true},
+      {arrete(Base(), "creation"), true},
+      {arrete(modele, "creation"), true},
+      {NomEnCours(Base(), "ouverture", vivant.Numero()), false},
+      {NomEnCours(modele, "creation", vivant.Numero()), false},
+      {NomEnCours(Base(), "ouverture", vivant.Numero() + 1, 0, "poste-voisin"), false},
+      {Dossier() / (std::string(NomBaseConfiguration) + ".ouverture-avant-migration"), false},
+  };
+  for (const TCas& c : cas)
+    if (!c.Supprime) std::ofstream(c.Nom) << "a garder";
+  for (const TCas& c : cas) ASSERT_TRUE(fs::exists(c.Nom)) << c.Nom;
+
+  Redemarrer();
+
+  ASSERT_TRUE(BaseConfig->Connecte);
+  for (const TCas& c : cas) EXPECT_EQ(fs::exists(c.Nom), !c.Supprime) << c.Nom;
 }
 
 // A copy that cannot be made (its model unreadable, the program folder not writable, the disk

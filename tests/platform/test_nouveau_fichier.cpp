@@ -13,6 +13,7 @@
 #include "platform/Fichiers.h"
 #include "platform/NouveauFichier.h"
 #include "tests/commun/Environnement.h"
+#include "tests/commun/Processus.h"
 
 namespace {
 
@@ -68,9 +69,8 @@ TEST_F(NouveauFichier, UnFichierRemplaceGardeSesDroits) {
 TEST_F(NouveauFichier, UneEcritureRemplaceLeLienSansLeSuivre) {
   fs::create_symlink(Dehors / "cible", Dossier() / "propre");
   // Links under the names the write would take beside it first.
-  for (int n = 0; n < 64; ++n)
-    fs::create_symlink(Dehors / "cible", Dossier() / ("propre.ecriture-" + std::to_string(getpid()) +
-                                                      "-" + std::to_string(n)));
+  for (const fs::path& nom : NomsAVenir(Dossier() / "propre", "ecriture", 64))
+    fs::create_symlink(Dehors / "cible", nom);
   ASSERT_EQ(EcrireFichier(Dossier() / "propre", "neuf", TLien::Remplacer), 0);
   EXPECT_FALSE(fs::is_symlink(Dossier() / "propre"));
   EXPECT_EQ(Lire(Dossier() / "propre"), "neuf");

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "database/FireBEmbed.h"
+#include "platform/Demarrage.h"
 #include "platform/Interaction.h"
 
 namespace {
@@ -51,6 +52,7 @@ class TInteractionEcrite final : public TInteraction {
 }  // namespace
 
 int main(int argc, char** argv) {
+  PreparerProcessus();
   if (argc < 2) {
     std::fprintf(stderr,
                  "usage: sonde-session FICHIER [--utilisateur UID] [--masque OCTAL] [--tenir]\n");

@@ -1,6 +1,9 @@
 // The built program on the empty program folder of a fresh machine: it creates its database,
 // connects and runs.
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QProcess>
@@ -8,6 +11,7 @@
 #include <QSettings>
 #include <QThread>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -34,7 +38,8 @@ bool TientLeFichier(qint64 pid, const std::filesystem::path& fichier) {
 // Starts the built program on the program folder, off screen, with settings and engine locks of
 // its own (it is killed or signalled: its locks stay apart from this test program's).
 void Demarrer(QProcess& programme, const std::filesystem::path& dossier,
-              const QStringList& arguments = {}) {
+              const QStringList& arguments = {},
+              const QString& executable = QStringLiteral(BRENLOW_BUILD_DIR "/brenlow-pc")) {
   QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
   environnement.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   environnement.insert(QStringLiteral("BRENLOW_HOME"), QString::fromStdString(dossier.string()));
@@ -44,7 +49,7 @@ void Demarrer(QProcess& programme, const std::filesystem::path& dossier,
                        QString::fromStdString((dossier / "verrous").string()));
   programme.setProcessEnvironment(environnement);
   programme.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  programme.start(QStringLiteral(BRENLOW_BUILD_DIR "/brenlow-pc"), arguments);
+  programme.start(executable, arguments);
 }
 
 // Waits (bounded) while the program runs until the condition holds; whether it held.
@@ -56,8 +61,9 @@ bool Attendre(const QProcess& programme, const std::function<bool()>& condition)
   return false;
 }
 
-// Sends the signal and expects the program to end by itself, cleanly, with 0.
-void TerminerSurSignal(QProcess& programme, int signal) {
+// Sends the signal and expects the program to end by itself, cleanly, with that status (a start
+// refused ends with a failure).
+void TerminerSurSignal(QProcess& programme, int signal, int statut = EXIT_SUCCESS) {
   ::kill(static_cast<pid_t>(programme.processId()), signal);
   const bool fini = programme.waitForFinished(10000);
   if (!fini) {
@@ -66,7 +72,7 @@ void TerminerSurSignal(QProcess& programme, int signal) {
   }
   ASSERT_TRUE(fini);
   EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(programme.exitCode(), 0);
+  EXPECT_EQ(programme.exitCode(), statut);
 }
 
 TEST_F(TestDossier, LeProgrammeCreeSaBaseEtSeConnecte) {
@@ -170,16 +176,68 @@ TEST_F(TestDossier, UnDemarrageRefuseSeTermineEnEchec) {
   QProcess programme;
   Demarrer(programme, dossier);
   ASSERT_TRUE(programme.waitForStarted());
-  ASSERT_TRUE(Attendre(programme, [&] { return AttrapeLeSignal(programme.processId(), SIGTERM); }));
-  ::kill(static_cast<pid_t>(programme.processId()), SIGTERM);
-  const bool fini = programme.waitForFinished(60000);
-  if (!fini) programme.kill();
+  EXPECT_TRUE(Attendre(programme, [&] { return AttrapeLeSignal(programme.processId(), SIGTERM); }));
+
+  TerminerSurSignal(programme, SIGTERM, EXIT_FAILURE);
   detenteur.closeWriteChannel();
   EXPECT_TRUE(detenteur.waitForFinished(60000));
+}
 
-  ASSERT_TRUE(fini);
-  EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
-  EXPECT_NE(programme.exitCode(), 0);
+// Under a limit on the size of its files (ulimit -f) that its database does not fit in, the
+// program's first start is refused its database as on a full disk and is not ended by the system:
+// it tells why (its box stays until the end is asked, then it ends cleanly with the status of a
+// start refused), and nothing half-made stays in its folder. The tool that makes the database for
+// the build ends by itself, with its error.
+TEST_F(TestDossier, UneLimiteDeTailleNArretePasLeProgramme) {
+  struct TCas {
+    const char* Nom;
+    bool FinitSeul;
+  };
+  for (const TCas& c : {TCas{"brenlow-pc", false}, TCas{"creer-base", true}}) {
+    SCOPED_TRACE(c.Nom);
+    const auto dossier = std::filesystem::canonical(Dossier()) / c.Nom;
+    std::filesystem::create_directory(dossier);
+    const int veille = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(veille, dossier.c_str(), IN_DELETE), 0);
+    // The database was being made: its file, half-made, has been removed.
+    bool abandonnee = false;
+    const auto creationAbandonnee = [&] {
+      alignas(inotify_event) char evenements[4096];
+      for (ssize_t lus; (lus = read(veille, evenements, sizeof evenements)) > 0;)
+        for (ssize_t i = 0; i < lus;) {
+          const auto* evenement = reinterpret_cast<const inotify_event*>(evenements + i);
+          if (evenement->len > 0 &&
+              std::string(evenement->name).find(".creation-") != std::string::npos)
+            abandonnee = true;
+          i += static_cast<ssize_t>(sizeof(inotify_event) + evenement->len);
+        }
+      return abandonnee;
+    };
+    QProcess programme;
+    // As a session with that limit starts it: the signal as a new process finds it.
+    programme.setChildProcessModifier([] {
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit limite{3 << 19, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &limite);
+    });
+    Demarrer(programme, dossier, c.FinitSeul ? QStringList{QString::fromStdString(dossier.string())}
+                                             : QStringList{},
+             QStringLiteral(BRENLOW_BUILD_DIR "/") + QString::fromLatin1(c.Nom));
+    ASSERT_TRUE(programme.waitForStarted());
+    if (c.FinitSeul) {
+      ASSERT_TRUE(programme.waitForFinished(60000));
+      EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(programme.exitCode(), 1);
+      EXPECT_TRUE(creationAbandonnee());
+    } else {
+      ASSERT_TRUE(Attendre(programme, creationAbandonnee));
+      TerminerSurSignal(programme, SIGTERM, EXIT_FAILURE);
+    }
+    close(veille);
+    for (const auto& entree : std::filesystem::directory_iterator(dossier))
+      EXPECT_EQ(entree.path().filename().string().find(".creation-"), std::string::npos)
+          << entree.path();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Programme, Arret, ::testing::Values(SIGTERM, SIGINT),
