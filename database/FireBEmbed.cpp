@@ -2,21 +2,24 @@
 
 #include <QDateTime>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <optional>
 
+#include "database/BaseConnue.h"
 #include "database/BaseNeuve.h"
 #include "database/ScriptSql.h"
 #include "database/TablesProjet.h"
 #include "database/TListe.h"
 #include "platform/Ansi.h"
+#include "platform/Dossiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
 #include "platform/MiseEnPlace.h"
+#include "platform/NouveauFichier.h"
 #include "platform/RaisonSysteme.h"
 #include "platform/Reglages.h"
 #include "platform/VerrouExclusif.h"
@@ -53,55 +56,90 @@ void SupprimerRestesDuDossier(const std::filesystem::path& fichier) {
   SupprimerRestes(ModeleBaseNeuve(fichier), MotCreation);
 }
 
-// Whether the file is a database of the engine's that lacks one of the program's tables (another
-// program's database placed under its name). The engine writes into every file it attaches (its
-// bookkeeping pages, then the way it is written), so the tables are looked for in a copy in the
-// system's temporary folder. False when the copy cannot be read as a database: the attach of the
-// file itself then tells why.
-bool SansLesTablesDuProgramme(const std::filesystem::path& fichier) {
-  QTemporaryDir dossier;
-  std::error_code erreurCopie;
-  const std::filesystem::path copie =
-      std::filesystem::path(dossier.path().toStdString()) / fichier.filename();
-  if (!dossier.isValid() || !std::filesystem::copy_file(fichier, copie, erreurCopie)) return false;
-  std::vector<std::string> tables;
+// The word of the copies the start examines in the system's temporary folder.
+constexpr std::string_view MotExamen = "examen";
+
+// Where the start examines its copies of the database, named after it.
+std::filesystem::path CopieTemporaire(const std::filesystem::path& fichier) {
+  return DossierTemporaire() / fichier.filename();
+}
+
+bool AvecLesTablesDuProgramme(const std::vector<std::string>& tables) {
+  return std::all_of(TablesProjet.begin(), TablesProjet.end(), [&tables](const TTableProjet& table) {
+    return std::find(tables.begin(), tables.end(), table.Table) != tables.end();
+  });
+}
+
+// What the start learnt of a database file it did not know as its own.
+struct TExamen {
+  enum { AvecLesTables, SansLesTables, Illisible, SansCopie } Verdict;
+  int ErreurCopie = 0;  // why no copy could be made
+};
+
+// Looks for the program's tables in a copy of the file in the system's temporary folder: the
+// engine writes into every file it attaches (its bookkeeping pages, then the way it is written),
+// and another program's database placed under the database's name is to be left as it was.
+// Illisible when the copy cannot be read as a database (the attach of the file itself then
+// tells why); SansCopie when no copy could be made (a temporary folder full or out of reach).
+TExamen ExaminerUneCopie(const std::filesystem::path& fichier) {
+  const std::filesystem::path copie = NomProvisoire(CopieTemporaire(fichier), MotExamen);
+  if (const int erreur = CopierDansNouveauFichier(fichier, copie); erreur != 0)
+    return {TExamen::SansCopie, erreur};
+  std::optional<bool> avecLesTables;
   try {
     auto base = std::make_shared<fb::Database>(copie.string(), Utilisateur, MotDePasse());
     base->Connect();
     {
       auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
       transaction->Start();
-      tables = TablesDeLaBase(base, transaction);
+      avecLesTables = AvecLesTablesDuProgramme(TablesDeLaBase(base, transaction));
       transaction->Commit();
     }
     base->Disconnect();
   } catch (const fb::Error&) {
-    return false;
+    // Whatever the engine could not do with the copy, it says of the file itself.
   }
-  return std::any_of(TablesProjet.begin(), TablesProjet.end(), [&tables](const TTableProjet& table) {
-    return std::find(tables.begin(), tables.end(), table.Table) == tables.end();
-  });
+  std::error_code ignoree;
+  std::filesystem::remove(copie, ignoree);
+  if (!avecLesTables) return {TExamen::Illisible};
+  return {*avecLesTables ? TExamen::AvecLesTables : TExamen::SansLesTables};
 }
 
-// Attaches the database and reads through its main table and index; false when the engine says
-// the file is not a sound database (the database then detached). Any other error passes: a file
-// held by another process, or one the system will not let the program use, is not damaged.
-bool Attacher(const std::shared_ptr<fb::Database>& base) {
+enum class TAttache { Attachee, SansLesTables, Endommagee };
+
+// Attaches the database and reads through its main table and index. A file known to hold the
+// program's tables is written through to the disk from its attach on; any other is first looked
+// at as it is (SansLesTables, detached, when it lacks one) and only then written so. Endommagee
+// when the engine says the file is not a sound database (the database then detached). Any other
+// error passes: a file held by another process, or one the system will not let the program use,
+// is not damaged.
+TAttache Attacher(const std::shared_ptr<fb::Database>& base, bool connue) {
   try {
-    base->Connect(fb::Writes::Through);
-    auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
-    transaction->Start();
-    for (const char* sql : {"SELECT COUNT(*) FROM infobase;",
-                            "SELECT COUNT(*) FROM adresse WHERE IDAdresse > 0;",
-                            "SELECT MAX(IDAdresse) FROM adresse;"}) {
-      fb::Statement lecture(base, transaction);
-      lecture.Execute(sql);
-      while (lecture.Fetch()) {
+    base->Connect(connue ? std::optional(fb::Writes::Through) : std::nullopt);
+    {
+      auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
+      transaction->Start();
+      if (!connue && !AvecLesTablesDuProgramme(TablesDeLaBase(base, transaction))) {
+        transaction->Commit();
+        base->Disconnect();
+        return TAttache::SansLesTables;
       }
-      lecture.Close();
+      for (const char* sql : {"SELECT COUNT(*) FROM infobase;",
+                              "SELECT COUNT(*) FROM adresse WHERE IDAdresse > 0;",
+                              "SELECT MAX(IDAdresse) FROM adresse;"}) {
+        fb::Statement lecture(base, transaction);
+        lecture.Execute(sql);
+        while (lecture.Fetch()) {
+        }
+        lecture.Close();
+      }
+      transaction->Commit();
     }
-    transaction->Commit();
-    return true;
+    if (!connue) {
+      base->Disconnect();
+      base->Connect(fb::Writes::Through);
+    }
+    return TAttache::Attachee;
   } catch (const fb::Error& erreur) {
     try {
       base->Disconnect();
@@ -110,7 +148,7 @@ bool Attacher(const std::shared_ptr<fb::Database>& base) {
     }
     if (erreur.kind() == fb::Error::Kind::InUse || erreur.cause() != fb::Error::Cause::Damaged)
       throw;
-    return false;
+    return TAttache::Endommagee;
   }
 }
 
@@ -253,13 +291,22 @@ bool ReclamerDossier(const std::filesystem::path& fichier, std::unique_ptr<TVerr
   return true;
 }
 
-void SignalerBaseEtrangere(const std::filesystem::path& fichier) {
+// The file was examined on a copy, and left as it was; or, with no copy that could serve, on the
+// file itself.
+void SignalerBaseEtrangere(const std::filesystem::path& fichier, const TExamen& examen) {
+  QString suite = QStringLiteral(u"Le fichier a été laissé tel quel.");
+  if (examen.Verdict == TExamen::SansCopie)
+    suite = QStringLiteral(u"Faute de pouvoir le copier pour l'examiner à part, le programme l'a "
+                           u"ouvert pour y chercher ses tables. La copie a été refusée : %1")
+                .arg(RaisonEcriture(examen.ErreurCopie, CopieTemporaire(fichier)));
+  else if (examen.Verdict == TExamen::Illisible)
+    suite = QStringLiteral(u"Le programme l'a ouvert pour y chercher ses tables.");
   AfficherMessage(
       QStringLiteral(u"Le fichier « %1 » est une base de données qui ne contient pas les tables de "
                      u"Brenlow-PC : il ne peut pas servir de base de configuration.\n"
                      u"Déplacez-le hors du dossier « %2 », puis relancez le programme : il créera "
-                     u"alors sa base de configuration.\nLe fichier a été laissé tel quel.")
-          .arg(Nom(fichier), Nom(fichier.parent_path())),
+                     u"alors sa base de configuration.\n%3")
+          .arg(Nom(fichier), Nom(fichier.parent_path()), suite),
       TIcone::Erreur);
 }
 
@@ -290,15 +337,28 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier,
   try {
     if (!ReclamerDossier(fichier, Verrou)) return;
     SupprimerRestesDuDossier(fichier);
+    // The copies that starts stopped during their examination left in the temporary folder.
+    SupprimerRestes(CopieTemporaire(fichier), MotExamen);
+    // The file this program made, or left at the end of its last session, unchanged since, holds
+    // its tables; any other is examined once.
+    TExamen examen{TExamen::AvecLesTables};
     if (!std::filesystem::exists(fichier)) {
       etape = TEtape::Creation;
       creer();
       etape = TEtape::Ouverture;
-    } else if (SansLesTablesDuProgramme(fichier)) {
-      SignalerBaseEtrangere(fichier);
+    } else if (!BaseConnue(fichier)) {
+      examen = ExaminerUneCopie(fichier);
+      if (examen.Verdict == TExamen::SansLesTables) {
+        SignalerBaseEtrangere(fichier, examen);
+        return;
+      }
+    }
+    const TAttache attache = Attacher(BaseDonnees, examen.Verdict == TExamen::AvecLesTables);
+    if (attache == TAttache::SansLesTables) {
+      SignalerBaseEtrangere(fichier, examen);
       return;
     }
-    if (!Attacher(BaseDonnees)) {
+    if (attache == TAttache::Endommagee) {
       // A damaged database would fail at every start: it is put aside whole and a new one takes
       // its place.
       etape = TEtape::MiseDeCote;
@@ -351,6 +411,8 @@ FireBEmbed::~FireBEmbed() {
   if (Connecte) {
     try {
       BaseDonnees->Disconnect();
+      // Left whole by the session that held its folder: the next start knows it as its own.
+      if (Verrou) NoterBaseConnue(BaseDonnees->Path());
     } catch (const fb::Error&) {
       // The process ends; the engine drops the attachment.
     }

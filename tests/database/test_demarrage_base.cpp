@@ -10,7 +10,6 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -30,18 +29,6 @@ struct TDemarrage {
   std::vector<QString> Boites;
   bool Connecte = false;
 };
-
-std::string Octets(const fs::path& fichier) {
-  std::ifstream source(fichier, std::ios::binary);
-  return {std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> Contenu(const fs::path& dossier) {
-  std::set<std::string> noms;
-  for (const auto& entree : fs::directory_iterator(dossier))
-    noms.insert(entree.path().filename().string());
-  return noms;
-}
 
 class DemarrageBase : public TestDossier {
  protected:
@@ -118,7 +105,7 @@ class DemarrageBase : public TestDossier {
 // the database stays where and as it was.
 TEST_F(DemarrageBase, UnRefusDuSystemeLaisseLaBaseEnPlace) {
   CopierBaseModele(Fichier);
-  const std::string modele = Octets(Fichier);
+  const std::string modele = OctetsDuFichier(Fichier);
   // A folder below a plain file can be neither made nor reached, whoever asks.
   std::ofstream(Programme / "ordinaire") << "x";
   const fs::path horsDAtteinte = Programme / "ordinaire" / "verrous";
@@ -141,7 +128,7 @@ TEST_F(DemarrageBase, UnRefusDuSystemeLaisseLaBaseEnPlace) {
        QStringLiteral(u"le dossier de verrous de la base de données « %1 »")
            .arg(QString::fromStdString(horsDAtteinte.string()))},
   };
-  const std::set<std::string> avant = Contenu(Programme);
+  const std::set<std::string> avant = NomsDuDossier(Programme);
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
     fs::permissions(Fichier, c.Droits);
@@ -152,8 +139,8 @@ TEST_F(DemarrageBase, UnRefusDuSystemeLaisseLaBaseEnPlace) {
     ASSERT_EQ(demarrage.Boites.size(), 1u);
     EXPECT_TRUE(demarrage.Boites[0].contains(c.Attendu)) << demarrage.Boites[0].toStdString();
     EXPECT_TRUE(demarrage.Boites[0].contains(QString::fromStdString(Fichier.string())));
-    EXPECT_EQ(Contenu(Programme), avant);
-    EXPECT_TRUE(Octets(Fichier) == modele);
+    EXPECT_EQ(NomsDuDossier(Programme), avant);
+    EXPECT_TRUE(OctetsDuFichier(Fichier) == modele);
   }
 }
 
@@ -166,7 +153,7 @@ TEST_F(DemarrageBase, UnDossierDuProgrammeEnLectureSeuleResteTelQuel) {
     SCOPED_TRACE("damaged database");
     std::ofstream(Fichier, std::ios::binary) << std::string(3 * 8192, 'Z');
     fs::permissions(Fichier, fs::perms::all);
-    const std::string octets = Octets(Fichier);
+    const std::string octets = OctetsDuFichier(Fichier);
 
     const TDemarrage demarrage = Demarrer(Personne);
 
@@ -174,8 +161,8 @@ TEST_F(DemarrageBase, UnDossierDuProgrammeEnLectureSeuleResteTelQuel) {
     ASSERT_EQ(demarrage.Boites.size(), 1u);
     EXPECT_TRUE(demarrage.Boites[0].contains(QStringLiteral(u"endommagée")));
     EXPECT_TRUE(demarrage.Boites[0].contains(dossier)) << demarrage.Boites[0].toStdString();
-    EXPECT_EQ(Contenu(Programme), std::set<std::string>{NomBaseConfiguration});
-    EXPECT_TRUE(Octets(Fichier) == octets);
+    EXPECT_EQ(NomsDuDossier(Programme), std::set<std::string>{NomBaseConfiguration});
+    EXPECT_TRUE(OctetsDuFichier(Fichier) == octets);
   }
   {
     SCOPED_TRACE("no database yet");
@@ -187,7 +174,7 @@ TEST_F(DemarrageBase, UnDossierDuProgrammeEnLectureSeuleResteTelQuel) {
     ASSERT_EQ(demarrage.Boites.size(), 1u);
     EXPECT_TRUE(demarrage.Boites[0].contains(QStringLiteral(u"ne peut pas être créée")));
     EXPECT_TRUE(demarrage.Boites[0].contains(dossier)) << demarrage.Boites[0].toStdString();
-    EXPECT_TRUE(Contenu(Programme).empty());
+    EXPECT_TRUE(NomsDuDossier(Programme).empty());
   }
 }
 
@@ -218,7 +205,9 @@ TEST_F(DemarrageBase, DeuxPremiersDemarragesEnMemeTemps) {
     sonde->closeWriteChannel();
     EXPECT_TRUE(sonde->waitForFinished(60000));
   }
-  EXPECT_EQ(Contenu(Programme), std::set<std::string>{NomBaseConfiguration});
+  // The database, and the record of it that the session which made it left at its end.
+  EXPECT_EQ(NomsDuDossier(Programme), (std::set<std::string>{NomBaseConfiguration,
+                                                       NomBaseConfiguration + std::string(".identite")}));
   FireBEmbed session(Fichier);
   ASSERT_TRUE(session.Connecte);
   std::vector<std::string> tables;

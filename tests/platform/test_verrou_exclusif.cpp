@@ -21,13 +21,6 @@ namespace {
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
-std::set<std::string> Contenu(const fs::path& dossier) {
-  std::set<std::string> noms;
-  for (const auto& entree : fs::directory_iterator(dossier))
-    noms.insert(entree.path().filename().string());
-  return noms;
-}
-
 // Another holder (a descriptor of its own, as another process has) waits, then gives up, whether
 // it names the folder by its path or through a link to it; once the claim is let go, it takes it.
 TEST_F(TestDossier, UnSeulDetenteurALaFois) {
@@ -46,7 +39,7 @@ TEST_F(TestDossier, UnSeulDetenteurALaFois) {
     premier.reset();
     EXPECT_TRUE(second.Prendre(0ms));
   }
-  EXPECT_TRUE(Contenu(dossier).empty());
+  EXPECT_TRUE(NomsDuDossier(dossier).empty());
 }
 
 TEST_F(TestDossier, UnDossierAbsentLeDit) {
@@ -70,14 +63,14 @@ TEST_F(TestDossier, UnLienSousLeNomDuVerrouNEstPasSuivi) {
   std::ofstream(cible) << "contenu";
   fs::create_symlink(cible, dossier / "valtoriaDB.FDB.verrou");
   fs::create_symlink(ailleurs / "absente", dossier / "pendant");
-  const std::set<std::string> avant = Contenu(dossier);
+  const std::set<std::string> avant = NomsDuDossier(dossier);
   {
     TVerrouExclusif verrou(dossier);
     ASSERT_TRUE(verrou.Prendre(0ms));
-    EXPECT_EQ(Contenu(dossier), avant);
+    EXPECT_EQ(NomsDuDossier(dossier), avant);
   }
-  EXPECT_EQ(Contenu(dossier), avant);
-  EXPECT_EQ(Contenu(ailleurs), std::set<std::string>{"cible"});
+  EXPECT_EQ(NomsDuDossier(dossier), avant);
+  EXPECT_EQ(NomsDuDossier(ailleurs), std::set<std::string>{"cible"});
   std::ifstream lu(cible);
   EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "contenu");
 }
