@@ -32,10 +32,13 @@ using TPendantCreation =
 class FireBEmbed {
  public:
   // Claims the program folder for the whole session (one program at a time works there, an
-  // open's swap of the database included), then connects to the database file, creating it from
-  // the schema when it does not exist yet; the file is written through to the disk, whatever way
-  // it was left in. A creation runs through pendantCreation when one is given, else there and
-  // then. A Firebird database that is not the program's is left as it was, the user told.
+  // open's swap of the database included; a start never goes on without it), then connects to
+  // the database file, creating it from the schema when it does not exist yet; the file is
+  // written through to the disk, whatever way it was left in. A creation runs through
+  // pendantCreation when one is given, else there and then. A file this program did not leave at
+  // the end of its last session is first examined for the program's tables (on a copy when one
+  // can be made): a Firebird database that is not the program's is told, and never written
+  // through. The session's end records the file it leaves as the program's own.
   explicit FireBEmbed(const std::filesystem::path& fichier,
                       const TPendantCreation& pendantCreation = {});
   // Connects to a database file known sound (an open's fresh copy): nothing is checked, created
