@@ -15,6 +15,7 @@
 #include "platform/Interaction.h"
 #include "platform/MiseEnPlace.h"
 #include "platform/NouveauFichier.h"
+#include "platform/PartageGroupe.h"
 #include "platform/RaisonSysteme.h"
 
 namespace {
@@ -49,9 +50,11 @@ std::error_code DonnerAcces(const fs::path& copie, const fs::path& base) {
       ::fchown(descripteur, static_cast<uid_t>(-1), etat.st_gid) != 0) {
     // The copy stays this user's, in this user's group: the access bits still apply.
   }
-  // After the owner: a change of owner takes the set-id bits away.
-  const std::error_code erreur =
+  // After the owner: a change of owner takes the set-id bits away. Every account of a group
+  // that shares the folder may then write it too, whoever made the database it replaces.
+  std::error_code erreur =
       ::fchmod(descripteur, etat.st_mode & 07777) == 0 ? std::error_code() : ErreurSysteme(errno);
+  if (!erreur) erreur = ErreurSysteme(PartagerAvecLeGroupe(descripteur, base));
   ::close(descripteur);
   return erreur;
 }

@@ -41,10 +41,10 @@ std::optional<std::string> EcrireProjet(const std::string& fichier, const std::s
   copie += ".sav";
   if (const int erreur = CopierSiAbsente(chemin, copie, lien))
     return "Impossible d'écrire la copie de sauvegarde " + AnsiDepuisChemin(copie) + " : " +
-           VersAnsi(RaisonEcriture(erreur, copie)) + " Le fichier " + fichier +
+           VersAnsi(RaisonEcriture(erreur, copie, lien)) + " Le fichier " + fichier +
            " n'a pas été enregistré.";
   if (const int erreur = EcrireFichier(chemin, contenu, lien))
     return "Impossible d'enregistrer le fichier " + fichier + " : " +
-           VersAnsi(RaisonEcriture(erreur, chemin)) + " Il a été laissé tel qu'il était.";
+           VersAnsi(RaisonEcriture(erreur, chemin, lien)) + " Il a été laissé tel qu'il était.";
   return std::nullopt;
 }

@@ -12,7 +12,8 @@ void SignalerEchecEcriture(const TFichier& fichier, TMessagesCompil& messages) {
   if (!fichier.Echec()) return;
   std::string ligne = "Écriture impossible : " + AnsiDepuisChemin(fichier.LireChemin());
   if (fichier.LireErreur() != 0)
-    ligne += " : " + VersAnsi(RaisonEcriture(fichier.LireErreur(), fichier.LireChemin()));
+    ligne += " : " + VersAnsi(RaisonEcriture(fichier.LireErreur(), fichier.LireChemin(),
+                                             TLien::Remplacer));
   if (std::find(messages.begin(), messages.end(), ligne) == messages.end())
     messages.push_back(ligne);
 }

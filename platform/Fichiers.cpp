@@ -20,6 +20,10 @@ std::string AnsiDepuisChemin(const std::filesystem::path& chemin) {
   return VersAnsi(QString::fromStdU16String(chemin.u16string()));
 }
 
+std::filesystem::path DossierDe(const std::filesystem::path& chemin) {
+  return chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
+}
+
 bool MemeFichier(const std::filesystem::path& a, const std::filesystem::path& b) {
   std::error_code erreur;
   const auto ca = std::filesystem::weakly_canonical(std::filesystem::absolute(a), erreur);
@@ -74,10 +78,6 @@ namespace {
 // The word of the names a write takes beside its file.
 constexpr std::string_view MotEcriture = "ecriture";
 
-std::filesystem::path Dossier(const std::filesystem::path& chemin) {
-  return chemin.has_parent_path() ? chemin.parent_path() : std::filesystem::path(".");
-}
-
 // Where the bytes go: the file itself, or where a link under its name leads when it is followed.
 std::filesystem::path Destination(const std::filesystem::path& chemin, TLien lien) {
   std::error_code erreur;
@@ -93,7 +93,8 @@ std::filesystem::path Destination(const std::filesystem::path& chemin, TLien lie
 int EcrireFichier(const std::filesystem::path& nom, std::string_view contenu, TLien lien) {
   const std::filesystem::path chemin = Destination(nom, lien);
   // A file the user made read-only is not replaced behind his back.
-  if (::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT)
+  if (lien == TLien::Suivre && ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 &&
+      errno != ENOENT)
     return errno;
   // The file keeps the access it was given.
   std::optional<std::filesystem::perms> droits;
@@ -107,30 +108,31 @@ int EcrireFichier(const std::filesystem::path& nom, std::string_view contenu, TL
   int erreur = EEXIST;
   while (erreur == EEXIST) {
     provisoire = NomProvisoire(chemin, MotEcriture);
-    erreur = EcrireNouveauFichier(provisoire, contenu, false, droits);
+    erreur = EcrireNouveauFichier(provisoire, contenu, false, droits, lien == TLien::Remplacer);
   }
   if (erreur != 0) return erreur;
   return MettreEnPlace(provisoire, chemin);
 }
 
-QString RaisonEcriture(int erreur, const std::filesystem::path& chemin) {
-  // The folder refused the new file, unless the file itself may not be written.
-  const bool fichierRefuse =
-      ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
+QString RaisonEcriture(int erreur, const std::filesystem::path& chemin, TLien lien) {
+  // The folder refused the new file, unless the user's file itself may not be written.
+  const bool fichierRefuse = lien == TLien::Suivre &&
+                             ::faccessat(AT_FDCWD, chemin.c_str(), W_OK, AT_EACCESS) != 0 &&
+                             errno != ENOENT;
   const bool dossier =
       (erreur == EACCES || erreur == EPERM || erreur == EROFS) && !fichierRefuse;
-  return RaisonSysteme(erreur,
-                       QString::fromStdU16String((dossier ? Dossier(chemin) : chemin).u16string()));
+  return RaisonSysteme(
+      erreur, QString::fromStdU16String((dossier ? DossierDe(chemin) : chemin).u16string()));
 }
 
-int EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte) {
+int EcrireFichierTexte(const std::filesystem::path& chemin, std::string_view texte, TLien lien) {
   std::string lignes;
   lignes.reserve(texte.size() + texte.size() / 16);
   for (const char c : texte) {
     if (c == '\n') lignes += '\r';
     lignes += c;
   }
-  return EcrireFichier(chemin, lignes);
+  return EcrireFichier(chemin, lignes, lien);
 }
 
 int CopierSiAbsente(const std::filesystem::path& fichier, const std::filesystem::path& copie,

@@ -72,15 +72,14 @@ int MettreEnPlace(const fs::path& provisoire, const fs::path& cible) {
     return erreur;
   }
   // So that a power cut cannot bring the old file back.
-  SynchroniserSurDisque(cible.has_parent_path() ? cible.parent_path() : fs::path("."));
+  SynchroniserSurDisque(DossierDe(cible));
   return 0;
 }
 
 void SupprimerRestes(const fs::path& cible, std::string_view mot) {
   const std::string prefixe = Prefixe(cible, mot);
-  const fs::path dossier = cible.has_parent_path() ? cible.parent_path() : fs::path(".");
   std::error_code erreur;
-  for (fs::directory_iterator entree(dossier, erreur), fin; !erreur && entree != fin;
+  for (fs::directory_iterator entree(DossierDe(cible), erreur), fin; !erreur && entree != fin;
        entree.increment(erreur)) {
     const std::string nom = entree->path().filename().string();
     if (!nom.starts_with(prefixe)) continue;

@@ -7,13 +7,17 @@
 
 #include <cerrno>
 
+#include "platform/PartageGroupe.h"
+
 int EcrireNouveauFichier(const std::filesystem::path& chemin, std::string_view contenu,
-                         bool surDisque, std::optional<std::filesystem::perms> droits) {
+                         bool surDisque, std::optional<std::filesystem::perms> droits,
+                         bool partage) {
   const int descripteur =
       ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (descripteur < 0) return errno;
   int erreur = 0;
   if (droits && ::fchmod(descripteur, static_cast<mode_t>(*droits)) != 0) erreur = errno;
+  if (erreur == 0 && partage) erreur = PartagerAvecLeGroupe(descripteur, chemin);
   for (std::size_t ecrits = 0; ecrits < contenu.size() && erreur == 0;) {
     const ssize_t n = ::write(descripteur, contenu.data() + ecrits, contenu.size() - ecrits);
     if (n > 0)

@@ -50,7 +50,7 @@ bool Compiler(TAdresse* centrale, TFichier& image, const std::filesystem::path& 
       if (const int erreur = EcrireReseauECS(ecs, dossier)) {
         const std::filesystem::path fichier = FichierReseauECS(ecs, dossier);
         messages.push_back("Écriture impossible : " + AnsiDepuisChemin(fichier) + " : " +
-                           VersAnsi(RaisonEcriture(erreur, fichier)));
+                           VersAnsi(RaisonEcriture(erreur, fichier, TLien::Remplacer)));
         return false;
       }
       return true;

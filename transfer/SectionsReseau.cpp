@@ -207,5 +207,6 @@ int EcrireReseauECS(const TECS& ecs, const std::filesystem::path& dossier) {
     ligne(autre->LireClasseReseau());
     ligne(std::max(LireLien(ecs, *autre), 0));
   }
-  return EcrireFichierTexte(FichierReseauECS(ecs, dossier), texte);
+  // One of the program's own files, in its folder.
+  return EcrireFichierTexte(FichierReseauECS(ecs, dossier), texte, TLien::Remplacer);
 }

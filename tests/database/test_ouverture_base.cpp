@@ -21,6 +21,7 @@
 #include "platform/Ansi.h"
 #include "platform/MiseEnPlace.h"
 #include "platform/NouveauFichier.h"
+#include "tests/commun/DossierDeGroupe.h"
 #include "tests/commun/DroitsOrdinaires.h"
 #include "tests/commun/LimiteTailleFichiers.h"
 #include "tests/commun/Processus.h"
@@ -289,6 +290,36 @@ TEST_F(OuvertureBase, LaBaseGardeSonProprietaireEtSonGroupe) {
     EXPECT_EQ(fs::status(Base()).permissions(), droits);
   }
   setgroups(groupes.size(), groupes.data());
+  EXPECT_TRUE(Utilisateur().Prendre().empty());
+}
+
+// A program folder shared by the accounts of a group, where another member worked last: the
+// backup, its copy and the database it left are writable by their owner alone (a session with
+// the usual umask 022). This member's open is not stopped: the backup is replaced by one holding
+// the configuration the open replaced, and the backup and the database the open puts in place
+// are the group's to write, so the other member may go on in its turn.
+TEST_F(OuvertureBase, DansUnDossierDeGroupeUnMembreOuvreApresUnAutre) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  Remplir();
+  const std::string avant = Configuration();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const TDossierDeGroupe groupe(Dossier());
+  groupe.LaisserParLAutre(Dossier() / "oldconfig.bak", "sauvegarde de l'autre");
+  groupe.LaisserParLAutre(Dossier() / "oldconfig.bak.sav", "copie de l'autre");
+  ASSERT_EQ(chown(Base().c_str(), TDossierDeGroupe::AutreMembre, TDossierDeGroupe::Groupe), 0);
+  ASSERT_EQ(chmod(Base().c_str(), 0644), 0);
+  TIssueOuverture issue = TIssueOuverture::Arretee;
+  {
+    const TDroitsOrdinaires ordinaire;
+    issue = OuvrirFichierProjet(BaseConfig, Nom("000.sql"), true, Version);
+  }
+  EXPECT_EQ(issue, TIssueOuverture::Chargee);
+  EXPECT_EQ(LignesInstructions(Octets("oldconfig.bak")), LignesInstructions(avant));
+  EXPECT_EQ(Octets("oldconfig.bak.sav"), "copie de l'autre");
+  const std::string duGroupe = std::to_string(TDossierDeGroupe::Groupe) + " 0664";
+  EXPECT_EQ(TDossierDeGroupe::Acces(Dossier() / "oldconfig.bak"), duGroupe);
+  EXPECT_EQ(TDossierDeGroupe::Acces(Base()), duGroupe);
+  EXPECT_EQ(Nombre("adresse"), 0);
   EXPECT_TRUE(Utilisateur().Prendre().empty());
 }
 

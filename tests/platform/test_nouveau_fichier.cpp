@@ -9,10 +9,15 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/Fichiers.h"
 #include "platform/NouveauFichier.h"
+#include "platform/RaisonSysteme.h"
+#include "tests/commun/DossierDeGroupe.h"
+#include "tests/commun/DroitsOrdinaires.h"
 #include "tests/commun/Environnement.h"
+#include "tests/commun/NomDeCas.h"
 #include "tests/commun/Processus.h"
 
 namespace {
@@ -90,6 +95,59 @@ TEST_F(NouveauFichier, UneEcritureRemplaceLeLienSansLeSuivre) {
     if (entree.path().filename().string().find(".ecriture-") != std::string::npos) {
       EXPECT_TRUE(entree.is_symlink()) << entree.path();
     }
+  }
+}
+
+// In a folder shared by a group, a file of the program's own that another member left (writable
+// by its owner alone) is replaced all the same, and the program's files there get the right to
+// write that the folder grants the group: every member may replace them in turn. Never for a
+// group the folder does not grant (a folder whose new files do not get its group). A file the
+// user named stays refused when it may not be written, and the user's new files keep the access
+// the session gives them.
+TEST_F(NouveauFichier, DansUnDossierDeGroupeLesFichiersDuProgrammeRestentAuGroupe) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  const std::string groupe = std::to_string(TDossierDeGroupe::Groupe);
+  struct TCas {
+    const char* Nom;
+    mode_t Dossier;
+    bool Ancien;  // left by the other member
+    TLien Lien;
+    int Erreur;
+    std::string Acces;  // group and mode of the file afterwards
+  };
+  const std::vector<TCas> cas = {
+      {"fichier du programme laisse par un autre", 02775, true, TLien::Remplacer, 0,
+       groupe + " 0664"},
+      {"nouveau fichier du programme", 02775, false, TLien::Remplacer, 0, groupe + " 0664"},
+      {"dossier sans set-group-id", 0775, false, TLien::Remplacer, 0, "0 0644"},
+      {"fichier de l'utilisateur laisse par un autre", 02775, true, TLien::Suivre, EACCES,
+       groupe + " 0644"},
+      // Whose files only their owner may replace: the folder refuses.
+      {"dossier collant", 03775, true, TLien::Remplacer, EPERM, groupe + " 0644"},
+      {"nouveau fichier de l'utilisateur", 02775, false, TLien::Suivre, 0, groupe + " 0644"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const fs::path partage = Dossier() / NomDeCas(c.Nom);
+    const TDossierDeGroupe groupeDuDossier(partage, c.Dossier);
+    const fs::path fichier = partage / "oldconfig.bak";
+    if (c.Ancien) groupeDuDossier.LaisserParLAutre(fichier, "ancien");
+    int erreur = -1;
+    QString raison;
+    {
+      const TDroitsOrdinaires ordinaire;
+      erreur = EcrireFichier(fichier, "nouveau", c.Lien);
+      if (erreur != 0) raison = RaisonEcriture(erreur, fichier, c.Lien);
+    }
+    EXPECT_EQ(erreur, c.Erreur);
+    // Named: the user's file that may not be written, or the folder that refused the program's.
+    const fs::path refuse = c.Lien == TLien::Suivre ? fichier : partage;
+    if (c.Erreur != 0) {
+      EXPECT_EQ(raison.toStdString(),
+                RaisonSysteme(c.Erreur, QString::fromStdString(refuse.string())).toStdString());
+    }
+    EXPECT_EQ(Lire(fichier), c.Erreur == 0 ? "nouveau" : "ancien");
+    EXPECT_EQ(TDossierDeGroupe::Acces(fichier), c.Acces);
   }
 }
 

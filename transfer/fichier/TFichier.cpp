@@ -1,10 +1,15 @@
 #include "transfer/fichier/TFichier.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
 #include <fstream>
 #include <vector>
+
+#include "platform/PartageGroupe.h"
 
 namespace {
 
@@ -23,8 +28,20 @@ constexpr int LargeurMaxTexte = 40;
 }  // namespace
 
 TFichier::TFichier(const std::filesystem::path& chemin) : Chemin(chemin) {
-  Flux = std::fopen(Chemin.c_str(), "wb");
-  if (Flux == nullptr) Echouer();
+  // A fresh file in place of the old one: in a folder shared by a group, the old one may be
+  // another account's, not writable by this one; a link planted under the name is never written
+  // through.
+  if (::unlink(Chemin.c_str()) != 0 && errno != ENOENT) {
+    Echouer();
+    return;
+  }
+  const int descripteur =
+      ::open(Chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (descripteur < 0 || PartagerAvecLeGroupe(descripteur, Chemin) != 0 ||
+      (Flux = ::fdopen(descripteur, "wb")) == nullptr) {
+    Echouer();
+    if (descripteur >= 0) ::close(descripteur);
+  }
 }
 
 TFichier::~TFichier() {

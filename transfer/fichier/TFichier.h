@@ -12,7 +12,9 @@
 
 class TFichier {
  public:
-  // Creates the file empty (truncating an existing one); the counter starts at 0.
+  // Creates the file empty, in place of whatever stood under its name (a file, a link), with the
+  // rights a folder shared by a group grants that group (PartagerAvecLeGroupe); the counter
+  // starts at 0.
   explicit TFichier(const std::filesystem::path& chemin);
   // Closes the file; the file stays on disk.
   ~TFichier();

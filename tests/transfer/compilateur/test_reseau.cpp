@@ -1,6 +1,7 @@
 // The network sections of a CMSI's image, the panel-to-panel rows they record, and an ECS's
 // network file.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "model/LiensScenario.h"
 #include "platform/Fichiers.h"
 #include "resources/TexteMulti.h"
+#include "tests/commun/DossierDeGroupe.h"
+#include "tests/commun/DroitsOrdinaires.h"
 #include "tests/commun/NomDeCas.h"
 #include "tests/transfer/compilateur/AvecCompilation.h"
 #include "ui/TForm1.h"
@@ -91,6 +94,31 @@ TEST_F(Reseau, FichierDUnECSSeulAvecUneCMSI) {
   EXPECT_EQ(Proprietes(ecs, cmsi), 12);
   EXPECT_EQ(LireEntier(BaseConfig, "SELECT COUNT(*) FROM matricage;"), lignesMatricage);
   EXPECT_TRUE(FichiersTemporaires().empty());
+}
+
+// In a program folder shared by a group, the image and the ECS's network file another member's
+// compile left (writable by their owner alone) are replaced by this member's compile, and left
+// writable by the group in their turn.
+TEST_F(Reseau, UneCompilationRemplaceLesFichiersDUnAutreMembreDuGroupe) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  TCMSI* cmsi = AjouterCMSI(1);
+  TECS* ecs = AjouterECS(1);
+  const TDossierDeGroupe groupe(Dossier());
+  for (const char* fichier : {"Config.hex", "CompilECSn1.net"})
+    groupe.LaisserParLAutre(Dossier() / fichier, "compilation de l'autre");
+  TResultatCompil image, reseau;
+  {
+    const TDroitsOrdinaires ordinaire;
+    image = Compiler(cmsi);
+    reseau = Compiler(ecs);
+  }
+  EXPECT_TRUE(image.ImageUtilisable()) << (image.Messages.empty() ? "" : image.Messages[0]);
+  EXPECT_TRUE(reseau.SansMessage()) << (reseau.Messages.empty() ? "" : reseau.Messages[0]);
+  EXPECT_EQ(LignesReseauECS(1).size(), 15u);
+  for (const char* fichier : {"Config.hex", "CompilECSn1.net"})
+    EXPECT_EQ(TDossierDeGroupe::Acces(Dossier() / fichier),
+              std::to_string(TDossierDeGroupe::Groupe) + " 0664")
+        << fichier;
 }
 
 struct TCasLienECS {

@@ -1,6 +1,7 @@
 // The binary file writer: byte order, text fields, the code page of the panel's display, reads
 // and failures.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <fstream>
@@ -8,6 +9,8 @@
 #include <vector>
 
 #include "platform/Fichiers.h"
+#include "tests/commun/DossierDeGroupe.h"
+#include "tests/commun/DroitsOrdinaires.h"
 #include "tests/commun/Environnement.h"
 #include "transfer/fichier/TFichier.h"
 
@@ -136,6 +139,41 @@ TEST_F(Fichier, LeConstructeurVideUnFichierExistant) {
   std::ofstream(Chemin("ancien"), std::ios::binary) << "ancien contenu";
   TFichier fichier(Chemin("ancien"));
   EXPECT_EQ(fichier.LireTaille(), 0);
+}
+
+// The image and the read-back are the program's own files in its folder: one another member of
+// a group sharing the folder left (writable by its owner alone) is replaced, and the new one may
+// be replaced by every member in turn.
+TEST_F(Fichier, UneImageLaisseeParUnAutreMembreDuGroupeEstRemplacee) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  const auto partage = Dossier() / "partage";
+  const TDossierDeGroupe groupe(partage);
+  groupe.LaisserParLAutre(partage / "Config.hex", "image d'un autre");
+  Octets octets;
+  bool echec = true;
+  {
+    const TDroitsOrdinaires ordinaire;
+    TFichier image(partage / "Config.hex");
+    image.EcrireMot(0x1234);
+    echec = image.Echec();
+    octets = Contenu(image);
+  }
+  EXPECT_FALSE(echec);
+  EXPECT_EQ(octets, (Octets{0x12, 0x34}));
+  EXPECT_EQ(TDossierDeGroupe::Acces(partage / "Config.hex"),
+            std::to_string(TDossierDeGroupe::Groupe) + " 0664");
+}
+
+// A link planted under the image's name (a folder others may write in) is replaced by the image,
+// never written through.
+TEST_F(Fichier, UnLienSousLeNomDeLImageNEstPasSuivi) {
+  std::ofstream(Chemin("dehors"), std::ios::binary) << "intact";
+  std::filesystem::create_symlink(Chemin("dehors"), Chemin("Config.hex"));
+  TFichier image(Chemin("Config.hex"));
+  image.EcrireOctet(7);
+  EXPECT_EQ(Contenu(image), Octets{7});
+  EXPECT_FALSE(std::filesystem::is_symlink(Chemin("Config.hex")));
+  EXPECT_EQ(LireFichier(Chemin("dehors")), "intact");
 }
 
 }  // namespace
