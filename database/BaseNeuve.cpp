@@ -16,6 +16,7 @@
 #include "platform/MiseEnPlace.h"
 #include "platform/NouveauFichier.h"
 #include "platform/PartageGroupe.h"
+#include "platform/RaisonSysteme.h"
 
 namespace {
 
@@ -32,10 +33,8 @@ QString Impossible(const std::string& fichier, fb::Error::Cause cause, const fs:
 std::error_code ErreurSysteme(int numero) { return {numero, std::generic_category()}; }
 
 // Why the model cannot serve, naming it (never the name it was being made under).
-QString ModeleImpossible(const fs::path& modele, fb::Error::Cause cause, const std::string& verrous,
-                         const QString& texte) {
-  return QStringLiteral(u"la base vide « %1 » ne peut pas être refaite : %2")
-      .arg(Nom(modele), RaisonRefus(cause, Nom(modele), verrous, texte));
+QString ModeleImpossible(const fs::path& modele, const QString& raison) {
+  return QStringLiteral(u"la base vide « %1 » ne peut pas être refaite : %2").arg(Nom(modele), raison);
 }
 
 // The copy takes the owner, the group and the access of the database it replaces (a program
@@ -99,7 +98,12 @@ TBaseNeuve::TBaseNeuve(FireBEmbed* base, const std::string& fichier)
 
 std::optional<QString> TBaseNeuve::Copier(const fs::path& modele) {
   Effacer();
-  const std::optional<std::string> octets = LireFichier(modele);
+  // A pipe or a device under its name would be read without end, and a link leads to a file
+  // that is not the program's: none is read, and the model made again replaces it.
+  std::error_code erreurNom;
+  if (fs::symlink_status(modele, erreurNom).type() != fs::file_type::regular && !erreurNom)
+    return QStringLiteral(u"elle n'est pas un fichier ordinaire");
+  const std::optional<std::string> octets = LireFichier(modele, TLien::Remplacer);
   if (!octets) return QStringLiteral(u"elle ne peut pas être lue");
   // Under the copy's own name, created here: never written through a link planted there.
   if (const int erreur = EcrireNouveauFichier(chemin_, *octets, false); erreur != 0)
@@ -122,17 +126,21 @@ std::optional<QString> TBaseNeuve::Copier(const fs::path& modele) {
 
 void TBaseNeuve::Refaire(const fs::path& modele, const QString& defaut) {
   try {
-    // Another start still making it after a while.
-    if (!CreerBaseConfiguration(modele, defaut.isEmpty() ? TBaseACreer::Modele
-                                                         : TBaseACreer::ModeleRefait))
+    // Under the session's claim on the folder; or, for a session without one, another process
+    // still working there after a while.
+    if (!CreerBaseConfiguration(modele,
+                                defaut.isEmpty() ? TBaseACreer::Modele : TBaseACreer::ModeleRefait,
+                                base_->Verrou.get()))
       throw fs::filesystem_error("", modele,
                                  std::make_error_code(std::errc::device_or_resource_busy));
   } catch (const fb::Error& erreur) {
-    throw TModeleImpossible{ModeleImpossible(modele, erreur.cause(), erreur.place(),
-                                             QString::fromStdString(erreur.what()))};
+    throw TModeleImpossible{ModeleImpossible(
+        modele, RaisonRefus(erreur.cause(), Nom(modele), erreur.place(),
+                            QString::fromStdString(erreur.what())))};
   } catch (const fs::filesystem_error& erreur) {
-    throw TModeleImpossible{ModeleImpossible(modele, fb::CauseOfSystemError(erreur.code().value()),
-                                             {}, QString::fromStdString(erreur.code().message()))};
+    // A folder standing under its name, too.
+    throw TModeleImpossible{
+        ModeleImpossible(modele, RaisonSysteme(erreur.code().value(), Nom(modele)))};
   }
   if (!defaut.isEmpty())
     qWarning().noquote() << QStringLiteral(u"La base vide « %1 » a été refaite : %2.")

@@ -1,19 +1,25 @@
 #include "database/FireBEmbed.h"
 
 #include <QDateTime>
-#include <QTemporaryDir>
+#include <QStringList>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <optional>
 
+#include "database/BaseConnue.h"
 #include "database/BaseNeuve.h"
 #include "database/ScriptSql.h"
 #include "database/TablesProjet.h"
 #include "database/TListe.h"
 #include "platform/Ansi.h"
+#include "platform/Dossiers.h"
 #include "platform/Fichiers.h"
 #include "platform/Interaction.h"
 #include "platform/MiseEnPlace.h"
+#include "platform/NouveauFichier.h"
 #include "platform/RaisonSysteme.h"
 #include "platform/Reglages.h"
 #include "platform/VerrouExclusif.h"
@@ -50,62 +56,90 @@ void SupprimerRestesDuDossier(const std::filesystem::path& fichier) {
   SupprimerRestes(ModeleBaseNeuve(fichier), MotCreation);
 }
 
-// The claim on the database's folder: one claim serves the whole session and the first creation.
-std::filesystem::path VerrouDe(const std::filesystem::path& fichier) {
-  auto verrou = fichier;
-  verrou += ".verrou";
-  return verrou;
+// The word of the copies the start examines in the system's temporary folder.
+constexpr std::string_view MotExamen = "examen";
+
+// Where the start examines its copies of the database, named after it.
+std::filesystem::path CopieTemporaire(const std::filesystem::path& fichier) {
+  return DossierTemporaire() / fichier.filename();
 }
 
-// Whether the file is a database of the engine's that lacks one of the program's tables (another
-// program's database placed under its name). The engine writes into every file it attaches (its
-// bookkeeping pages, then the way it is written), so the tables are looked for in a copy in the
-// system's temporary folder. False when the copy cannot be read as a database: the attach of the
-// file itself then tells why.
-bool SansLesTablesDuProgramme(const std::filesystem::path& fichier) {
-  QTemporaryDir dossier;
-  std::error_code erreurCopie;
-  const std::filesystem::path copie =
-      std::filesystem::path(dossier.path().toStdString()) / fichier.filename();
-  if (!dossier.isValid() || !std::filesystem::copy_file(fichier, copie, erreurCopie)) return false;
-  std::vector<std::string> tables;
+bool AvecLesTablesDuProgramme(const std::vector<std::string>& tables) {
+  return std::all_of(TablesProjet.begin(), TablesProjet.end(), [&tables](const TTableProjet& table) {
+    return std::find(tables.begin(), tables.end(), table.Table) != tables.end();
+  });
+}
+
+// What the start learnt of a database file it did not know as its own.
+struct TExamen {
+  enum { AvecLesTables, SansLesTables, Illisible, SansCopie } Verdict;
+  int ErreurCopie = 0;  // why no copy could be made
+};
+
+// Looks for the program's tables in a copy of the file in the system's temporary folder: the
+// engine writes into every file it attaches (its bookkeeping pages, then the way it is written),
+// and another program's database placed under the database's name is to be left as it was.
+// Illisible when the copy cannot be read as a database (the attach of the file itself then
+// tells why); SansCopie when no copy could be made (a temporary folder full or out of reach).
+TExamen ExaminerUneCopie(const std::filesystem::path& fichier) {
+  const std::filesystem::path copie = NomProvisoire(CopieTemporaire(fichier), MotExamen);
+  if (const int erreur = CopierDansNouveauFichier(fichier, copie); erreur != 0)
+    return {TExamen::SansCopie, erreur};
+  std::optional<bool> avecLesTables;
   try {
     auto base = std::make_shared<fb::Database>(copie.string(), Utilisateur, MotDePasse());
     base->Connect();
     {
       auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
       transaction->Start();
-      tables = TablesDeLaBase(base, transaction);
+      avecLesTables = AvecLesTablesDuProgramme(TablesDeLaBase(base, transaction));
       transaction->Commit();
     }
     base->Disconnect();
   } catch (const fb::Error&) {
-    return false;
+    // Whatever the engine could not do with the copy, it says of the file itself.
   }
-  return std::any_of(TablesProjet.begin(), TablesProjet.end(), [&tables](const TTableProjet& table) {
-    return std::find(tables.begin(), tables.end(), table.Table) == tables.end();
-  });
+  std::error_code ignoree;
+  std::filesystem::remove(copie, ignoree);
+  if (!avecLesTables) return {TExamen::Illisible};
+  return {*avecLesTables ? TExamen::AvecLesTables : TExamen::SansLesTables};
 }
 
-// Attaches the database and reads through its main table and index; false when the engine says
-// the file is not a sound database (the database then detached). Any other error passes: a file
-// held by another process, or one the system will not let the program use, is not damaged.
-bool Attacher(const std::shared_ptr<fb::Database>& base) {
+enum class TAttache { Attachee, SansLesTables, Endommagee };
+
+// Attaches the database and reads through its main table and index. A file known to hold the
+// program's tables is written through to the disk from its attach on; any other is first looked
+// at as it is (SansLesTables, detached, when it lacks one) and only then written so. Endommagee
+// when the engine says the file is not a sound database (the database then detached). Any other
+// error passes: a file held by another process, or one the system will not let the program use,
+// is not damaged.
+TAttache Attacher(const std::shared_ptr<fb::Database>& base, bool connue) {
   try {
-    base->Connect(fb::Writes::Through);
-    auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
-    transaction->Start();
-    for (const char* sql : {"SELECT COUNT(*) FROM infobase;",
-                            "SELECT COUNT(*) FROM adresse WHERE IDAdresse > 0;",
-                            "SELECT MAX(IDAdresse) FROM adresse;"}) {
-      fb::Statement lecture(base, transaction);
-      lecture.Execute(sql);
-      while (lecture.Fetch()) {
+    base->Connect(connue ? std::optional(fb::Writes::Through) : std::nullopt);
+    {
+      auto transaction = std::make_shared<fb::Transaction>(base, fb::Access::Read);
+      transaction->Start();
+      if (!connue && !AvecLesTablesDuProgramme(TablesDeLaBase(base, transaction))) {
+        transaction->Commit();
+        base->Disconnect();
+        return TAttache::SansLesTables;
       }
-      lecture.Close();
+      for (const char* sql : {"SELECT COUNT(*) FROM infobase;",
+                              "SELECT COUNT(*) FROM adresse WHERE IDAdresse > 0;",
+                              "SELECT MAX(IDAdresse) FROM adresse;"}) {
+        fb::Statement lecture(base, transaction);
+        lecture.Execute(sql);
+        while (lecture.Fetch()) {
+        }
+        lecture.Close();
+      }
+      transaction->Commit();
     }
-    transaction->Commit();
-    return true;
+    if (!connue) {
+      base->Disconnect();
+      base->Connect(fb::Writes::Through);
+    }
+    return TAttache::Attachee;
   } catch (const fb::Error& erreur) {
     try {
       base->Disconnect();
@@ -114,7 +148,7 @@ bool Attacher(const std::shared_ptr<fb::Database>& base) {
     }
     if (erreur.kind() == fb::Error::Kind::InUse || erreur.cause() != fb::Error::Cause::Damaged)
       throw;
-    return false;
+    return TAttache::Endommagee;
   }
 }
 
@@ -197,29 +231,59 @@ void SignalerRefus(TEtape etape, const std::filesystem::path& fichier, fb::Error
   }
 }
 
+// Who holds the folder, and what to do, as far as the system tells it.
+QString TenuPar(const std::filesystem::path& dossier) {
+  const std::optional<TDetenteur> detenteur = DetenteurDe(dossier);
+  if (!detenteur) return QStringLiteral(u"Fermez-le avant de relancer le programme.");
+  QStringList connu;
+  if (!detenteur->Programme.empty())
+    connu << QStringLiteral(u"programme « %1 »").arg(QString::fromStdString(detenteur->Programme));
+  connu << QStringLiteral(u"processus %1").arg(detenteur->Processus);
+  if (detenteur->Debut) {
+    const QDateTime debut = QDateTime::fromSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::seconds>(detenteur->Debut->time_since_epoch())
+            .count());
+    connu << QStringLiteral(u"lancé le %1 à %2")
+                 .arg(debut.toString(QStringLiteral("dd/MM/yyyy")),
+                      debut.toString(QStringLiteral("HH:mm")));
+  }
+  const QString compte = !detenteur->Compte.empty()
+                             ? QString::fromStdString(detenteur->Compte)
+                             : detenteur->Utilisateur ? QString::number(*detenteur->Utilisateur)
+                                                      : QString();
+  if (compte.isEmpty())
+    return QStringLiteral(u"Il y est ouvert par le %1.\nFermez-le avant de relancer le programme.")
+        .arg(connu.join(QStringLiteral(", ")));
+  const QString ouvert = QStringLiteral(u"Il y est ouvert par le compte « %1 » (%2).")
+                             .arg(compte, connu.join(QStringLiteral(", ")));
+  if (detenteur->Utilisateur == ::geteuid())
+    return ouvert + QStringLiteral(u"\nFermez-le avant de relancer le programme.");
+  return ouvert + QStringLiteral(u"\nDemandez à l'utilisateur du compte « %1 » de le fermer, puis "
+                                 u"relancez le programme.")
+                      .arg(compte);
+}
+
 // The claim on the program folder for the session; false, the user told, when another program
-// holds it or a link stands under its name.
+// holds it or the folder cannot be claimed: a start never goes on without it.
 bool ReclamerDossier(const std::filesystem::path& fichier, std::unique_ptr<TVerrouExclusif>& pris) {
-  const std::filesystem::path nom = VerrouDe(fichier);
-  auto verrou = std::make_unique<TVerrouExclusif>(nom);
+  const std::filesystem::path dossier = fichier.parent_path();
+  auto verrou = std::make_unique<TVerrouExclusif>(dossier);
   try {
     if (!verrou->Prendre(AttenteDossier)) {
       AfficherMessage(QStringLiteral(u"Brenlow-PC est déjà ouvert dans le dossier « %1 » : un "
-                                     u"seul programme à la fois peut y travailler.\nFermez-le "
-                                     u"avant de relancer le programme.")
-                          .arg(Nom(fichier.parent_path())),
+                                     u"seul programme à la fois peut y travailler.\n%2")
+                          .arg(Nom(dossier), TenuPar(dossier)),
                       TIcone::Erreur);
       return false;
     }
   } catch (const std::filesystem::filesystem_error& erreur) {
-    // A folder this user may not write in: no open of this program can swap the database there,
-    // and the attach tells what else stands in the way.
-    const fb::Error::Cause cause = fb::CauseOfSystemError(erreur.code().value());
-    if (cause == fb::Error::Cause::Permission || cause == fb::Error::Cause::ReadOnly) return true;
-    if (erreur.code().value() != ELOOP) throw;
-    AfficherMessage(QStringLiteral(u"« %1 » est un lien symbolique : le programme ne le suit pas.\n"
-                                   u"Supprimez ce lien, puis relancez le programme.")
-                        .arg(Nom(nom)),
+    // A folder this user may not read: nothing can tell whether another program works there.
+    const int code = erreur.code().value();
+    if (code != EACCES && code != EPERM) throw;
+    AfficherMessage(QStringLiteral(u"Brenlow-PC ne peut pas réserver le dossier « %1 » pour y "
+                                   u"travailler seul : %2\nDonnez à ce compte le droit de lire ce "
+                                   u"dossier, puis relancez le programme.")
+                        .arg(Nom(dossier), RaisonSysteme(code, Nom(dossier))),
                     TIcone::Erreur);
     return false;
   }
@@ -227,13 +291,22 @@ bool ReclamerDossier(const std::filesystem::path& fichier, std::unique_ptr<TVerr
   return true;
 }
 
-void SignalerBaseEtrangere(const std::filesystem::path& fichier) {
+// The file was examined on a copy, and left as it was; or, with no copy that could serve, on the
+// file itself.
+void SignalerBaseEtrangere(const std::filesystem::path& fichier, const TExamen& examen) {
+  QString suite = QStringLiteral(u"Le fichier a été laissé tel quel.");
+  if (examen.Verdict == TExamen::SansCopie)
+    suite = QStringLiteral(u"Faute de pouvoir le copier pour l'examiner à part, le programme l'a "
+                           u"ouvert pour y chercher ses tables. La copie a été refusée : %1")
+                .arg(RaisonEcriture(examen.ErreurCopie, CopieTemporaire(fichier)));
+  else if (examen.Verdict == TExamen::Illisible)
+    suite = QStringLiteral(u"Le programme l'a ouvert pour y chercher ses tables.");
   AfficherMessage(
       QStringLiteral(u"Le fichier « %1 » est une base de données qui ne contient pas les tables de "
                      u"Brenlow-PC : il ne peut pas servir de base de configuration.\n"
                      u"Déplacez-le hors du dossier « %2 », puis relancez le programme : il créera "
-                     u"alors sa base de configuration.\nLe fichier a été laissé tel quel.")
-          .arg(Nom(fichier), Nom(fichier.parent_path())),
+                     u"alors sa base de configuration.\n%3")
+          .arg(Nom(fichier), Nom(fichier.parent_path()), suite),
       TIcone::Erreur);
 }
 
@@ -264,15 +337,28 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier,
   try {
     if (!ReclamerDossier(fichier, Verrou)) return;
     SupprimerRestesDuDossier(fichier);
+    // The copies that starts stopped during their examination left in the temporary folder.
+    SupprimerRestes(CopieTemporaire(fichier), MotExamen);
+    // The file this program made, or left at the end of its last session, unchanged since, holds
+    // its tables; any other is examined once.
+    TExamen examen{TExamen::AvecLesTables};
     if (!std::filesystem::exists(fichier)) {
       etape = TEtape::Creation;
       creer();
       etape = TEtape::Ouverture;
-    } else if (SansLesTablesDuProgramme(fichier)) {
-      SignalerBaseEtrangere(fichier);
+    } else if (!BaseConnue(fichier)) {
+      examen = ExaminerUneCopie(fichier);
+      if (examen.Verdict == TExamen::SansLesTables) {
+        SignalerBaseEtrangere(fichier, examen);
+        return;
+      }
+    }
+    const TAttache attache = Attacher(BaseDonnees, examen.Verdict == TExamen::AvecLesTables);
+    if (attache == TAttache::SansLesTables) {
+      SignalerBaseEtrangere(fichier, examen);
       return;
     }
-    if (!Attacher(BaseDonnees)) {
+    if (attache == TAttache::Endommagee) {
       // A damaged database would fail at every start: it is put aside whole and a new one takes
       // its place.
       etape = TEtape::MiseDeCote;
@@ -325,6 +411,8 @@ FireBEmbed::~FireBEmbed() {
   if (Connecte) {
     try {
       BaseDonnees->Disconnect();
+      // Left whole by the session that held its folder: the next start knows it as its own.
+      if (Verrou) NoterBaseConnue(BaseDonnees->Path());
     } catch (const fb::Error&) {
       // The process ends; the engine drops the attachment.
     }
@@ -524,10 +612,14 @@ std::vector<std::string> TablesDeLaBase(const std::shared_ptr<fb::Database>& bas
   return tables;
 }
 
-bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer quoi) {
-  // One process at a time creates the file; another waits for it.
-  TVerrouExclusif verrou(VerrouDe(fichier));
-  if (!verrou.Prendre(AttenteCreation)) return false;
+bool CreerBaseConfiguration(const std::filesystem::path& fichier, TBaseACreer quoi,
+                            const TVerrouExclusif* dossierTenu) {
+  // One process at a time works in the folder; another waits for it.
+  std::optional<TVerrouExclusif> verrou;
+  if (dossierTenu == nullptr) {
+    verrou.emplace(fichier.parent_path());
+    if (!verrou->Prendre(AttenteCreation)) return false;
+  }
   // Made by the process that held the claim meanwhile (a model made again replaces it all the same).
   if (quoi == TBaseACreer::ModeleRefait || !std::filesystem::exists(fichier))
     CreerSousLeVerrou(fichier, quoi, nullptr);

@@ -32,10 +32,13 @@ using TPendantCreation =
 class FireBEmbed {
  public:
   // Claims the program folder for the whole session (one program at a time works there, an
-  // open's swap of the database included), then connects to the database file, creating it from
-  // the schema when it does not exist yet; the file is written through to the disk, whatever way
-  // it was left in. A creation runs through pendantCreation when one is given, else there and
-  // then. A Firebird database that is not the program's is left as it was, the user told.
+  // open's swap of the database included; a start never goes on without it), then connects to
+  // the database file, creating it from the schema when it does not exist yet; the file is
+  // written through to the disk, whatever way it was left in. A creation runs through
+  // pendantCreation when one is given, else there and then. A file this program did not leave at
+  // the end of its last session is first examined for the program's tables (on a copy when one
+  // can be made): a Firebird database that is not the program's is told, and never written
+  // through. The session's end records the file it leaves as the program's own.
   explicit FireBEmbed(const std::filesystem::path& fichier,
                       const TPendantCreation& pendantCreation = {});
   // Connects to a database file known sound (an open's fresh copy): nothing is checked, created
@@ -164,10 +167,13 @@ QString TexteErreurBase(const FireBEmbed* base, const fb::Error& erreur);
 enum class TBaseACreer { Configuration, Modele, ModeleRefait };
 
 // Creates a database file holding the configuration schema, unless another process made it
-// meanwhile (a model made again replaces the file all the same). One process at a time creates
-// it: false when another one was still creating it after a while. It is built under a name of its
+// meanwhile (a model made again replaces the file all the same). One process at a time works in
+// the file's folder: the creation holds the folder's claim for its time, unless the caller holds
+// it already (a session's open, dossierTenu); false when another process still held it after a
+// while. It is built under a name of its
 // own, written through to the disk, and renamed once on the disk. The engine's and the system's
 // errors pass to the caller, naming the file and never the name it was built under; a creation
 // that fails leaves nothing behind.
 bool CreerBaseConfiguration(const std::filesystem::path& fichier,
-                            TBaseACreer quoi = TBaseACreer::Configuration);
+                            TBaseACreer quoi = TBaseACreer::Configuration,
+                            const TVerrouExclusif* dossierTenu = nullptr);

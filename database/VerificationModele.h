@@ -1,6 +1,7 @@
 #pragma once
 // What makes the empty model unfit for the opens to copy: made from another schema than the
-// program's (a model an earlier build left), without tables, holding rows, or unreadable.
+// program's (a model an earlier build left), without tables, lacking an object of the schema
+// (one dropped since), holding rows, or unreadable.
 #include <QString>
 #include <memory>
 #include <optional>

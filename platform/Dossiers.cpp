@@ -15,3 +15,11 @@ std::filesystem::path DossierProgramme() {
 std::filesystem::path FichierProgramme(const std::filesystem::path& nom) {
   return DossierProgramme() / nom;
 }
+
+std::filesystem::path DossierTemporaire() {
+  const char* variable = std::getenv("TMPDIR");
+  const std::filesystem::path nomme =
+      std::filesystem::path(variable != nullptr ? variable : "").lexically_normal();
+  if (nomme.is_absolute() && nomme.has_relative_path()) return nomme;
+  return "/tmp";
+}

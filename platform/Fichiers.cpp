@@ -6,8 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Ansi.h"
 #include "platform/MiseEnPlace.h"
@@ -42,13 +40,37 @@ int SynchroniserSurDisque(const std::filesystem::path& chemin) {
   return erreur;
 }
 
-std::optional<std::string> LireFichier(const std::filesystem::path& chemin) {
-  std::ifstream fichier(chemin, std::ios::binary);
-  if (!fichier) return std::nullopt;
-  std::ostringstream contenu;
-  contenu << fichier.rdbuf();
-  if (fichier.bad()) return std::nullopt;
-  return std::move(contenu).str();
+std::optional<std::string> LireFichier(const std::filesystem::path& chemin, TLien lien) {
+  const bool suivre = lien == TLien::Suivre;
+  // Looked at before it is opened (opening a device may act on it, opening a pipe waits), and
+  // again once open, in case the name changed meanwhile.
+  struct stat nomme {};
+  if ((suivre ? ::stat(chemin.c_str(), &nomme) : ::lstat(chemin.c_str(), &nomme)) != 0 ||
+      !S_ISREG(nomme.st_mode))
+    return std::nullopt;
+  const int descripteur =
+      ::open(chemin.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | (suivre ? 0 : O_NOFOLLOW));
+  if (descripteur < 0) return std::nullopt;
+  std::optional<std::string> contenu;
+  if (struct stat ouvert {}; ::fstat(descripteur, &ouvert) == 0 && S_ISREG(ouvert.st_mode) &&
+                             ouvert.st_dev == nomme.st_dev && ouvert.st_ino == nomme.st_ino) {
+    contenu.emplace();
+    contenu->reserve(static_cast<std::size_t>(ouvert.st_size));
+    char tampon[65536];
+    for (;;) {
+      const ssize_t lus = ::read(descripteur, tampon, sizeof tampon);
+      if (lus > 0) {
+        contenu->append(tampon, static_cast<std::size_t>(lus));
+      } else if (lus == 0) {
+        break;
+      } else if (errno != EINTR) {
+        contenu.reset();
+        break;
+      }
+    }
+  }
+  ::close(descripteur);
+  return contenu;
 }
 
 namespace {

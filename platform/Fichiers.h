@@ -14,8 +14,6 @@ std::filesystem::path DossierDe(const std::filesystem::path& chemin);
 // True when both names designate the same file, compared as canonical paths (either may be
 // missing).
 bool MemeFichier(const std::filesystem::path& a, const std::filesystem::path& b);
-// The file's bytes; nothing when it cannot be read.
-std::optional<std::string> LireFichier(const std::filesystem::path& chemin);
 // Whose file a write replaces. A file the user named (a project file, a report, an export:
 // Suivre) is written where a link under its name leads, keeps the access it was given, and is
 // refused when the user made it read-only. The program's own files in its folder, which other
@@ -24,6 +22,12 @@ std::optional<std::string> LireFichier(const std::filesystem::path& chemin);
 // account of the folder's group left; they keep the access of the file they replace and get the
 // rights the folder grants its group (PartagerAvecLeGroupe).
 enum class TLien { Suivre, Remplacer };
+
+// The file's bytes; nothing when it cannot be read, or when it is no regular file: a pipe or a
+// device would be read without end, or wait for a writer. For the program's own files
+// (TLien::Remplacer) a link under the name is none of them and is not read either.
+std::optional<std::string> LireFichier(const std::filesystem::path& chemin,
+                                       TLien lien = TLien::Suivre);
 
 // Writes the bytes beside the file, forces them to the disk and renames them over it once every
 // write, the flush and the close succeeded, so a failed write leaves the file as it was (or

@@ -13,3 +13,10 @@
 int EcrireNouveauFichier(const std::filesystem::path& chemin, std::string_view contenu,
                          bool surDisque, std::optional<std::filesystem::perms> droits = {},
                          bool partage = false);
+
+// Creates the file, this user's alone (a copy of someone's file in a folder every account
+// shares), and copies into it the bytes of the regular file source. 0, or the system's error
+// number (EINVAL when the source is no regular file); a file that could not be written whole is
+// removed.
+int CopierDansNouveauFichier(const std::filesystem::path& source,
+                             const std::filesystem::path& chemin);

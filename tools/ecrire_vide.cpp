@@ -6,6 +6,7 @@
 
 #include "database/FichierProjet.h"
 #include "platform/Demarrage.h"
+#include "platform/Dossiers.h"
 #include "platform/Fichiers.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: ecrire-vide OUTPUT_FILE\n");
     return 2;
   }
-  QTemporaryDir dossier;
+  QTemporaryDir dossier(
+      QString::fromStdString((DossierTemporaire() / "ecrire-vide-XXXXXX").string()));
   if (!dossier.isValid()) {
     std::fprintf(stderr, "ecrire-vide: no temporary folder\n");
     return 1;

@@ -6,7 +6,6 @@
 // joined image is checked against its own directory.
 #include "transfer/CompilationCMSI.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <filesystem>
@@ -23,6 +22,7 @@
 #include "model/EnregistrementsImage.h"
 #include "model/Limites.h"
 #include "model/VisiterNoeud.h"
+#include "platform/Dossiers.h"
 #include "platform/Fichiers.h"
 #include "transfer/BlocsCentrale.h"
 #include "transfer/CompilateurImage.h"
@@ -43,7 +43,8 @@ fs::path CheminDans(const QTemporaryDir& dossier, const char* nom) {
 
 // The section files, in a private temporary folder that goes with them whatever happens.
 struct TSections {
-  QTemporaryDir Dossier{QDir::tempPath() + QStringLiteral("/brenlow-compil-XXXXXX")};
+  QTemporaryDir Dossier{
+      QString::fromStdString((DossierTemporaire() / "brenlow-compil-XXXXXX").string())};
   TFichier Conf{CheminDans(Dossier, "CompileConf.hex")};
   TFichier Label{CheminDans(Dossier, "CompileLabel")};
   TFichier FctDas{CheminDans(Dossier, "CompileFctDas")};

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
   // A first start shows its window at once: the database is made behind it.
   FireBEmbed session(FichierProgramme(NomBaseConfiguration), CreerBaseDerriereUneAttente);
   BaseConfig = &session;
+  // A start refused (the folder held by another program, a database that cannot be used) was
+  // told in its box: the window shows its red light and closes, and whoever started the program
+  // learns it from its status.
+  const bool refuse = !session.Connecte;
   try {
     TForm1 fenetre;
     Form1 = &fenetre;
@@ -39,5 +44,5 @@ int main(int argc, char** argv) {
   }
   Form1 = nullptr;
   BaseConfig = nullptr;
-  return 0;
+  return refuse ? EXIT_FAILURE : EXIT_SUCCESS;
 }

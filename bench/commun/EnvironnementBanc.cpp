@@ -16,11 +16,20 @@ TEnvironnementBanc::TEnvironnementBanc(int& argc, char** argv)
 
   CreerBaseConfiguration(BaseFraiche());
   std::filesystem::copy_file(BaseFraiche(), Dossier_ / NomBaseConfiguration);
-  Session_ = std::make_unique<FireBEmbed>(Dossier_ / NomBaseConfiguration);
-  BaseConfig = Session_.get();
+  OuvrirSession();
 }
 
 TEnvironnementBanc::~TEnvironnementBanc() { BaseConfig = nullptr; }
+
+void TEnvironnementBanc::FermerSession() {
+  BaseConfig = nullptr;
+  Session_.reset();
+}
+
+void TEnvironnementBanc::OuvrirSession() {
+  Session_ = std::make_unique<FireBEmbed>(Dossier_ / NomBaseConfiguration);
+  BaseConfig = Session_.get();
+}
 
 double Secondes(HorlogeBanc::time_point debut) {
   return std::chrono::duration<double>(HorlogeBanc::now() - debut).count();

@@ -25,6 +25,9 @@ class TEnvironnementBanc {
   std::filesystem::path BaseFraiche() const { return Dossier_ / "fraiche.fdb"; }
   // The session (BaseConfig points to it); Connecte false when the database could not be opened.
   FireBEmbed& Session() { return *Session_; }
+  // The program closed, then started again on the same database (a benchmark of the start).
+  void FermerSession();
+  void OuvrirSession();
   TInteractionBanc& Utilisateur() { return *Utilisateur_; }
 
  private:

@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <span>
 
+#include "platform/Dossiers.h"
+
 using namespace Firebird;
 
 namespace fb {
@@ -32,8 +34,7 @@ void PrepareLockFolder() {
   if (access("/tmp/firebird", W_OK) == 0 || (access("/tmp/firebird", F_OK) != 0 &&
                                               access("/tmp", W_OK) == 0 && geteuid() == 0))
     return;
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("firebird-" + std::to_string(geteuid()));
+  const auto folder = DossierTemporaire() / ("firebird-" + std::to_string(geteuid()));
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   setenv("FIREBIRD_LOCK", folder.c_str(), 0);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "database/BaseNeuve.h"
@@ -30,6 +31,18 @@ void CopierBaseModele(const std::filesystem::path& cible) {
   // would otherwise make it first.
   std::filesystem::copy_file(ModeleBaseNeuve(BRENLOW_BASE_MODELE), ModeleBaseNeuve(cible),
                              std::filesystem::copy_options::overwrite_existing);
+}
+
+std::string OctetsDuFichier(const std::filesystem::path& fichier) {
+  std::ifstream source(fichier, std::ios::binary);
+  return {std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
+}
+
+std::set<std::string> NomsDuDossier(const std::filesystem::path& dossier) {
+  std::set<std::string> noms;
+  for (const auto& entree : std::filesystem::directory_iterator(dossier))
+    noms.insert(entree.path().filename().string());
+  return noms;
 }
 
 int TransactionsInstantanees(FireBEmbed* base) {

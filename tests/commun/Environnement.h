@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <string>
 
 #include "database/FireBEmbed.h"
 #include "database/Transactions.h"
@@ -36,6 +38,10 @@ class TestAvecBase : public TestDossier {
 
 // A copy of the template database at the given path.
 void CopierBaseModele(const std::filesystem::path& cible);
+
+// The bytes of a file, empty when it cannot be read; the names in a folder.
+std::string OctetsDuFichier(const std::filesystem::path& fichier);
+std::set<std::string> NomsDuDossier(const std::filesystem::path& dossier);
 
 // What can befall the database file of a running session, each reported by the real engine as
 // fatal at the next operation that reaches the file: cut to nothing, or overwritten whole.

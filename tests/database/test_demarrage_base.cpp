@@ -10,12 +10,12 @@
 #include <QProcessEnvironment>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "database/BaseNeuve.h"
 #include "database/FireBEmbed.h"
 #include "tests/commun/Environnement.h"
 
@@ -29,18 +29,6 @@ struct TDemarrage {
   std::vector<QString> Boites;
   bool Connecte = false;
 };
-
-std::string Octets(const fs::path& fichier) {
-  std::ifstream source(fichier, std::ios::binary);
-  return {std::istreambuf_iterator<char>(source), std::istreambuf_iterator<char>()};
-}
-
-std::set<std::string> Contenu(const fs::path& dossier) {
-  std::set<std::string> noms;
-  for (const auto& entree : fs::directory_iterator(dossier))
-    noms.insert(entree.path().filename().string());
-  return noms;
-}
 
 class DemarrageBase : public TestDossier {
  protected:
@@ -64,7 +52,7 @@ class DemarrageBase : public TestDossier {
   // A probe started on the database file, as that user when one is given; the engine's lock
   // folder is Verrous unless another is given.
   std::unique_ptr<QProcess> Lancer(int utilisateur = -1, const fs::path& verrous = {},
-                                   bool tenir = false) {
+                                   bool tenir = false, const QString& masque = {}) {
     auto sonde = std::make_unique<QProcess>();
     QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
     environnement.insert(QStringLiteral("FIREBIRD_LOCK"),
@@ -76,6 +64,7 @@ class DemarrageBase : public TestDossier {
     if (utilisateur >= 0)
       arguments << QStringLiteral("--utilisateur") << QString::number(utilisateur);
     if (tenir) arguments << QStringLiteral("--tenir");
+    if (!masque.isEmpty()) arguments << QStringLiteral("--masque") << masque;
     sonde->start(QStringLiteral(BRENLOW_SONDE_SESSION), arguments);
     EXPECT_TRUE(sonde->waitForStarted());
     return sonde;
@@ -116,7 +105,7 @@ class DemarrageBase : public TestDossier {
 // the database stays where and as it was.
 TEST_F(DemarrageBase, UnRefusDuSystemeLaisseLaBaseEnPlace) {
   CopierBaseModele(Fichier);
-  const std::string modele = Octets(Fichier);
+  const std::string modele = OctetsDuFichier(Fichier);
   // A folder below a plain file can be neither made nor reached, whoever asks.
   std::ofstream(Programme / "ordinaire") << "x";
   const fs::path horsDAtteinte = Programme / "ordinaire" / "verrous";
@@ -139,7 +128,7 @@ TEST_F(DemarrageBase, UnRefusDuSystemeLaisseLaBaseEnPlace) {
        QStringLiteral(u"le dossier de verrous de la base de données « %1 »")
            .arg(QString::fromStdString(horsDAtteinte.string()))},
   };
-  const std::set<std::string> avant = Contenu(Programme);
+  const std::set<std::string> avant = NomsDuDossier(Programme);
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.Nom);
     fs::permissions(Fichier, c.Droits);
@@ -150,8 +139,8 @@ TEST_F(DemarrageBase, UnRefusDuSystemeLaisseLaBaseEnPlace) {
     ASSERT_EQ(demarrage.Boites.size(), 1u);
     EXPECT_TRUE(demarrage.Boites[0].contains(c.Attendu)) << demarrage.Boites[0].toStdString();
     EXPECT_TRUE(demarrage.Boites[0].contains(QString::fromStdString(Fichier.string())));
-    EXPECT_EQ(Contenu(Programme), avant);
-    EXPECT_TRUE(Octets(Fichier) == modele);
+    EXPECT_EQ(NomsDuDossier(Programme), avant);
+    EXPECT_TRUE(OctetsDuFichier(Fichier) == modele);
   }
 }
 
@@ -164,7 +153,7 @@ TEST_F(DemarrageBase, UnDossierDuProgrammeEnLectureSeuleResteTelQuel) {
     SCOPED_TRACE("damaged database");
     std::ofstream(Fichier, std::ios::binary) << std::string(3 * 8192, 'Z');
     fs::permissions(Fichier, fs::perms::all);
-    const std::string octets = Octets(Fichier);
+    const std::string octets = OctetsDuFichier(Fichier);
 
     const TDemarrage demarrage = Demarrer(Personne);
 
@@ -172,8 +161,8 @@ TEST_F(DemarrageBase, UnDossierDuProgrammeEnLectureSeuleResteTelQuel) {
     ASSERT_EQ(demarrage.Boites.size(), 1u);
     EXPECT_TRUE(demarrage.Boites[0].contains(QStringLiteral(u"endommagée")));
     EXPECT_TRUE(demarrage.Boites[0].contains(dossier)) << demarrage.Boites[0].toStdString();
-    EXPECT_EQ(Contenu(Programme), std::set<std::string>{NomBaseConfiguration});
-    EXPECT_TRUE(Octets(Fichier) == octets);
+    EXPECT_EQ(NomsDuDossier(Programme), std::set<std::string>{NomBaseConfiguration});
+    EXPECT_TRUE(OctetsDuFichier(Fichier) == octets);
   }
   {
     SCOPED_TRACE("no database yet");
@@ -185,7 +174,7 @@ TEST_F(DemarrageBase, UnDossierDuProgrammeEnLectureSeuleResteTelQuel) {
     ASSERT_EQ(demarrage.Boites.size(), 1u);
     EXPECT_TRUE(demarrage.Boites[0].contains(QStringLiteral(u"ne peut pas être créée")));
     EXPECT_TRUE(demarrage.Boites[0].contains(dossier)) << demarrage.Boites[0].toStdString();
-    EXPECT_TRUE(Contenu(Programme).empty());
+    EXPECT_TRUE(NomsDuDossier(Programme).empty());
   }
 }
 
@@ -216,12 +205,75 @@ TEST_F(DemarrageBase, DeuxPremiersDemarragesEnMemeTemps) {
     sonde->closeWriteChannel();
     EXPECT_TRUE(sonde->waitForFinished(60000));
   }
-  EXPECT_EQ(Contenu(Programme), std::set<std::string>{NomBaseConfiguration});
+  // The database, and the record of it that the session which made it left at its end.
+  EXPECT_EQ(NomsDuDossier(Programme), (std::set<std::string>{NomBaseConfiguration,
+                                                       NomBaseConfiguration + std::string(".identite")}));
   FireBEmbed session(Fichier);
   ASSERT_TRUE(session.Connecte);
   std::vector<std::string> tables;
   EXPECT_TRUE(ListerTables(&session, tables));
   EXPECT_FALSE(tables.empty());
+}
+
+// Two accounts sharing a program folder, each with the engine's locks of its own: while one
+// works there (its files made under umask 077, which no other account may read), the other's
+// start is refused and told which account and which process hold the folder, and what to do. A
+// holder that was killed leaves nothing that blocks the next start, whoever makes it; that start
+// holds the folder in its turn.
+TEST_F(DemarrageBase, LeDossierEstReclamePourChaqueCompte) {
+  CopierBaseModele(Fichier);
+  fs::permissions(Programme, fs::perms::all);
+  for (const fs::path& base : {Fichier, ModeleBaseNeuve(Fichier)})
+    fs::permissions(base, fs::perms::owner_read | fs::perms::owner_write |
+                              fs::perms::group_read | fs::perms::group_write |
+                              fs::perms::others_read | fs::perms::others_write);
+  const fs::path verrousRoot = Verrous / "root";
+  const fs::path verrousPersonne = Verrous / "personne";
+  for (const fs::path& verrous : {verrousRoot, verrousPersonne}) {
+    fs::create_directory(verrous);
+    fs::permissions(verrous, fs::perms::all);
+  }
+  const QString dejaOuvert = QStringLiteral(u"Brenlow-PC est déjà ouvert dans le dossier « %1 »")
+                                 .arg(QString::fromStdString(Programme.string()));
+  auto tenuPar = [](const QString& compte, const QProcess& sonde) {
+    return QStringLiteral(u"Il y est ouvert par le compte « %1 » (programme « sonde-session », "
+                          u"processus %2, lancé le ")
+        .arg(compte)
+        .arg(sonde.processId());
+  };
+
+  const auto racine = Lancer(-1, verrousRoot, true, QStringLiteral("077"));
+  ASSERT_TRUE(Lire(*racine).Connecte);
+  {
+    SCOPED_TRACE("another account's start while root works there");
+    const TDemarrage refuse = Demarrer(Personne, verrousPersonne);
+    EXPECT_FALSE(refuse.Connecte);
+    ASSERT_EQ(refuse.Boites.size(), 1u);
+    EXPECT_TRUE(refuse.Boites[0].startsWith(dejaOuvert)) << refuse.Boites[0].toStdString();
+    EXPECT_TRUE(refuse.Boites[0].contains(tenuPar(QStringLiteral("root"), *racine)))
+        << refuse.Boites[0].toStdString();
+    EXPECT_TRUE(refuse.Boites[0].endsWith(QStringLiteral(
+        u"Demandez à l'utilisateur du compte « root » de le fermer, puis relancez le programme.")))
+        << refuse.Boites[0].toStdString();
+  }
+
+  racine->kill();
+  ASSERT_TRUE(racine->waitForFinished(60000));
+  const auto personne = Lancer(Personne, verrousPersonne, true);
+  const TDemarrage apresLArret = Lire(*personne);
+  EXPECT_TRUE(apresLArret.Connecte);
+  EXPECT_TRUE(apresLArret.Boites.empty());
+  {
+    SCOPED_TRACE("root's start while the other account works there");
+    const TDemarrage refuse = Demarrer(-1, verrousRoot);
+    EXPECT_FALSE(refuse.Connecte);
+    ASSERT_EQ(refuse.Boites.size(), 1u);
+    EXPECT_TRUE(refuse.Boites[0].startsWith(dejaOuvert)) << refuse.Boites[0].toStdString();
+    EXPECT_TRUE(refuse.Boites[0].contains(tenuPar(QStringLiteral("nobody"), *personne)))
+        << refuse.Boites[0].toStdString();
+  }
+  personne->closeWriteChannel();
+  EXPECT_TRUE(personne->waitForFinished(60000));
 }
 
 }  // namespace

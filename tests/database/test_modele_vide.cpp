@@ -2,10 +2,12 @@
 // tables or holding rows is made again from the program's own schema before a file is loaded into
 // it, the log saying so once; one that cannot be made again is told naming it.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QtGlobal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -15,6 +17,7 @@
 #include "database/VerificationModele.h"
 #include "platform/Ansi.h"
 #include "resources/SchemaSql.h"
+#include "tests/commun/DroitsOrdinaires.h"
 #include "tests/commun/Processus.h"
 #include "tests/database/OutilsProjet.h"
 
@@ -164,8 +167,152 @@ INSTANTIATE_TEST_SUITE_P(
                      },
                      "aucune table"},
         TModeleAbime{"FichierVide", [](const fs::path& modele) { fs::resize_file(modele, 0); },
-                     "endommagée"}),
+                     "endommagée"},
+        // An object of the schema dropped since, the fingerprint kept.
+        TModeleAbime{"SansUneTable",
+                     [](const fs::path& modele) {
+                       ChangerModele(modele, {"DROP VIEW DUMPMATRICAGE;", "DROP TABLE matricage;"});
+                     },
+                     "il lui manque la table MATRICAGE"},
+        TModeleAbime{"SansUneVue",
+                     [](const fs::path& modele) { ChangerModele(modele, {"DROP VIEW DUMPZONE;"}); },
+                     "il lui manque la vue DUMPZONE"},
+        TModeleAbime{"SansUneProcedure",
+                     [](const fs::path& modele) {
+                       ChangerModele(modele, {"DROP PROCEDURE COUNT_RUNA;"});
+                     },
+                     "il lui manque la procédure COUNT_RUNA"},
+        TModeleAbime{"SansLeGenerateur",
+                     [](const fs::path& modele) {
+                       std::vector<std::string> instructions;
+                       for (const char* procedure :
+                            {"INSERT_CMSI", "INSERT_ECS", "INSERT_BUS", "INSERT_RACK",
+                             "INSERT_KOVA", "INSERT_VOIE", "INSERTRUNA", "INSERT_ZONE",
+                             "INSERT_FONCTION", "INSERTNEMRO"})
+                         instructions.push_back(std::string("DROP PROCEDURE ") + procedure + ";");
+                       instructions.push_back("DROP SEQUENCE GEN_ADRESSE_ID;");
+                       ChangerModele(modele, instructions);
+                     },
+                     "il lui manque le générateur GEN_ADRESSE_ID"}),
     [](const ::testing::TestParamInfo<TModeleAbime>& info) { return info.param.Nom; });
+
+// What may stand under the model's name instead of a file: each is never read (a pipe would wait
+// for a writer, a device be read without end, a link lead to a file that is not the program's),
+// and a model made again takes its place, the log saying why; a file a link leads to is left as
+// it was.
+struct TNomDuModele {
+  const char* Nom;
+  // Puts it under the model's name; the file it leads to, if any.
+  std::function<fs::path(const fs::path& modele, const fs::path& ailleurs)> Poser;
+};
+void PrintTo(const TNomDuModele& cas, std::ostream* sortie) { *sortie << cas.Nom; }
+
+class NomDuModele : public ModeleVide, public ::testing::WithParamInterface<TNomDuModele> {};
+
+TEST_P(NomDuModele, NEstPasLuEtEstRemplace) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string plan = Octets("plan.brn");
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  const fs::path ailleurs = Dossier() / "ailleurs";
+  fs::create_directory(ailleurs);
+  fs::remove(Modele());
+  const fs::path cible = GetParam().Poser(Modele(), ailleurs);
+  const std::string octetsCible = cible.empty() ? std::string() : Octets("ailleurs/cible");
+  const JournalCapture journal;
+
+  // Read without end or waiting for ever, the open would never come back: the test ends there.
+  ::alarm(120);
+  EXPECT_TRUE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
+  ::alarm(0);
+
+  EXPECT_TRUE(Utilisateur().PrendreTextes().empty());
+  const std::vector<QString>& lignes = JournalCapture::Lignes();
+  ASSERT_EQ(lignes.size(), 1u);
+  EXPECT_EQ(lignes[0], QStringLiteral(u"La base vide « %1 » a été refaite : elle n'est pas un "
+                                      u"fichier ordinaire.")
+                           .arg(QString::fromStdString(Modele().string())));
+  EXPECT_EQ(fs::symlink_status(Modele()).type(), fs::file_type::regular);
+  EXPECT_EQ(Defaut(), std::nullopt);
+  if (!cible.empty()) {
+    EXPECT_TRUE(Octets("ailleurs/cible") == octetsCible);
+  }
+  EXPECT_EQ(LignesInstructions(Configuration()), LignesInstructions(plan));
+  EXPECT_TRUE(Restes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ouverture, NomDuModele,
+    ::testing::Values(
+        TNomDuModele{"Tube",
+                     [](const fs::path& modele, const fs::path&) {
+                       EXPECT_EQ(::mkfifo(modele.c_str(), 0666), 0);
+                       return fs::path();
+                     }},
+        TNomDuModele{"LienVersUnPeripherique",
+                     [](const fs::path& modele, const fs::path&) {
+                       fs::create_symlink("/dev/zero", modele);
+                       return fs::path();
+                     }},
+        // A sound model elsewhere: the link is no model of this folder's all the same.
+        TNomDuModele{"LienVersUnModeleSain",
+                     [](const fs::path& modele, const fs::path& ailleurs) {
+                       const fs::path cible = ailleurs / "cible";
+                       fs::copy_file(ModeleBaseNeuve(BRENLOW_BASE_MODELE), cible);
+                       fs::create_symlink(cible, modele);
+                       return cible;
+                     }}),
+    [](const ::testing::TestParamInfo<TNomDuModele>& info) { return info.param.Nom; });
+
+// A folder under the model's name cannot be replaced: the open says so in French, naming the
+// model, and replaces nothing; the folder is left as it was.
+TEST_F(ModeleVide, UnDossierALaPlaceDuModeleEstDit) {
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string avant = Configuration();
+  fs::remove(Modele());
+  fs::create_directories(Modele() / "occupe");
+
+  EXPECT_FALSE(ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version));
+
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  ASSERT_FALSE(textes.empty());
+  const QString modele = QString::fromStdString(Modele().string());
+  EXPECT_EQ(textes[0], QStringLiteral(u"Le fichier %1 ne peut pas être ouvert : la base vide « %2 » "
+                                      u"ne peut pas être refaite : « %2 » est un dossier.")
+                           .arg(DepuisAnsi(Nom("plan.brn")), modele));
+  EXPECT_TRUE(fs::is_directory(Modele() / "occupe"));
+  EXPECT_EQ(Configuration(), avant);
+  EXPECT_TRUE(Restes().empty());
+}
+
+// A claim file of the former kind that another account left beside the model, which this one may
+// not read: the model is made again all the same (the claim is the folder's own).
+TEST_F(ModeleVide, UneReservationDUnAutreCompteNeBloquePasLaRefonte) {
+  if (geteuid() != 0) GTEST_SKIP() << "a file of another account needs root";
+  Remplir();
+  ASSERT_TRUE(SauverFichierProjet(BaseConfig, Nom("plan.brn")));
+  const std::string plan = Octets("plan.brn");
+  ASSERT_TRUE(ChargerFichierProjet(BaseConfig, Nom("000.sql"), false, Version));
+  fs::resize_file(Modele(), 0);
+  fs::path reservation = Modele();
+  reservation += ".verrou";
+  std::ofstream(reservation).close();
+  ASSERT_EQ(::chown(reservation.c_str(), 65534, 65534), 0);
+  fs::permissions(reservation, fs::perms::owner_read | fs::perms::owner_write);
+
+  bool ouvert = false;
+  {
+    const TDroitsOrdinaires ordinaire;
+    ouvert = ChargerFichierProjet(BaseConfig, Nom("plan.brn"), false, Version);
+  }
+
+  EXPECT_TRUE(ouvert);
+  const std::vector<QString> textes = Utilisateur().PrendreTextes();
+  EXPECT_TRUE(textes.empty()) << textes.front().toStdString();
+  EXPECT_EQ(Defaut(), std::nullopt);
+  EXPECT_EQ(LignesInstructions(Configuration()), LignesInstructions(plan));
+}
 
 // A model that cannot be made again is told naming it, never the name it was being made under;
 // the open replaces nothing and its fallback meets the same refusal.

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/Dossiers.h"
 #include "platform/Fichiers.h"
@@ -90,6 +93,33 @@ TEST_F(TestDossier, LeDossierDuProgramme) {
   EXPECT_TRUE(std::filesystem::exists(DossierProgramme() / "tests-platform"));
   setenv("BRENLOW_HOME", "", 1);
   EXPECT_TRUE(std::filesystem::exists(DossierProgramme() / "tests-platform"));
+}
+
+// The temporary folder is the one TMPDIR names, even missing (what is to be made there then fails
+// and says so), and /tmp without it; never the root folder, nor one that depends on the folder
+// the program runs in.
+TEST_F(TestDossier, LeDossierTemporaire) {
+  const char* avant = std::getenv("TMPDIR");
+  const std::string ancien = avant ? avant : "";
+  struct TCas {
+    std::optional<std::string> Variable;
+    std::filesystem::path Attendu;
+  };
+  const std::string dossier = Dossier().string();
+  for (const TCas& c : {TCas{std::nullopt, "/tmp"}, TCas{"", "/tmp"}, TCas{"/", "/tmp"},
+                        TCas{"/var/..", "/tmp"}, TCas{"relatif/temporaire", "/tmp"},
+                        TCas{dossier, dossier}, TCas{dossier + "/absent", dossier + "/absent"}}) {
+    SCOPED_TRACE(c.Variable.value_or("(unset)"));
+    if (c.Variable)
+      setenv("TMPDIR", c.Variable->c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+    EXPECT_EQ(DossierTemporaire(), c.Attendu);
+  }
+  if (avant)
+    setenv("TMPDIR", ancien.c_str(), 1);
+  else
+    unsetenv("TMPDIR");
 }
 
 TEST_F(TestDossier, LesBoitesDuProgramme) {

@@ -1,12 +1,16 @@
-// The exclusive claim: one holder at a time, a bounded wait for the others, and no file left
-// once it is let go.
+// The exclusive claim on a folder: one holder at a time whatever path names the folder, a
+// bounded wait for the others, nothing written in the folder, and what the system tells of the
+// holder.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "platform/VerrouExclusif.h"
@@ -15,56 +19,85 @@
 namespace {
 
 using namespace std::chrono_literals;
+namespace fs = std::filesystem;
 
+// Another holder (a descriptor of its own, as another process has) waits, then gives up, whether
+// it names the folder by its path or through a link to it; once the claim is let go, it takes it.
 TEST_F(TestDossier, UnSeulDetenteurALaFois) {
-  const auto fichier = Dossier() / "base.verrou";
-  std::optional<TVerrouExclusif> premier(std::in_place, fichier);
-  ASSERT_TRUE(premier->Prendre(0ms));
-  EXPECT_TRUE(std::filesystem::exists(fichier));
+  const fs::path dossier = Dossier() / "programme";
+  fs::create_directory(dossier);
+  const fs::path lien = Dossier() / "raccourci";
+  fs::create_directory_symlink(dossier, lien);
+  for (const fs::path& autreNom : {dossier, lien}) {
+    SCOPED_TRACE(autreNom.string());
+    std::optional<TVerrouExclusif> premier(std::in_place, dossier);
+    ASSERT_TRUE(premier->Prendre(0ms));
 
-  // Another holder (a descriptor of its own, as another process has) waits, then gives up.
-  TVerrouExclusif second(fichier);
-  EXPECT_FALSE(second.Prendre(100ms));
+    TVerrouExclusif second(autreNom);
+    EXPECT_FALSE(second.Prendre(100ms));
 
-  premier.reset();
-  EXPECT_FALSE(std::filesystem::exists(fichier));
-  EXPECT_TRUE(second.Prendre(0ms));
-  EXPECT_TRUE(std::filesystem::exists(fichier));
-}
-
-TEST_F(TestDossier, UnVerrouImpossibleACreerLeDit) {
-  TVerrouExclusif verrou(Dossier() / "absent" / "base.verrou");
-  EXPECT_THROW(verrou.Prendre(0ms), std::filesystem::filesystem_error);
-}
-
-// A link planted under the claim's name, dangling or to a file of someone else's: the claim
-// refuses it, creates nothing where it points and leaves its target as it was.
-TEST_F(TestDossier, UnLienSousLeNomDuVerrouNEstPasSuivi) {
-  const auto fichier = Dossier() / "base.verrou";
-  const auto ailleurs = Dossier() / "ailleurs";
-  std::filesystem::create_directory(ailleurs);
-  const auto cible = ailleurs / "cible";
-  for (const bool cibleExiste : {false, true}) {
-    SCOPED_TRACE(cibleExiste ? "link to a file" : "dangling link");
-    if (cibleExiste) std::ofstream(cible) << "contenu";
-    std::filesystem::remove(fichier);
-    std::filesystem::create_symlink(cible, fichier);
-    {
-      TVerrouExclusif verrou(fichier);
-      try {
-        verrou.Prendre(0ms);
-        ADD_FAILURE() << "the link was followed";
-      } catch (const std::filesystem::filesystem_error& erreur) {
-        EXPECT_EQ(erreur.code().value(), ELOOP);
-      }
-    }
-    EXPECT_TRUE(std::filesystem::is_symlink(fichier));
-    EXPECT_EQ(std::filesystem::exists(cible), cibleExiste);
-    if (cibleExiste) {
-      std::ifstream lu(cible);
-      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "contenu");
-    }
+    premier.reset();
+    EXPECT_TRUE(second.Prendre(0ms));
   }
+  EXPECT_TRUE(NomsDuDossier(dossier).empty());
+}
+
+TEST_F(TestDossier, UnDossierAbsentLeDit) {
+  TVerrouExclusif verrou(Dossier() / "absent");
+  try {
+    verrou.Prendre(0ms);
+    ADD_FAILURE() << "a missing folder was claimed";
+  } catch (const fs::filesystem_error& erreur) {
+    EXPECT_EQ(erreur.code().value(), ENOENT);
+  }
+}
+
+// Links in the folder, dangling or to a file of someone else's, and the name a former claim file
+// had: the claim writes nothing in the folder, nor where a link leads.
+TEST_F(TestDossier, UnLienSousLeNomDuVerrouNEstPasSuivi) {
+  const fs::path ailleurs = Dossier() / "ailleurs";
+  fs::create_directory(ailleurs);
+  const fs::path dossier = Dossier() / "programme";
+  fs::create_directory(dossier);
+  const fs::path cible = ailleurs / "cible";
+  std::ofstream(cible) << "contenu";
+  fs::create_symlink(cible, dossier / "valtoriaDB.FDB.verrou");
+  fs::create_symlink(ailleurs / "absente", dossier / "pendant");
+  const std::set<std::string> avant = NomsDuDossier(dossier);
+  {
+    TVerrouExclusif verrou(dossier);
+    ASSERT_TRUE(verrou.Prendre(0ms));
+    EXPECT_EQ(NomsDuDossier(dossier), avant);
+  }
+  EXPECT_EQ(NomsDuDossier(dossier), avant);
+  EXPECT_EQ(NomsDuDossier(ailleurs), std::set<std::string>{"cible"});
+  std::ifstream lu(cible);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(lu), {}), "contenu");
+}
+
+// The system names the holding process: this one, its account and program, and when it started;
+// once let go, nobody.
+TEST_F(TestDossier, LeDetenteurEstConnu) {
+  EXPECT_EQ(DetenteurDe(Dossier()), std::nullopt);
+  const auto avant = std::chrono::system_clock::now();
+  std::optional<TVerrouExclusif> verrou(std::in_place, Dossier());
+  ASSERT_TRUE(verrou->Prendre(0ms));
+
+  const std::optional<TDetenteur> detenteur = DetenteurDe(Dossier());
+
+  ASSERT_NE(detenteur, std::nullopt);
+  EXPECT_EQ(detenteur->Processus, getpid());
+  EXPECT_EQ(detenteur->Utilisateur, geteuid());
+  if (geteuid() == 0) {
+    EXPECT_EQ(detenteur->Compte, "root");
+  }
+  EXPECT_EQ(detenteur->Programme, "tests-platform");
+  ASSERT_NE(detenteur->Debut, std::nullopt);
+  // The system counts in ticks: a start dated a tick late is still before this test began.
+  EXPECT_LE(*detenteur->Debut, avant + 1s);
+  EXPECT_GT(*detenteur->Debut, avant - 24h);
+  verrou.reset();
+  EXPECT_EQ(DetenteurDe(Dossier()), std::nullopt);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // A program start reduced to its session, for the tests that need a process of its own: one that
 // runs as another user, or two that start at the same moment. It opens the session on the given
 // database file, writes every box it would show and whether it connected, one line each, then,
-// with --tenir, keeps the session until its standard input closes.
+// with --tenir, keeps the session until its standard input closes. --masque sets the mask of the
+// access of the files it makes (an account's umask).
 //
-//   sonde-session FICHIER [--utilisateur UID] [--tenir]
+//   sonde-session FICHIER [--utilisateur UID] [--masque OCTAL] [--tenir]
 //
 // Output lines: "boite<TAB>text" (line breaks written as \n), then "connecte<TAB>0" or 1.
 #include <grp.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDialog>
@@ -52,13 +54,16 @@ class TInteractionEcrite final : public TInteraction {
 int main(int argc, char** argv) {
   PreparerProcessus();
   if (argc < 2) {
-    std::fprintf(stderr, "usage: sonde-session FICHIER [--utilisateur UID] [--tenir]\n");
+    std::fprintf(stderr,
+                 "usage: sonde-session FICHIER [--utilisateur UID] [--masque OCTAL] [--tenir]\n");
     return 2;
   }
   bool tenir = false;
   for (int i = 2; i < argc; ++i) {
     if (std::strcmp(argv[i], "--tenir") == 0) {
       tenir = true;
+    } else if (std::strcmp(argv[i], "--masque") == 0 && i + 1 < argc) {
+      ::umask(static_cast<mode_t>(std::stoul(argv[++i], nullptr, 8)));
     } else if (std::strcmp(argv[i], "--utilisateur") == 0 && i + 1 < argc) {
       // Before anything reaches the engine: the whole session runs as that user.
       const auto uid = static_cast<uid_t>(std::stoul(argv[++i]));

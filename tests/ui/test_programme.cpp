@@ -11,9 +11,11 @@
 #include <QSettings>
 #include <QThread>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <fstream>
+#include <string>
 
 #include "database/FichierProjet.h"
 #include "database/FireBEmbed.h"
@@ -59,8 +61,9 @@ bool Attendre(const QProcess& programme, const std::function<bool()>& condition)
   return false;
 }
 
-// Sends the signal and expects the program to end by itself, cleanly, with 0.
-void TerminerSurSignal(QProcess& programme, int signal) {
+// Sends the signal and expects the program to end by itself, cleanly, with that status (a start
+// refused ends with a failure).
+void TerminerSurSignal(QProcess& programme, int signal, int statut = EXIT_SUCCESS) {
   ::kill(static_cast<pid_t>(programme.processId()), signal);
   const bool fini = programme.waitForFinished(10000);
   if (!fini) {
@@ -69,7 +72,7 @@ void TerminerSurSignal(QProcess& programme, int signal) {
   }
   ASSERT_TRUE(fini);
   EXPECT_EQ(programme.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(programme.exitCode(), 0);
+  EXPECT_EQ(programme.exitCode(), statut);
 }
 
 TEST_F(TestDossier, LeProgrammeCreeSaBaseEtSeConnecte) {
@@ -144,11 +147,47 @@ TEST_F(TestDossier, UneBoiteDuDemarrageSeTermineSurSignal) {
   TerminerSurSignal(programme, SIGTERM);
 }
 
+// Whether the process catches the signal: its handler is in place once the program entry has
+// installed its own.
+bool AttrapeLeSignal(qint64 pid, int signal) {
+  std::ifstream etat("/proc/" + std::to_string(pid) + "/status");
+  for (std::string ligne; std::getline(etat, ligne);)
+    if (ligne.starts_with("SigCgt:"))
+      return (std::stoull(ligne.substr(7), nullptr, 16) >> (signal - 1)) & 1;
+  return false;
+}
+
+// A start refused (another program holds the folder) ends with a status that says so, its box
+// ended by SIGTERM as the logout would end it.
+TEST_F(TestDossier, UnDemarrageRefuseSeTermineEnEchec) {
+  const auto dossier = std::filesystem::canonical(Dossier());
+  CopierBaseModele(dossier / NomBaseConfiguration);
+  QProcess detenteur;
+  detenteur.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  detenteur.start(QStringLiteral(BRENLOW_SONDE_SESSION),
+                  {QString::fromStdString((dossier / NomBaseConfiguration).string()),
+                   QStringLiteral("--tenir")});
+  ASSERT_TRUE(detenteur.waitForStarted());
+  QByteArray sortie;
+  while (!sortie.contains("connecte\t") && detenteur.waitForReadyRead(60000))
+    sortie += detenteur.readAll();
+  ASSERT_TRUE(sortie.contains("connecte\t1")) << sortie.toStdString();
+
+  QProcess programme;
+  Demarrer(programme, dossier);
+  ASSERT_TRUE(programme.waitForStarted());
+  EXPECT_TRUE(Attendre(programme, [&] { return AttrapeLeSignal(programme.processId(), SIGTERM); }));
+
+  TerminerSurSignal(programme, SIGTERM, EXIT_FAILURE);
+  detenteur.closeWriteChannel();
+  EXPECT_TRUE(detenteur.waitForFinished(60000));
+}
+
 // Under a limit on the size of its files (ulimit -f) that its database does not fit in, the
 // program's first start is refused its database as on a full disk and is not ended by the system:
-// it tells why (its box stays until the end is asked, then it ends cleanly with 0), and nothing
-// half-made stays in its folder. The tool that makes the database for the build ends by itself,
-// with its error.
+// it tells why (its box stays until the end is asked, then it ends cleanly with the status of a
+// start refused), and nothing half-made stays in its folder. The tool that makes the database for
+// the build ends by itself, with its error.
 TEST_F(TestDossier, UneLimiteDeTailleNArretePasLeProgramme) {
   struct TCas {
     const char* Nom;
@@ -192,7 +231,7 @@ TEST_F(TestDossier, UneLimiteDeTailleNArretePasLeProgramme) {
       EXPECT_TRUE(creationAbandonnee());
     } else {
       ASSERT_TRUE(Attendre(programme, creationAbandonnee));
-      TerminerSurSignal(programme, SIGTERM);
+      TerminerSurSignal(programme, SIGTERM, EXIT_FAILURE);
     }
     close(veille);
     for (const auto& entree : std::filesystem::directory_iterator(dossier))
