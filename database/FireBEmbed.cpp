@@ -333,6 +333,18 @@ FireBEmbed::FireBEmbed(const std::filesystem::path& fichier,
     else
       creation();
   };
+  // The engine reads what comes before a ":" as the name of a machine serving the database: it
+  // could never reach a database in such a folder, and would only say "unavailable database".
+  if (fichier.string().find(':') != std::string::npos) {
+    AfficherMessage(
+        QStringLiteral(u"La base de configuration ne peut pas être ouverte dans le dossier « %1 » : "
+                       u"le moteur de base de données prend ce qui précède « : » pour le nom "
+                       u"d'une machine.\nPlacez le programme dans un dossier dont le chemin ne "
+                       u"contient pas « : », puis relancez-le.")
+            .arg(Nom(fichier.parent_path())),
+        TIcone::Erreur);
+    return;
+  }
   TEtape etape = TEtape::Ouverture;
   try {
     if (!ReclamerDossier(fichier, Verrou)) return;

@@ -331,6 +331,24 @@ TEST_F(TestDossier, UnEchecDeConnexionMontreUnSeulMessage) {
   EXPECT_FALSE(std::filesystem::exists(Dossier() / "absent"));
 }
 
+// The engine takes a folder whose path holds ":" for a machine's name: the start says so in
+// French, naming the folder, and leaves the folder as it was.
+TEST_F(TestDossier, UnDossierDontLeCheminContientDeuxPointsEstRefuseEnFrancais) {
+  const auto dossier = Dossier() / "chantier 12:30";
+  std::filesystem::create_directory(dossier);
+  FireBEmbed session(dossier / NomBaseConfiguration);
+  EXPECT_FALSE(session.Connecte);
+  const std::vector<TBoiteVue> boites = Utilisateur().Prendre();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].Texte,
+            QStringLiteral(u"La base de configuration ne peut pas être ouverte dans le dossier "
+                           u"« %1 » : le moteur de base de données prend ce qui précède « : » pour "
+                           u"le nom d'une machine.\nPlacez le programme dans un dossier dont le "
+                           u"chemin ne contient pas « : », puis relancez-le.")
+                .arg(QString::fromStdString(dossier.string())));
+  EXPECT_TRUE(std::filesystem::is_empty(dossier));
+}
+
 // A damaged database file would stop every start: it is put aside under a dated name, whole, the
 // user is told once which file went where, and a new database takes its place.
 TEST_F(TestDossier, UneBaseEndommageeEstMiseDeCoteEtRemplacee) {
