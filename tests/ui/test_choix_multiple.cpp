@@ -1,8 +1,9 @@
-// Several nodes chosen in the tree, then some let go: by a Ctrl-click, by a plain or Shift click on
-// one of them, by the keyboard, or kept by a Ctrl-click the tree refuses. The window then shows
-// what it shows when the nodes still chosen are chosen afresh with clicks: the same nodes chosen,
-// the same current object, framed as current in the tree, its pane, its add commands and the same
-// pictures framed in red; and the Delete key asks about and deletes those nodes only.
+// Several nodes chosen in the tree, then some let go: by a Ctrl-click, by a plain or Shift click, an
+// arrow key or an abandoned drag on one of them; or all kept, through a Ctrl-click the tree refuses
+// and Ctrl+A. The window then shows what it shows when the nodes still chosen are chosen afresh
+// with clicks: the same nodes chosen, the same current object, framed as current in the tree, its
+// pane, its add commands and the same pictures framed in red; and the Delete key asks about and
+// deletes those nodes only.
 #include <gtest/gtest.h>
 
 #include <QApplication>
