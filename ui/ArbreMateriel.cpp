@@ -108,6 +108,9 @@ void TArbreMateriel::mouseDoubleClickEvent(QMouseEvent* evenement) {
 
 void TArbreMateriel::keyPressEvent(QKeyEvent* evenement) {
   Fenetre.TreeMaterielKeyDown(evenement->key());
+  // Nodes are chosen with Ctrl among siblings only: the tree has no command that chooses them all
+  // (Qt's would choose nodes of every level that the window never takes as chosen).
+  if (evenement->matches(QKeySequence::SelectAll)) return;
   QTreeWidget::keyPressEvent(evenement);
 }
 

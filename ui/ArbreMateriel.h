@@ -2,8 +2,9 @@
 // The installation tree TreeMateriel: a tree view whose mouse, key and drag events go to the main
 // window's handlers, and whose selection follows the tree rules of the program rather than Qt's
 // own: a click selects the node alone, Ctrl adds or removes a node only among the siblings of the
-// nodes already selected, Shift is a plain click. Qt's own drag, and its scrolling and opening of
-// nodes during a drag, are off: the window's handlers do them.
+// nodes already selected, Shift is a plain click, and no key selects every node at once. Qt's own
+// drag, and its scrolling and opening of nodes during a drag, are off: the window's handlers do
+// them.
 #include <QTreeWidget>
 
 class TForm1;

@@ -17,6 +17,14 @@ QTreeWidgetItem* TForm1::NoeudChoisi() const {
   return courant && courant->isSelected() ? courant : nullptr;
 }
 
+QTreeWidgetItem* TForm1::NoeudRestant() const {
+  if (ObjetCourant && ObjetCourant->Noeud && ObjetCourant->Noeud->isSelected())
+    return ObjetCourant->Noeud;
+  for (auto noeud = Selection.crbegin(); noeud != Selection.crend(); ++noeud)
+    if ((*noeud)->isSelected()) return *noeud;
+  return nullptr;
+}
+
 void TForm1::TreeMaterielMouseDown(Qt::MouseButton bouton, const QPoint& point) {
   NoeudClique = TreeMateriel->itemAt(point);
   if (bouton == Qt::LeftButton && NoeudClique && !DoubleClicFait) {
@@ -47,8 +55,14 @@ void TForm1::TreeMaterielMouseUp(Qt::MouseButton bouton, const QPoint&) {
   GlisserArme = false;
   // The click has set the tree's selection; the node clicked becomes the current one when the
   // click kept it selected (a refused Ctrl-click leaves everything as it was).
-  if (NoeudClique && NoeudClique->isSelected())
+  if (NoeudClique && NoeudClique->isSelected()) {
     TreeMateriel->setCurrentItem(NoeudClique, 0, QItemSelectionModel::NoUpdate);
+  } else if (NoeudChoisi() == nullptr && NoeudRestant() != nullptr) {
+    // A Ctrl-click that let go of the node the tree marked current, or that the tree refused,
+    // left that node marked: the tree marks one of the nodes still chosen, so that the commands
+    // act on what is shown.
+    TreeMateriel->setCurrentItem(NoeudRestant(), 0, QItemSelectionModel::NoUpdate);
+  }
   SelectionnerNoeud(NoeudChoisi());
   if (bouton == Qt::RightButton && NoeudClique) PopupMenu1->popup(curseur);
 }

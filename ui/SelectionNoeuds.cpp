@@ -4,6 +4,7 @@
 
 void TForm1::SelectionnerNoeud(QTreeWidgetItem* noeud) {
   // Nodes the tree no longer shows selected leave the selection.
+  bool lache = false;
   for (qsizetype i = 0; i < Selection.size();) {
     if (Selection[i]->isSelected()) {
       ++i;
@@ -11,6 +12,7 @@ void TForm1::SelectionnerNoeud(QTreeWidgetItem* noeud) {
     }
     if (TAdresse* objet = ObjetDuNoeud(Selection[i])) objet->Deselectionner();
     Selection.removeAt(i);
+    lache = true;
   }
   bool multiple = Selection.size() + CopieSelection.size() > 1;
   // The nodes kept aside by a deletion are selected again; the selection never holds a node
@@ -28,8 +30,21 @@ void TForm1::SelectionnerNoeud(QTreeWidgetItem* noeud) {
     }
     return;
   }
+  if (Selection.contains(noeud)) {
+    // A node already chosen is not chosen twice. But when others were just let go (a click on one
+    // of several nodes chosen, a Ctrl-click off the current one), the page on screen may be that
+    // of a node let go, or this node's as one of several: the node becomes the current object
+    // anew, its page, commands and frame shown as a click choosing what stays would show them.
+    if (lache) {
+      if (ObjetCourant) ObjetCourant->Deselectionner();
+      if (TAdresse* objet = ObjetDuNoeud(noeud)) {
+        objet->Deselectionner();
+        objet->Selectionner(multiple);
+      }
+    }
+    return;
+  }
   if (!Selection.isEmpty()) multiple = true;
-  if (Selection.contains(noeud)) return;
   Selection.append(noeud);
   if (TAdresse* objet = ObjetDuNoeud(noeud)) objet->Selectionner(multiple);
 }

@@ -191,6 +191,9 @@ class TForm1 : public QMainWindow {
   void SelectionnerNoeud(QTreeWidgetItem* noeud);
   // The tree's selected node: its current node when that one is selected, else none.
   QTreeWidgetItem* NoeudChoisi() const;
+  // The node the tree marks current when its current node is not selected: the current object's
+  // node when it is selected, else the last node of Selection still selected; none without one.
+  QTreeWidgetItem* NoeudRestant() const;
   void AfficherVolet(int volet);
   // A pane's title (a label of its contents) takes the text, as wide as the text needs, centred.
   void CentrerTitre(QLabel* titre, const QString& texte);

@@ -29,6 +29,9 @@ class TestFenetre : public TestAvecBase {
   void Montrer(bool arbreOuvert = false);
   // The window destroyed at once, without a close.
   void DetruireFenetre();
+  // Each case of a table starts from an empty configuration, the window showing nothing of the
+  // last one.
+  void Repartir();
 
  private:
   std::unique_ptr<TForm1> Fenetre_;
@@ -50,3 +53,11 @@ class TestFenetreMontree : public TestFenetre {
 
 // The index of an icon in the window's image list; 0 when it is none of its pictures.
 int IndexImageListe(const QIcon& icone);
+
+// The window's choice as the user sees it, in one line that names what differs: the nodes chosen
+// in the tree, the node it frames as current, the window's selection, its current object, the
+// panes shown and the three add commands.
+std::string Vue(const TForm1& f);
+// The same, with the page besides: the titles of the pane shown, the input and output lists, the
+// channel panels, and the pictures framed as chosen.
+std::string Page(const TForm1& f);

@@ -31,32 +31,6 @@ using namespace Installation;
 
 namespace {
 
-// The window's choice as the user sees it, in one line that names what differs.
-std::string Vue(const TForm1& f) {
-  const auto nom = [](const QTreeWidgetItem* noeud) {
-    const TAdresse* objet = noeud ? ObjetDuNoeud(noeud) : nullptr;
-    return objet ? objet->TexteNoeud() : std::string("-");
-  };
-  std::string texte = "arbre:";
-  for (const QTreeWidgetItem* noeud : f.TreeMateriel->selectedItems()) texte += " " + nom(noeud);
-  // The node the tree frames as its current one.
-  texte += " | cadre: " + nom(f.TreeMateriel->currentItem());
-  texte += " | choix:";
-  for (const QTreeWidgetItem* noeud : f.Selection) texte += " " + nom(noeud);
-  texte += " | courant: " + std::string(f.ObjetCourant ? f.ObjetCourant->TexteNoeud() : "-");
-  texte += " | volets:";
-  const QScrollArea* volets[] = {f.ScrollBox1, f.ScrollBox2, f.ScrollBox3, f.ScrollBox4};
-  for (int i = 0; i < 4; ++i)
-    if (!volets[i]->isHidden()) texte += " " + std::to_string(i + 1);
-  texte += " | commandes:";
-  for (const QPushButton* bouton : {f.BtnAjouter, f.BtnAjouter2, f.BtnAjouter3})
-    texte += " [" +
-             (bouton->isHidden() ? std::string("-")
-                                 : VersAnsi(bouton->text()) + (bouton->isEnabled() ? "" : " inactif")) +
-             "]";
-  return texte;
-}
-
 // What the window shows with the panel chosen alone (nullptr: nothing chosen).
 std::string VueAttendue(const TAdresse* panneau) {
   const std::string cmsi = "[" + VersAnsi(TexteMulti(TexteAjouterUnRack)) +
@@ -188,31 +162,6 @@ INSTANTIATE_TEST_SUITE_P(
         TCasAccord{"MenuNouveau", TOuverture::MenuNouveau, false}),
     [](const ::testing::TestParamInfo<TCasAccord>& info) { return info.param.Nom; });
 
-
-// The page as the user sees it besides: the titles of the pane shown, and the pictures framed as
-// chosen.
-std::string Page(const TForm1& f) {
-  std::string texte = Vue(f);
-  const auto titre = [&texte](const QWidget* controle, const QString& legende) {
-    if (controle->isVisible()) texte += " | " + VersAnsi(legende);
-  };
-  titre(f.GroupBus, f.GroupBus->title());
-  titre(f.LabelNumRack, f.LabelNumRack->text());
-  titre(f.LabelFonction, f.LabelFonction->text());
-  titre(f.ListViewEntree, QStringLiteral("listes"));
-  titre(f.LabelZone, f.LabelZone->text());
-  titre(f.TitreNemroScrollBox, f.TitreNemroScrollBox->text());
-  texte += " | cadres:";
-  for (QTreeWidgetItemIterator i(f.TreeMateriel); *i; ++i) {
-    const TAdresse* objet = ObjetDuNoeud(*i);
-    const bool cadre =
-        objet && ((objet->Type == tnKOVA && static_cast<const TKOVA*>(objet)->Selectionne) ||
-                  (objet->Type == tnFonction && static_cast<const TFonction*>(objet)->Selectionne) ||
-                  (objet->Type == tnUGA && static_cast<const TUGA*>(objet)->Selectionne));
-    if (cadre) texte += " " + objet->TexteNoeud();
-  }
-  return texte;
-}
 
 // A click on no node of the tree lets go of what was chosen, whatever its kind: no page and no
 // command stay for it; a click on it again shows its page as the first click did, titles, lists

@@ -58,13 +58,6 @@ class Ajouts : public TestFenetreMontree {
     }
     return lignes;
   }
-  // Each case of a table starts from an empty configuration, the window showing nothing of the
-  // last one.
-  void Repartir() {
-    Fenetre().LibererPanneaux();
-    ASSERT_TRUE(ExecuterSql(BaseConfig, "DELETE FROM adresse;"));
-    Fenetre().CompteurCMSI = 1;
-  }
   // Starts again with CMSI 1 alone, holding two modules on bus 1 and a repeater.
   TCMSI* RepartirAvecUneCMSI() {
     Repartir();
