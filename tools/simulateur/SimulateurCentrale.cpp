@@ -99,17 +99,24 @@ bool TSimulateurCentrale::Patienter(std::chrono::steady_clock::time_point jusqua
 }
 
 bool TSimulateurCentrale::Envoyer(const TReponseCentrale& reponse) {
-  bool envoyee;
-  if (reponse.CoupureApres < 0 || reponse.CoupureApres >= static_cast<int>(reponse.Octets.size())) {
-    envoyee = EcrireAuDebit(reponse.Octets, reponse.IntervalleOctets);
-  } else {
-    const auto coupure = reponse.Octets.begin() + reponse.CoupureApres;
-    envoyee = EcrireAuDebit(TOctets(reponse.Octets.begin(), coupure), reponse.IntervalleOctets) &&
-              Patienter(std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(reponse.DureeCoupure)) &&
-              EcrireAuDebit(TOctets(coupure, reponse.Octets.end()), reponse.IntervalleOctets);
+  const bool coupee =
+      reponse.CoupureApres >= 0 && reponse.CoupureApres < static_cast<int>(reponse.Octets.size());
+  const auto coupure = reponse.Octets.begin() + (coupee ? reponse.CoupureApres : 0);
+  TOctets suite(coupure, reponse.Octets.end());
+  TOctets traine = reponse.Traine;
+  if (reponse.IntervalleTraine == reponse.IntervalleOctets) {
+    // Noise at the reply's own pace goes out in the same stream: a thread delayed between two
+    // writes would open a silence that the panel never makes.
+    suite.insert(suite.end(), traine.begin(), traine.end());
+    traine.clear();
   }
-  return envoyee && EcrireAuDebit(reponse.Traine, reponse.IntervalleTraine);
+  if (coupee && !(EcrireAuDebit(TOctets(reponse.Octets.begin(), coupure),
+                                reponse.IntervalleOctets) &&
+                  Patienter(std::chrono::steady_clock::now() +
+                            std::chrono::milliseconds(reponse.DureeCoupure))))
+    return false;
+  return EcrireAuDebit(suite, reponse.IntervalleOctets) &&
+         EcrireAuDebit(traine, reponse.IntervalleTraine);
 }
 
 bool TSimulateurCentrale::EcrireAuDebit(const TOctets& octets, int intervalle) {
